@@ -321,7 +321,8 @@ private slots:
     }
 
     // A filled circle or pie with a black rim drawn round it at once: leaving out its own outline, which the rim
-    // covers, gives the same pixels at whole and fractional positions, squashed or not, and the same record.
+    // covers, or filling it and stroking the rim in one call, gives the same pixels at whole and fractional
+    // positions, squashed or not, and the same record.
     void rimmedFigureAsWithItsOwnOutline_data() {
         QTest::addColumn<QPointF>("centre");
         QTest::addColumn<double>("radius");
@@ -357,7 +358,8 @@ private slots:
         QFETCH(bool, angles);
         QFETCH(int, style);
         QFETCH(int, mode);
-        auto rimmed = [&](PictureBox& p, bool underRim) {
+        enum Way { Outlined, UnderRim, OneCall };
+        auto rimmed = [&](PictureBox& p, Way way) {
             p.setPixelGeometry(0, 0, 120, 90);
             p.Cls();
             p.DrawStyle = style;
@@ -366,23 +368,35 @@ private slots:
             p.Line(0, 40, 119, 42, Qt::darkGreen);
             p.FillColor = Qt::red;
             p.FillStyle = picture::FillSolid;
-            if (underRim) p.CircleUnderRim(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
+            if (way == OneCall) {
+                p.RimmedCircle(centre.x(), centre.y(), radius, Qt::red, Qt::black, start, end, aspect, angles);
+                QCOMPARE(p.FillStyle, int(picture::FillSolid));
+                return;
+            }
+            if (way == UnderRim) p.CircleUnderRim(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
             else p.Circle(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
             p.FillStyle = picture::FillTransparent;
             p.Circle(centre.x(), centre.y(), radius, Qt::black, start, end, aspect, angles);
         };
-        PictureBox outlined, underRim;
-        rimmed(outlined, false);
-        rimmed(underRim, true);
-        QVERIFY(underRim.image() == outlined.image());
-        QVERIFY(picture::renderRecord(underRim, 1) == outlined.image());
-        QCOMPARE(underRim.drawLog().size(), outlined.drawLog().size());
-        const DrawOp &a = underRim.drawLog()[1], &b = outlined.drawLog()[1];
-        QCOMPARE(a.kind, DrawOp::Circle);
-        QCOMPARE(a.colour, b.colour);
-        QCOMPARE(a.fillStyle, b.fillStyle);
-        QCOMPARE(a.style, b.style);
-        QCOMPARE(a.radius, b.radius);
+        PictureBox outlined, underRim, oneCall;
+        rimmed(outlined, Outlined);
+        rimmed(underRim, UnderRim);
+        rimmed(oneCall, OneCall);
+        for (PictureBox* p : {&underRim, &oneCall}) {
+            QVERIFY(p->image() == outlined.image());
+            QVERIFY(picture::renderRecord(*p, 1) == outlined.image());
+            QCOMPARE(p->drawLog().size(), outlined.drawLog().size());
+            for (size_t i : {size_t(1), size_t(2)}) {
+                const DrawOp &a = p->drawLog()[i], &b = outlined.drawLog()[i];
+                QCOMPARE(a.kind, DrawOp::Circle);
+                QCOMPARE(a.colour, b.colour);
+                QCOMPARE(a.fillStyle, b.fillStyle);
+                QCOMPARE(a.style, b.style);
+                QCOMPARE(a.radius, b.radius);
+                QCOMPARE(a.start, b.start);
+                QCOMPARE(a.startRadius, b.startRadius);
+            }
+        }
     }
 
     // A filled polygon paints its inside in its colour with no outline, stays in the record with its corners and

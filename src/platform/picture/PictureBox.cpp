@@ -534,8 +534,13 @@ void PictureBox::CircleUnderRim(double x, double y, double radius, const QColor&
     drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true);
 }
 
+void PictureBox::RimmedCircle(double x, double y, double radius, const QColor& colour, const QColor& rim, double start,
+                              double end, double aspect, bool hasAngles) {
+    drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true, &rim);
+}
+
 void PictureBox::drawCircle(double x, double y, double radius, const QColor& colour, double start, double end,
-                            double aspect, bool hasAngles, bool rimFollows) {
+                            double aspect, bool hasAngles, bool rimFollows, const QColor* rim) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect))
         vb::raise(vb::ErrorCode::Overflow);
     const double twoPi = 2 * M_PI;
@@ -562,6 +567,48 @@ void PictureBox::drawCircle(double x, double y, double radius, const QColor& col
         ry = rpx * std::fabs(aspect);
     }
     const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    const Qt::BrushStyle brush = hatch(FillStyle);
+    if (rim) {
+        // The rim's outline is the figure's own, so one call fills the figure and strokes the rim over it, as the
+        // two would one after the other. A combining pen, an arc or an unfilled figure goes the two-call way.
+        const bool oneCall = composition(DrawMode) == QPainter::CompositionMode_SourceOver && brush != Qt::NoBrush &&
+                             (!hasAngles || (op.startRadius && op.endRadius));
+        if (!oneCall) {
+            drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true);
+            const int fill = FillStyle;
+            FillStyle = FillTransparent;
+            drawCircle(x, y, radius, *rim, start, end, aspect, hasAngles, false);
+            FillStyle = fill;
+            return;
+        }
+        QPainter& p = penPainter(*rim);
+        setHatchBrush(p, brush);
+        if (!hasAngles) {
+            p.drawEllipse(rect);
+        } else {
+            const double a0 = std::fabs(start), a1 = std::fabs(end);
+            double span = a1 - a0;
+            if (span <= 0) span += twoPi;
+            p.drawPie(rect, int(std::lround(a0 * 180.0 / M_PI * 16)), int(std::lround(span * 180.0 / M_PI * 16)));
+        }
+        const int fill = FillStyle;
+        FillStyle = FillTransparent;
+        DrawOp rimOp = baseOp(DrawOp::Circle, *rim);
+        FillStyle = fill;
+        rimOp.p1 = op.p1;
+        rimOp.radius = op.radius;
+        rimOp.aspect = op.aspect;
+        rimOp.start = op.start;
+        rimOp.end = op.end;
+        rimOp.startRadius = op.startRadius;
+        rimOp.endRadius = op.endRadius;
+        record(std::move(op));
+        record(std::move(rimOp));
+        CurrentX = x;
+        CurrentY = y;
+        scheduleUpdate();
+        return;
+    }
     {
         QPainter& p = penPainter(colour);
         // Stroking costs as much as filling: an outline the rim that follows draws over is left out, unless the pens
@@ -570,7 +617,6 @@ void PictureBox::drawCircle(double x, double y, double radius, const QColor& col
             p.setPen(Qt::NoPen);
             penKey_.reset();
         }
-        const Qt::BrushStyle brush = hatch(FillStyle);
         if (!hasAngles) {
             if (brush != Qt::NoBrush) setHatchBrush(p, brush);
             p.drawEllipse(rect);

@@ -131,6 +131,10 @@ public:
     // pixel for pixel, is not stroked.
     void CircleUnderRim(double x, double y, double radius, const QColor& colour, double start, double end,
                         double aspect, bool hasAngles);
+    // The filled circle or pie of CircleUnderRim together with its rim in the rim colour, drawn at once: recorded as
+    // the two are, with the fill style left as it was.
+    void RimmedCircle(double x, double y, double radius, const QColor& colour, const QColor& rim, double start,
+                      double end, double aspect, bool hasAngles);
     void PSet(double x, double y, const QColor& colour);
     // A polygon filled in the colour, without an outline (corners in picture units).
     void Polygon(const QPolygonF& corners, const QColor& colour);
@@ -216,7 +220,7 @@ private:
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
     void drawCircle(double x, double y, double radius, const QColor& colour, double start, double end, double aspect,
-                    bool hasAngles, bool rimFollows);
+                    bool hasAngles, bool rimFollows, const QColor* rim = nullptr);
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
 
     mutable QImage image_;
