@@ -399,6 +399,50 @@ private slots:
         }
     }
 
+    // A number is measured and printed from its font's digit glyphs without being laid out: its width is the
+    // font's measure of the text and its pixels are those drawText gives, at a fractional position too, each print.
+    void numbersAsTheirLaidOutText_data() {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every digit") << QStringLiteral("Verdana") << 8.0 << false << QStringLiteral("1234567890");
+        QTest::newRow("repeated ones") << QStringLiteral("Verdana") << 9.0 << true << QStringLiteral("1111");
+        QTest::newRow("one digit") << QStringLiteral("Verdana") << 7.0 << false << QStringLiteral("7");
+        QTest::newRow("Arial digits") << QStringLiteral("Arial") << 9.0 << true << QStringLiteral("2047");
+        QTest::newRow("condensed font") << QStringLiteral("Tahoma") << 10.0 << false << QStringLiteral("305");
+        QTest::newRow("not only digits") << QStringLiteral("Verdana") << 8.0 << false << QStringLiteral("3.14");
+    }
+    void numbersAsTheirLaidOutText() {
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 120, 40);
+        p.Cls();
+        p.FontName = font;
+        p.FontSize = size;
+        p.FontBold = bold;
+        p.ForeColor = Qt::blue;
+        QImage expected = p.image();
+        const QPointF at(10.37, 12.6);
+        {
+            QPainter painter(&expected);
+            painter.setFont(p.currentFont());
+            painter.setPen(Qt::blue);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            const QFontMetricsF metrics(p.currentFont(), &expected);
+            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+            QCOMPARE(p.TextWidth(text), metrics.horizontalAdvance(text) * p.unitsPerPixelX());
+        }
+        for (int print = 0; print < 3; ++print) {
+            p.Cls();
+            printAt(p, at.x() * p.unitsPerPixelX(), at.y() * p.unitsPerPixelY(), text);
+            QVERIFY2(p.image() == expected, qPrintable(QStringLiteral("print %1").arg(print + 1)));
+        }
+    }
+
     // A filled polygon paints its inside in its colour with no outline, stays in the record with its corners and
     // prints from it as drawn.
     void filledPolygonIsRecordedAndPrinted() {

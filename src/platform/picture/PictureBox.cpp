@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace picture {
@@ -83,6 +85,19 @@ QPainter::CompositionMode composition(int mode) {
     }
 }
 
+// The digits 0 to 9 of one font as glyphs. Where every digit has the same advance and no pair of digits is kerned
+// (a font's tabular figures), the glyphs of a number stand at whole multiples of that advance: the number is
+// measured and drawn without laying it out.
+struct DigitGlyphs {
+    bool checked = false;
+    bool usable = false;
+    QRawFont font;
+    std::array<quint32, 10> glyph{};
+    qreal advance = 0;
+    qreal y = 0;
+    QGlyphRun::GlyphRunFlags flags;
+};
+
 // Metrics of one font at 96 dpi, with the widths of the texts measured in it. Measuring shapes the text, and pages
 // measure the same captions and numbers again on every redraw.
 struct FontMetricsEntry {
@@ -96,6 +111,7 @@ struct FontMetricsEntry {
     // text printed once is drawn whole at no more cost than its layout.
     QHash<QString, QList<QGlyphRun>> glyphs;
     QSet<QString> printedOnce;
+    DigitGlyphs digits;
 };
 
 struct FontKey {
@@ -732,14 +748,71 @@ FontMetricsEntry& metricsEntry(const PictureBox& box) {
     return metricsEntry(FontKey{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline});
 }
 
+// Whether glyphs laid out on their own draw as drawText draws the text: no decorations, and a painter that neither
+// scales nor moves what it draws nor lays text out right to left.
+bool drawsGlyphsAsText(const FontMetricsEntry& entry, const QPainter& p) {
+    return !entry.font.underline() && !entry.font.strikeOut() && !entry.font.overline() &&
+           p.transform().type() == QTransform::TxNone && p.layoutDirection() != Qt::RightToLeft && p.device() &&
+           p.device()->devicePixelRatio() == 1;
+}
+
+bool digitsOnly(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+    return true;
+}
+
+// The font's digit glyphs, or null where its digits differ in advance, are kerned in pairs or are not one glyph
+// each. Found once per font from a line holding every ordered pair of digits.
+const DigitGlyphs* digitGlyphs(FontMetricsEntry& entry) {
+    DigitGlyphs& d = entry.digits;
+    if (d.checked) return d.usable ? &d : nullptr;
+    d.checked = true;
+    if (entry.font.underline() || entry.font.strikeOut() || entry.font.overline()) return nullptr;
+    // Every ordered pair of digits once, each overlapping the next.
+    static const QString pairs = QStringLiteral(
+        "00102030405060708091121314151617181922324252627282933435363738394454647484955657585966768697787988990");
+    QTextLayout layout(pairs, entry.font, &metricsDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || layout.lineCount() != 1) return nullptr;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() != 1) return nullptr;
+    const QList<quint32> glyphs = runs.front().glyphIndexes();
+    const QList<QPointF> positions = runs.front().positions();
+    if (glyphs.size() != pairs.size() || positions.size() != pairs.size()) return nullptr;
+    const qreal advance = positions.size() > 1 ? positions[1].x() - positions[0].x() : 0;
+    if (!(advance > 0) || positions[0].x() != 0) return nullptr;
+    std::array<bool, 10> seen{};
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const size_t digit = size_t(pairs[i].unicode() - u'0');
+        if (glyphs[i] == 0 || positions[i].x() != qreal(i) * advance || positions[i].y() != positions[0].y())
+            return nullptr;
+        if (seen[digit] && d.glyph[digit] != glyphs[i]) return nullptr;
+        seen[digit] = true;
+        d.glyph[digit] = glyphs[i];
+    }
+    if (line.naturalTextWidth() != qreal(pairs.size()) * advance) return nullptr;
+    d.font = runs.front().rawFont();
+    d.advance = advance;
+    // The layout puts the baseline at the line's ascent, as laidOutGlyphs moves it.
+    d.y = positions[0].y() - line.ascent();
+    d.flags = runs.front().flags();
+    d.usable = true;
+    return &d;
+}
+
 // The glyphs of one line of text as drawText would place them, relative to the baseline's start; null where the
 // text is drawn as a whole instead: with decorations, characters that are not printed as glyphs of one
 // left-to-right line, or a painter that scales or moves what it draws.
 const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& text, const QPainter& p) {
-    if (text.isEmpty() || entry.font.underline() || entry.font.strikeOut() || entry.font.overline() ||
-        p.transform().type() != QTransform::TxNone || p.layoutDirection() == Qt::RightToLeft || !p.device() ||
-        p.device()->devicePixelRatio() != 1)
-        return nullptr;
+    if (text.isEmpty() || !drawsGlyphsAsText(entry, p)) return nullptr;
     auto it = entry.glyphs.constFind(text);
     if (it == entry.glyphs.constEnd()) {
         if (!entry.printedOnce.contains(text)) {
@@ -780,6 +853,8 @@ const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& te
 
 double PictureBox::TextWidth(const QString& text) const {
     FontMetricsEntry& entry = metricsEntry(*this);
+    if (digitsOnly(text))
+        if (const DigitGlyphs* digits = digitGlyphs(entry)) return qreal(text.size()) * digits->advance * unitsPerPixelX();
     auto it = entry.widths.constFind(text);
     if (it == entry.widths.constEnd()) {
         if (entry.widths.size() >= kMaxCachedWidths) entry.widths.clear();
@@ -817,7 +892,23 @@ void PictureBox::Print(const QString& text, bool newline) {
         // The image and the metrics device both measure at 96 dpi.
         const QPointF at = toPixels(CurrentX, CurrentY);
         const QPointF baseline(at.x(), at.y() + entry.ascent);
-        if (const QList<QGlyphRun>* runs = laidOutGlyphs(entry, text, p)) {
+        const DigitGlyphs* digits = digitsOnly(text) && drawsGlyphsAsText(entry, p) ? digitGlyphs(entry) : nullptr;
+        if (digits) {
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+            glyphs.reserve(text.size());
+            positions.reserve(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                glyphs.push_back(digits->glyph[size_t(text[i].unicode() - u'0')]);
+                positions.push_back(QPointF(qreal(i) * digits->advance, digits->y));
+            }
+            QGlyphRun run;
+            run.setRawFont(digits->font);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setFlags(digits->flags);
+            p.drawGlyphRun(baseline, run);
+        } else if (const QList<QGlyphRun>* runs = laidOutGlyphs(entry, text, p)) {
             for (const QGlyphRun& run : *runs) p.drawGlyphRun(baseline, run);
         } else {
             p.drawText(baseline, text);
