@@ -278,6 +278,7 @@ QPainter& PictureBox::penPainter(const QColor& colour) {
 }
 
 QPainter& PictureBox::openPainter() {
+    blank_ = false;
     if (!painter_) {
         unpack();
         painter_ = std::make_unique<QPainter>(&image_);
@@ -330,7 +331,7 @@ double PictureBox::drawingPixelRatio() const {
     return std::max(1.0, devicePixelRatioF());
 }
 
-void PictureBox::ensureImage() {
+void PictureBox::ensureImage(bool keep) {
     const int w = std::max(width(), 1), h = std::max(height(), 1);
     // Within one drawing the screen's pixel ratio stays as it was: only a new size needs the full look.
     if (painter_ && drawnSize_ == QSize(w, h)) return;
@@ -343,16 +344,24 @@ void PictureBox::ensureImage() {
         return;
     }
     finishDrawing();
+    drawnSize_ = QSize(w, h);
+    // An image about to be cleared needs only room.
+    if (!keep) {
+        packed_.clear();
+        image_ = blankImage(device.width(), device.height(), ratio);
+        return;
+    }
     unpack();
     // A resized picture keeps what it shows at its top-left, as a persistent bitmap does. On a high-density
     // screen the image holds device pixels, while every drawing operation still works in the widget's pixels.
     QImage grown = makeImage(device.width(), device.height(), backColour_);
     grown.setDevicePixelRatio(ratio);
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
-    p.end();
+    // A blank picture shows its background all over, as the new image already does.
+    if (!blank_) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
     image_ = grown;
-    drawnSize_ = QSize(w, h);
 }
 
 QPointF PictureBox::toUnits(const QPointF& px) const {
@@ -440,7 +449,7 @@ void PictureBox::preparePainter(QPainter& p, const QColor& colour) const {
 }
 
 void PictureBox::Cls() {
-    ensureImage();
+    ensureImage(false);
     finishDrawing();
     // A packed picture about to be cleared needs only room, not its old pixels.
     if (isPacked()) {
@@ -448,6 +457,7 @@ void PictureBox::Cls() {
         packed_.clear();
     }
     image_.fill(backColour_);
+    blank_ = true;
     record_.clear();
     recordPens_.clear();
     wholeOps_.clear();
@@ -525,6 +535,7 @@ bool PictureBox::fillAxisLine(const QPointF& a, const QPointF& b, const QColor& 
     if (painter_ && (!penKey_ || !(*penKey_ == key))) flushLines();
     const QRgb pixel = colour.rgba();
     // The image is this picture's alone, so writing it leaves it where the painter draws.
+    blank_ = false;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     if (vertical) {

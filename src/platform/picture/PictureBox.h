@@ -202,7 +202,9 @@ protected:
     void dropEvent(QDropEvent*) override;
 
 private:
-    void ensureImage();
+    // The image at the picture's size; a resized one keeps what it showed at its top-left, unless the caller is about
+    // to clear it.
+    void ensureImage(bool keep = true);
     void scheduleUpdate();
     // Brings a packed image back before it is drawn on or read.
     void unpack() const;
@@ -244,6 +246,8 @@ private:
     // Lines of the current pen, in pixels, not yet stroked (see Line).
     mutable std::vector<QLineF> pendingLines_;
     QColor backColour_ = Qt::white;
+    // The image holds nothing but the background colour: nothing was drawn since it was last cleared.
+    mutable bool blank_ = true;
     double scaleWidth_ = 0, scaleHeight_ = 0, scaleLeft_ = 0, scaleTop_ = 0;
     bool scaleWidthSet_ = false, scaleHeightSet_ = false;
     // The record, compact: a line or box is its ends and one of the few pens a drawing uses; every other operation
