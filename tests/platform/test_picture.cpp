@@ -399,6 +399,47 @@ private slots:
         }
     }
 
+    // A resized picture keeps what it showed at its top-left and shows its background beyond, as a persistent
+    // bitmap does, whether it was drawn on, cleared or never drawn on, and after shrinking first.
+    void resizedPictureKeepsItsTopLeft_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<int>("shrunkTo");
+        QTest::addColumn<QColor>("inside");
+        QTest::addColumn<QColor>("cut");
+        QTest::newRow("drawn, grown") << QColor(Qt::white) << true << false << 0 << QColor(Qt::red)
+                                      << QColor(Qt::red);
+        QTest::newRow("drawn, cleared, grown") << QColor(Qt::white) << true << true << 0 << QColor(Qt::white)
+                                               << QColor(Qt::white);
+        QTest::newRow("never drawn, own background") << QColor(Qt::yellow) << false << false << 0
+                                                     << QColor(Qt::yellow) << QColor(Qt::yellow);
+        QTest::newRow("drawn, shrunk, grown") << QColor(Qt::white) << true << false << 30 << QColor(Qt::red)
+                                              << QColor(Qt::white);
+        QTest::newRow("blank, shrunk, grown") << QColor(Qt::cyan) << false << false << 30 << QColor(Qt::cyan)
+                                              << QColor(Qt::cyan);
+    }
+    void resizedPictureKeepsItsTopLeft() {
+        QFETCH(QColor, background);
+        QFETCH(bool, drawn);
+        QFETCH(bool, cleared);
+        QFETCH(int, shrunkTo);
+        QFETCH(QColor, inside);
+        QFETCH(QColor, cut);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 60, 40);
+        p.setBackColor(background);
+        if (drawn) p.Line(0, 0, 50, 30, Qt::red, true, true);
+        if (cleared) p.Cls();
+        if (shrunkTo > 0) p.setPixelGeometry(0, 0, shrunkTo, 40);
+        p.setPixelGeometry(0, 0, 120, 80);
+        QCOMPARE(p.image().size(), QSize(120, 80));
+        QCOMPARE(p.image().pixelColor(10, 10), inside);
+        QCOMPARE(p.image().pixelColor(45, 10), cut);
+        QCOMPARE(p.image().pixelColor(100, 60), background);
+        QCOMPARE(p.image().pixelColor(10, 60), background);
+    }
+
     // A number is measured and printed from its font's digit glyphs without being laid out: its width is the
     // font's measure of the text and its pixels are those drawText gives, at a fractional position too, each print.
     void numbersAsTheirLaidOutText_data() {
