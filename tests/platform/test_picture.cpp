@@ -400,7 +400,7 @@ private slots:
     }
 
     // A resized picture keeps what it showed at its top-left and shows its background beyond, as a persistent
-    // bitmap does, whether it was drawn on, cleared or never drawn on, and after shrinking first.
+    // bitmap does, whether it was drawn on, cleared, packed or never drawn on, and after shrinking first.
     void resizedPictureKeepsItsTopLeft_data() {
         QTest::addColumn<QColor>("background");
         QTest::addColumn<bool>("drawn");
@@ -418,6 +418,8 @@ private slots:
                                               << QColor(Qt::white);
         QTest::newRow("blank, shrunk, grown") << QColor(Qt::cyan) << false << false << 30 << QColor(Qt::cyan)
                                               << QColor(Qt::cyan);
+        QTest::newRow("drawn, packed, cleared, grown") << QColor(Qt::white) << true << true << -1
+                                                       << QColor(Qt::white) << QColor(Qt::white);
     }
     void resizedPictureKeepsItsTopLeft() {
         QFETCH(QColor, background);
@@ -430,10 +432,18 @@ private slots:
         p.setPixelGeometry(0, 0, 60, 40);
         p.setBackColor(background);
         if (drawn) p.Line(0, 0, 50, 30, Qt::red, true, true);
+        if (shrunkTo < 0) p.pack();
         if (cleared) p.Cls();
         if (shrunkTo > 0) p.setPixelGeometry(0, 0, shrunkTo, 40);
         p.setPixelGeometry(0, 0, 120, 80);
         QCOMPARE(p.image().size(), QSize(120, 80));
+        // Cleared again, it shows its background alone.
+        if (cleared) {
+            QImage clear = p.image();
+            clear.fill(background);
+            p.Cls();
+            QVERIFY(p.image() == clear);
+        }
         QCOMPARE(p.image().pixelColor(10, 10), inside);
         QCOMPARE(p.image().pixelColor(45, 10), cut);
         QCOMPARE(p.image().pixelColor(100, 60), background);

@@ -310,6 +310,7 @@ void PictureBox::setScaleHeight(double h) {
 }
 
 void PictureBox::setBackColor(const QColor& c) {
+    if (c != backColour_) blank_ = false;
     backColour_ = c;
     Cls();
 }
@@ -349,6 +350,7 @@ void PictureBox::ensureImage(bool keep) {
     if (!keep) {
         packed_.clear();
         image_ = blankImage(device.width(), device.height(), ratio);
+        blank_ = false;
         return;
     }
     unpack();
@@ -455,8 +457,10 @@ void PictureBox::Cls() {
     if (isPacked()) {
         image_ = blankImage(packedSize_.width(), packedSize_.height(), packedRatio_);
         packed_.clear();
+        blank_ = false;
     }
-    image_.fill(backColour_);
+    // An image showing nothing but its background is clear already.
+    if (!blank_) image_.fill(backColour_);
     blank_ = true;
     record_.clear();
     recordPens_.clear();
