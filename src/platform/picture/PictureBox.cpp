@@ -866,6 +866,10 @@ const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& te
 }
 }  // namespace
 
+void warmUpPictureFont(const QString& name, double size, bool bold) {
+    digitGlyphs(metricsEntry(FontKey{name, size, bold, false, false}));
+}
+
 double PictureBox::TextWidth(const QString& text) const {
     FontMetricsEntry& entry = metricsEntry(*this);
     if (digitsOnly(text))

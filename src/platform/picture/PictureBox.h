@@ -59,6 +59,9 @@ struct DrawOp {
 QString mappedFontFamily(const QString& programFontName);
 // The font a picture prints in for the program's font name and size in points, as its drawing sets them.
 QFont pictureFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false);
+// Readies what measuring and printing in a picture font first costs (its metrics and its digits' glyphs), ahead of
+// the first picture that prints in it.
+void warmUpPictureFont(const QString& name, double size, bool bold);
 
 // While one lives (a page's drawing, above all a first opening), no picture's record is looked through for what
 // later drawing hides, unless it grows far beyond any page's: the drawing that follows (a timer tick, a step) does
