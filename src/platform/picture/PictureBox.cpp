@@ -870,16 +870,32 @@ void warmUpPictureFont(const QString& name, double size, bool bold) {
     digitGlyphs(metricsEntry(FontKey{name, size, bold, false, false}));
 }
 
-double PictureBox::TextWidth(const QString& text) const {
-    FontMetricsEntry& entry = metricsEntry(*this);
+namespace {
+
+// A text's width in pixels, measured once.
+qreal measuredWidth(FontMetricsEntry& entry, const QString& text) {
     if (digitsOnly(text))
-        if (const DigitGlyphs* digits = digitGlyphs(entry)) return qreal(text.size()) * digits->advance * unitsPerPixelX();
+        if (const DigitGlyphs* digits = digitGlyphs(entry)) return qreal(text.size()) * digits->advance;
     auto it = entry.widths.constFind(text);
     if (it == entry.widths.constEnd()) {
         if (entry.widths.size() >= kMaxCachedWidths) entry.widths.clear();
         it = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
     }
-    return *it * unitsPerPixelX();
+    return *it;
+}
+
+}  // namespace
+
+double textPixelWidth(const QString& fontName, double size, bool bold, const QString& text) {
+    return measuredWidth(metricsEntry(FontKey{fontName, size, bold, false, false}), text);
+}
+
+double textPixelHeight(const QString& fontName, double size, bool bold) {
+    return metricsEntry(FontKey{fontName, size, bold, false, false}).metrics.height();
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    return measuredWidth(metricsEntry(*this), text) * unitsPerPixelX();
 }
 
 double PictureBox::TextHeight(const QString& text) const {

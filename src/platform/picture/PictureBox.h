@@ -62,6 +62,10 @@ QFont pictureFont(const QString& name, double size, bool bold = false, bool ital
 // Readies what measuring and printing in a picture font first costs (its metrics and its digits' glyphs), ahead of
 // the first picture that prints in it.
 void warmUpPictureFont(const QString& name, double size, bool bold);
+// A text's width and a line's height in pixels, in the picture font of that name, size and weight, as a picture
+// printing in it measures them.
+double textPixelWidth(const QString& fontName, double size, bool bold, const QString& text);
+double textPixelHeight(const QString& fontName, double size, bool bold);
 
 // While one lives (a page's drawing, above all a first opening), no picture's record is looked through for what
 // later drawing hides, unless it grows far beyond any page's: the drawing that follows (a timer tick, a step) does
