@@ -451,7 +451,8 @@ private slots:
     }
 
     // A number is measured and printed from its font's digit glyphs without being laid out: its width is the
-    // font's measure of the text and its pixels are those drawText gives, at a fractional position too, each print.
+    // font's measure of the text, in a picture and by the font's name alone, and its pixels are those drawText
+    // gives, at a fractional position too, each print.
     void numbersAsTheirLaidOutText_data() {
         QTest::addColumn<QString>("font");
         QTest::addColumn<double>("size");
@@ -486,6 +487,8 @@ private slots:
             const QFontMetricsF metrics(p.currentFont(), &expected);
             painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
             QCOMPARE(p.TextWidth(text), metrics.horizontalAdvance(text) * p.unitsPerPixelX());
+            QCOMPARE(picture::textPixelWidth(font, size, bold, text), metrics.horizontalAdvance(text));
+            QCOMPARE(picture::textPixelHeight(font, size, bold), metrics.height());
         }
         for (int print = 0; print < 3; ++print) {
             p.Cls();
