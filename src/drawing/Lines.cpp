@@ -102,11 +102,11 @@ void DrawCircle(double style, double x, double y, double radius, int colour, dou
             picture().Circle(cx, cy, radius, c, a0, a1, aspect, angles);
         });
     };
-    // A filled figure the black rim is drawn round at once: its own outline would be covered by the rim.
-    auto underRim = [&](double cx, double cy, const QColor& c, double a0, double a1, bool angles) {
+    // A filled figure with its black rim, drawn at once: its own outline would be covered by the rim.
+    auto rimmed = [&](double cx, double cy, const QColor& c, double a0, double a1, bool angles) {
         step([&] {
             requireFinite(cx, cy, radius, aspect);
-            picture().CircleUnderRim(cx, cy, radius, c, a0, a1, aspect, angles);
+            picture().RimmedCircle(cx, cy, radius, c, Qt::black, a0, a1, aspect, angles);
         });
     };
     auto fillOn = [&] {
@@ -149,25 +149,22 @@ void DrawCircle(double style, double x, double y, double radius, int colour, dou
     }
     if (style == -2.0 || style == -3.0) {
         fillOn();
-        if (style == -3.0) step([&] { underRim(x, y, fore(), 0, 0, false); });
+        if (style == -3.0) step([&] { rimmed(x, y, fore(), 0, 0, false); });
         else step([&] { circle(x, y, fore(), 0, 0, false); });
         fillOff();
-        if (style == -3.0) circle(x, y, Qt::black, 0, 0, false);
         return;
     }
     if (style == -4.0 || style == -7.0) {
         fillOn();
-        if (style == -7.0) step([&] { underRim(x, y, fore(), negated(start), negated(end), true); });
+        if (style == -7.0) step([&] { rimmed(x, y, fore(), negated(start), negated(end), true); });
         else step([&] { circle(x, y, fore(), negated(start), negated(end), true); });
         fillOff();
-        if (style == -7.0) circle(x, y, Qt::black, negated(start), negated(end), true);
         return;
     }
     if (style == -5.0) {
         fillOn();
-        step([&] { underRim(x, y, fore(), start, end, anyAngle); });
+        step([&] { rimmed(x, y, fore(), start, end, anyAngle); });
         fillOff();
-        circle(x, y, Qt::black, start, end, anyAngle);
         return;
     }
     if (style == -9.0) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <iterator>
 
 namespace shell {
 
@@ -34,15 +35,18 @@ QList<QFont> controlFonts() {
 
 // The fonts the topic pictures print in most at their first opening: the drawing's text font at its usual sizes,
 // then the headings' and the larger sizes that each take a page's first opening a font of its own to load.
+struct PictureFontSize {
+    int points;
+    bool bold;
+};
+constexpr PictureFontSize kPictureFontSizes[] = {{9, false},  {9, true},  {8, false}, {11, true},
+                                                 {8, true},   {7, false}, {10, true}, {15, true},
+                                                 {21, true},  {13, false}, {11, false}, {13, true}};
+
 QList<QFont> pictureFonts() {
-    struct Size {
-        int points;
-        bool bold;
-    };
-    static constexpr Size kSizes[] = {{9, false}, {9, true},  {8, false}, {11, true},  {8, true},  {7, false},
-                                      {10, true}, {15, true}, {21, true}, {13, false}, {11, false}, {13, true}};
     QList<QFont> fonts;
-    for (const Size& size : kSizes) fonts << picture::pictureFont(QStringLiteral("Verdana"), size.points, size.bold);
+    for (const PictureFontSize& size : kPictureFontSizes)
+        fonts << picture::pictureFont(QStringLiteral("Verdana"), size.points, size.bold);
     return fonts;
 }
 
@@ -86,8 +90,14 @@ qsizetype piecesDone = 0;
 
 bool warmUpNextPiece() {
     const QList<QFont> fonts = warmedFonts();
-    if (piecesDone < fonts.size())
+    if (piecesDone < fonts.size()) {
         loadGlyphs(fonts[piecesDone]);
+        // A picture font's measures too, as the pictures ask for them.
+        const qsizetype picture = piecesDone - controlFonts().size();
+        if (picture >= 0 && picture < qsizetype(std::size(kPictureFontSizes)))
+            picture::warmUpPictureFont(QStringLiteral("Verdana"), kPictureFontSizes[picture].points,
+                                       kPictureFontSizes[picture].bold);
+    }
     else if (piecesDone == fonts.size())
         renderFirstChart();
     else

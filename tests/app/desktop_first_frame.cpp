@@ -1,9 +1,12 @@
 // Watches the X server for a top-level window whose title starts with the given text and, the moment the window is
-// first viewable, reads it whole and tells how much of it is black: a window with no background of its own shows
-// black until its first frame. Usage: desktop_first_frame TITLE_PREFIX SECONDS. Prints
-// "frame WIDTH HEIGHT black PERCENT after MS" and exits 0, or exits 1 when no such window appeared in time.
+// first viewable, reads what the screen shows of it and tells how much of that is black: a window with no
+// background of its own shows black until its first frame. The screen is read, not the window: where another window
+// already stands over it (a watcher run late on a loaded machine finds the splash up), the server gives no defined
+// contents for the window's covered part, and in practice black. Usage: desktop_first_frame TITLE_PREFIX SECONDS.
+// Prints "frame WIDTH HEIGHT black PERCENT after MS" and exits 0, or exits 1 when no such window appeared in time.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,12 +85,21 @@ int main(int argc, char** argv) {
                 const auto seen = Clock::now();
                 auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
                 if (!geometry) return 1;
+                auto at = owned(
+                    xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
+                if (!at) return 1;
+                // The part of the window on the screen.
+                const int left = std::max<int>(at->dst_x, 0), top = std::max<int>(at->dst_y, 0);
+                const int right = std::min<int>(at->dst_x + geometry->width, screens.data->width_in_pixels);
+                const int bottom = std::min<int>(at->dst_y + geometry->height, screens.data->height_in_pixels);
+                if (right <= left || bottom <= top) return 1;
+                const auto width = uint16_t(right - left), height = uint16_t(bottom - top);
                 auto image = owned(xcb_get_image_reply(
-                    c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+                    c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(left), int16_t(top), width, height, ~0u),
                     nullptr));
                 if (!image) return 1;
                 const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
-                const size_t count = size_t(geometry->width) * geometry->height;
+                const size_t count = size_t(width) * height;
                 if (size_t(xcb_get_image_data_length(image.get())) < count * 4) return 1;
                 size_t black = 0;
                 for (size_t i = 0; i < count; ++i) black += (pixels[i] & 0xffffffu) == 0;

@@ -321,7 +321,8 @@ private slots:
     }
 
     // A filled circle or pie with a black rim drawn round it at once: leaving out its own outline, which the rim
-    // covers, gives the same pixels at whole and fractional positions, squashed or not, and the same record.
+    // covers, or filling it and stroking the rim in one call, gives the same pixels at whole and fractional
+    // positions, squashed or not, and the same record.
     void rimmedFigureAsWithItsOwnOutline_data() {
         QTest::addColumn<QPointF>("centre");
         QTest::addColumn<double>("radius");
@@ -357,7 +358,8 @@ private slots:
         QFETCH(bool, angles);
         QFETCH(int, style);
         QFETCH(int, mode);
-        auto rimmed = [&](PictureBox& p, bool underRim) {
+        enum Way { Outlined, UnderRim, OneCall };
+        auto rimmed = [&](PictureBox& p, Way way) {
             p.setPixelGeometry(0, 0, 120, 90);
             p.Cls();
             p.DrawStyle = style;
@@ -366,23 +368,133 @@ private slots:
             p.Line(0, 40, 119, 42, Qt::darkGreen);
             p.FillColor = Qt::red;
             p.FillStyle = picture::FillSolid;
-            if (underRim) p.CircleUnderRim(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
+            if (way == OneCall) {
+                p.RimmedCircle(centre.x(), centre.y(), radius, Qt::red, Qt::black, start, end, aspect, angles);
+                QCOMPARE(p.FillStyle, int(picture::FillSolid));
+                return;
+            }
+            if (way == UnderRim) p.CircleUnderRim(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
             else p.Circle(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
             p.FillStyle = picture::FillTransparent;
             p.Circle(centre.x(), centre.y(), radius, Qt::black, start, end, aspect, angles);
         };
-        PictureBox outlined, underRim;
-        rimmed(outlined, false);
-        rimmed(underRim, true);
-        QVERIFY(underRim.image() == outlined.image());
-        QVERIFY(picture::renderRecord(underRim, 1) == outlined.image());
-        QCOMPARE(underRim.drawLog().size(), outlined.drawLog().size());
-        const DrawOp &a = underRim.drawLog()[1], &b = outlined.drawLog()[1];
-        QCOMPARE(a.kind, DrawOp::Circle);
-        QCOMPARE(a.colour, b.colour);
-        QCOMPARE(a.fillStyle, b.fillStyle);
-        QCOMPARE(a.style, b.style);
-        QCOMPARE(a.radius, b.radius);
+        PictureBox outlined, underRim, oneCall;
+        rimmed(outlined, Outlined);
+        rimmed(underRim, UnderRim);
+        rimmed(oneCall, OneCall);
+        for (PictureBox* p : {&underRim, &oneCall}) {
+            QVERIFY(p->image() == outlined.image());
+            QVERIFY(picture::renderRecord(*p, 1) == outlined.image());
+            QCOMPARE(p->drawLog().size(), outlined.drawLog().size());
+            for (size_t i : {size_t(1), size_t(2)}) {
+                const DrawOp &a = p->drawLog()[i], &b = outlined.drawLog()[i];
+                QCOMPARE(a.kind, DrawOp::Circle);
+                QCOMPARE(a.colour, b.colour);
+                QCOMPARE(a.fillStyle, b.fillStyle);
+                QCOMPARE(a.style, b.style);
+                QCOMPARE(a.radius, b.radius);
+                QCOMPARE(a.start, b.start);
+                QCOMPARE(a.startRadius, b.startRadius);
+            }
+        }
+    }
+
+    // A resized picture keeps what it showed at its top-left and shows its background beyond, as a persistent
+    // bitmap does, whether it was drawn on, cleared, packed or never drawn on, and after shrinking first.
+    void resizedPictureKeepsItsTopLeft_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<int>("shrunkTo");
+        QTest::addColumn<QColor>("inside");
+        QTest::addColumn<QColor>("cut");
+        QTest::newRow("drawn, grown") << QColor(Qt::white) << true << false << 0 << QColor(Qt::red)
+                                      << QColor(Qt::red);
+        QTest::newRow("drawn, cleared, grown") << QColor(Qt::white) << true << true << 0 << QColor(Qt::white)
+                                               << QColor(Qt::white);
+        QTest::newRow("never drawn, own background") << QColor(Qt::yellow) << false << false << 0
+                                                     << QColor(Qt::yellow) << QColor(Qt::yellow);
+        QTest::newRow("drawn, shrunk, grown") << QColor(Qt::white) << true << false << 30 << QColor(Qt::red)
+                                              << QColor(Qt::white);
+        QTest::newRow("blank, shrunk, grown") << QColor(Qt::cyan) << false << false << 30 << QColor(Qt::cyan)
+                                              << QColor(Qt::cyan);
+        QTest::newRow("drawn, packed, cleared, grown") << QColor(Qt::white) << true << true << -1
+                                                       << QColor(Qt::white) << QColor(Qt::white);
+    }
+    void resizedPictureKeepsItsTopLeft() {
+        QFETCH(QColor, background);
+        QFETCH(bool, drawn);
+        QFETCH(bool, cleared);
+        QFETCH(int, shrunkTo);
+        QFETCH(QColor, inside);
+        QFETCH(QColor, cut);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 60, 40);
+        p.setBackColor(background);
+        if (drawn) p.Line(0, 0, 50, 30, Qt::red, true, true);
+        if (shrunkTo < 0) p.pack();
+        if (cleared) p.Cls();
+        if (shrunkTo > 0) p.setPixelGeometry(0, 0, shrunkTo, 40);
+        p.setPixelGeometry(0, 0, 120, 80);
+        QCOMPARE(p.image().size(), QSize(120, 80));
+        // Cleared again, it shows its background alone.
+        if (cleared) {
+            QImage clear = p.image();
+            clear.fill(background);
+            p.Cls();
+            QVERIFY(p.image() == clear);
+        }
+        QCOMPARE(p.image().pixelColor(10, 10), inside);
+        QCOMPARE(p.image().pixelColor(45, 10), cut);
+        QCOMPARE(p.image().pixelColor(100, 60), background);
+        QCOMPARE(p.image().pixelColor(10, 60), background);
+    }
+
+    // A number is measured and printed from its font's digit glyphs without being laid out: its width is the
+    // font's measure of the text, in a picture and by the font's name alone, and its pixels are those drawText
+    // gives, at a fractional position too, each print.
+    void numbersAsTheirLaidOutText_data() {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every digit") << QStringLiteral("Verdana") << 8.0 << false << QStringLiteral("1234567890");
+        QTest::newRow("repeated ones") << QStringLiteral("Verdana") << 9.0 << true << QStringLiteral("1111");
+        QTest::newRow("one digit") << QStringLiteral("Verdana") << 7.0 << false << QStringLiteral("7");
+        QTest::newRow("Arial digits") << QStringLiteral("Arial") << 9.0 << true << QStringLiteral("2047");
+        QTest::newRow("condensed font") << QStringLiteral("Tahoma") << 10.0 << false << QStringLiteral("305");
+        QTest::newRow("not only digits") << QStringLiteral("Verdana") << 8.0 << false << QStringLiteral("3.14");
+    }
+    void numbersAsTheirLaidOutText() {
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 120, 40);
+        p.Cls();
+        p.FontName = font;
+        p.FontSize = size;
+        p.FontBold = bold;
+        p.ForeColor = Qt::blue;
+        QImage expected = p.image();
+        const QPointF at(10.37, 12.6);
+        {
+            QPainter painter(&expected);
+            painter.setFont(p.currentFont());
+            painter.setPen(Qt::blue);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            const QFontMetricsF metrics(p.currentFont(), &expected);
+            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+            QCOMPARE(p.TextWidth(text), metrics.horizontalAdvance(text) * p.unitsPerPixelX());
+            QCOMPARE(picture::textPixelWidth(font, size, bold, text), metrics.horizontalAdvance(text));
+            QCOMPARE(picture::textPixelHeight(font, size, bold), metrics.height());
+        }
+        for (int print = 0; print < 3; ++print) {
+            p.Cls();
+            printAt(p, at.x() * p.unitsPerPixelX(), at.y() * p.unitsPerPixelY(), text);
+            QVERIFY2(p.image() == expected, qPrintable(QStringLiteral("print %1").arg(print + 1)));
+        }
     }
 
     // A filled polygon paints its inside in its colour with no outline, stays in the record with its corners and

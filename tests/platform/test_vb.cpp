@@ -1,6 +1,7 @@
 // Runtime helpers: rounding, checked narrowing, Val, Windows-1252 and the random generator.
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
 
 #include "platform/vb/Vb.h"
@@ -87,6 +88,27 @@ private slots:
         QFETCH(QString, in);
         QFETCH(double, out);
         QCOMPARE(Val(in), out);
+    }
+
+    // A number reads as the double nearest to it, to the last bit, at the ends of the range too.
+    void valReadsTheNearestDouble_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("leading plus") << "+2.5" << 2.5;
+        QTest::newRow("many digits") << "0.1000000000000000055511151231257827" << 0.1;
+        QTest::newRow("halfway, to even") << "9007199254740993" << 9007199254740992.0;
+        QTest::newRow("just past halfway") << "9007199254740993.0000001" << 9007199254740994.0;
+        QTest::newRow("smallest subnormal") << "4.9E-324" << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("largest double") << "1.7976931348623157E308" << std::numeric_limits<double>::max();
+        QTest::newRow("a hundred digits") << "1" + QString(99, u'0') << 1e99;
+        QTest::newRow("point first") << ".5E-1" << 0.05;
+        QTest::newRow("negative zero") << "-0" << -0.0;
+    }
+    void valReadsTheNearestDouble() {
+        QFETCH(QString, in);
+        QFETCH(double, out);
+        const double v = Val(in);
+        QVERIFY2(std::memcmp(&v, &out, sizeof v) == 0, qPrintable(QString::number(v, 'g', 17)));
     }
 
     void windows1252() {

@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace picture {
@@ -83,6 +85,19 @@ QPainter::CompositionMode composition(int mode) {
     }
 }
 
+// The digits 0 to 9 of one font as glyphs. Where every digit has the same advance and no pair of digits is kerned
+// (a font's tabular figures), the glyphs of a number stand at whole multiples of that advance: the number is
+// measured and drawn without laying it out.
+struct DigitGlyphs {
+    bool checked = false;
+    bool usable = false;
+    QRawFont font;
+    std::array<quint32, 10> glyph{};
+    qreal advance = 0;
+    qreal y = 0;
+    QGlyphRun::GlyphRunFlags flags;
+};
+
 // Metrics of one font at 96 dpi, with the widths of the texts measured in it. Measuring shapes the text, and pages
 // measure the same captions and numbers again on every redraw.
 struct FontMetricsEntry {
@@ -96,6 +111,7 @@ struct FontMetricsEntry {
     // text printed once is drawn whole at no more cost than its layout.
     QHash<QString, QList<QGlyphRun>> glyphs;
     QSet<QString> printedOnce;
+    DigitGlyphs digits;
 };
 
 struct FontKey {
@@ -262,6 +278,7 @@ QPainter& PictureBox::penPainter(const QColor& colour) {
 }
 
 QPainter& PictureBox::openPainter() {
+    blank_ = false;
     if (!painter_) {
         unpack();
         painter_ = std::make_unique<QPainter>(&image_);
@@ -293,6 +310,7 @@ void PictureBox::setScaleHeight(double h) {
 }
 
 void PictureBox::setBackColor(const QColor& c) {
+    if (c != backColour_) blank_ = false;
     backColour_ = c;
     Cls();
 }
@@ -314,7 +332,7 @@ double PictureBox::drawingPixelRatio() const {
     return std::max(1.0, devicePixelRatioF());
 }
 
-void PictureBox::ensureImage() {
+void PictureBox::ensureImage(bool keep) {
     const int w = std::max(width(), 1), h = std::max(height(), 1);
     // Within one drawing the screen's pixel ratio stays as it was: only a new size needs the full look.
     if (painter_ && drawnSize_ == QSize(w, h)) return;
@@ -327,16 +345,25 @@ void PictureBox::ensureImage() {
         return;
     }
     finishDrawing();
+    drawnSize_ = QSize(w, h);
+    // An image about to be cleared needs only room.
+    if (!keep) {
+        packed_.clear();
+        image_ = blankImage(device.width(), device.height(), ratio);
+        blank_ = false;
+        return;
+    }
     unpack();
     // A resized picture keeps what it shows at its top-left, as a persistent bitmap does. On a high-density
     // screen the image holds device pixels, while every drawing operation still works in the widget's pixels.
     QImage grown = makeImage(device.width(), device.height(), backColour_);
     grown.setDevicePixelRatio(ratio);
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
-    p.end();
+    // A blank picture shows its background all over, as the new image already does.
+    if (!blank_) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
     image_ = grown;
-    drawnSize_ = QSize(w, h);
 }
 
 QPointF PictureBox::toUnits(const QPointF& px) const {
@@ -424,14 +451,17 @@ void PictureBox::preparePainter(QPainter& p, const QColor& colour) const {
 }
 
 void PictureBox::Cls() {
-    ensureImage();
+    ensureImage(false);
     finishDrawing();
     // A packed picture about to be cleared needs only room, not its old pixels.
     if (isPacked()) {
         image_ = blankImage(packedSize_.width(), packedSize_.height(), packedRatio_);
         packed_.clear();
+        blank_ = false;
     }
-    image_.fill(backColour_);
+    // An image showing nothing but its background is clear already.
+    if (!blank_) image_.fill(backColour_);
+    blank_ = true;
     record_.clear();
     recordPens_.clear();
     wholeOps_.clear();
@@ -509,6 +539,7 @@ bool PictureBox::fillAxisLine(const QPointF& a, const QPointF& b, const QColor& 
     if (painter_ && (!penKey_ || !(*penKey_ == key))) flushLines();
     const QRgb pixel = colour.rgba();
     // The image is this picture's alone, so writing it leaves it where the painter draws.
+    blank_ = false;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     if (vertical) {
@@ -534,8 +565,13 @@ void PictureBox::CircleUnderRim(double x, double y, double radius, const QColor&
     drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true);
 }
 
+void PictureBox::RimmedCircle(double x, double y, double radius, const QColor& colour, const QColor& rim, double start,
+                              double end, double aspect, bool hasAngles) {
+    drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true, &rim);
+}
+
 void PictureBox::drawCircle(double x, double y, double radius, const QColor& colour, double start, double end,
-                            double aspect, bool hasAngles, bool rimFollows) {
+                            double aspect, bool hasAngles, bool rimFollows, const QColor* rim) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect))
         vb::raise(vb::ErrorCode::Overflow);
     const double twoPi = 2 * M_PI;
@@ -562,6 +598,48 @@ void PictureBox::drawCircle(double x, double y, double radius, const QColor& col
         ry = rpx * std::fabs(aspect);
     }
     const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    const Qt::BrushStyle brush = hatch(FillStyle);
+    if (rim) {
+        // The rim's outline is the figure's own, so one call fills the figure and strokes the rim over it, as the
+        // two would one after the other. A combining pen, an arc or an unfilled figure goes the two-call way.
+        const bool oneCall = composition(DrawMode) == QPainter::CompositionMode_SourceOver && brush != Qt::NoBrush &&
+                             (!hasAngles || (op.startRadius && op.endRadius));
+        if (!oneCall) {
+            drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true);
+            const int fill = FillStyle;
+            FillStyle = FillTransparent;
+            drawCircle(x, y, radius, *rim, start, end, aspect, hasAngles, false);
+            FillStyle = fill;
+            return;
+        }
+        QPainter& p = penPainter(*rim);
+        setHatchBrush(p, brush);
+        if (!hasAngles) {
+            p.drawEllipse(rect);
+        } else {
+            const double a0 = std::fabs(start), a1 = std::fabs(end);
+            double span = a1 - a0;
+            if (span <= 0) span += twoPi;
+            p.drawPie(rect, int(std::lround(a0 * 180.0 / M_PI * 16)), int(std::lround(span * 180.0 / M_PI * 16)));
+        }
+        const int fill = FillStyle;
+        FillStyle = FillTransparent;
+        DrawOp rimOp = baseOp(DrawOp::Circle, *rim);
+        FillStyle = fill;
+        rimOp.p1 = op.p1;
+        rimOp.radius = op.radius;
+        rimOp.aspect = op.aspect;
+        rimOp.start = op.start;
+        rimOp.end = op.end;
+        rimOp.startRadius = op.startRadius;
+        rimOp.endRadius = op.endRadius;
+        record(std::move(op));
+        record(std::move(rimOp));
+        CurrentX = x;
+        CurrentY = y;
+        scheduleUpdate();
+        return;
+    }
     {
         QPainter& p = penPainter(colour);
         // Stroking costs as much as filling: an outline the rim that follows draws over is left out, unless the pens
@@ -570,7 +648,6 @@ void PictureBox::drawCircle(double x, double y, double radius, const QColor& col
             p.setPen(Qt::NoPen);
             penKey_.reset();
         }
-        const Qt::BrushStyle brush = hatch(FillStyle);
         if (!hasAngles) {
             if (brush != Qt::NoBrush) setHatchBrush(p, brush);
             p.drawEllipse(rect);
@@ -686,14 +763,71 @@ FontMetricsEntry& metricsEntry(const PictureBox& box) {
     return metricsEntry(FontKey{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline});
 }
 
+// Whether glyphs laid out on their own draw as drawText draws the text: no decorations, and a painter that neither
+// scales nor moves what it draws nor lays text out right to left.
+bool drawsGlyphsAsText(const FontMetricsEntry& entry, const QPainter& p) {
+    return !entry.font.underline() && !entry.font.strikeOut() && !entry.font.overline() &&
+           p.transform().type() == QTransform::TxNone && p.layoutDirection() != Qt::RightToLeft && p.device() &&
+           p.device()->devicePixelRatio() == 1;
+}
+
+bool digitsOnly(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+    return true;
+}
+
+// The font's digit glyphs, or null where its digits differ in advance, are kerned in pairs or are not one glyph
+// each. Found once per font from a line holding every ordered pair of digits.
+const DigitGlyphs* digitGlyphs(FontMetricsEntry& entry) {
+    DigitGlyphs& d = entry.digits;
+    if (d.checked) return d.usable ? &d : nullptr;
+    d.checked = true;
+    if (entry.font.underline() || entry.font.strikeOut() || entry.font.overline()) return nullptr;
+    // Every ordered pair of digits once, each overlapping the next.
+    static const QString pairs = QStringLiteral(
+        "00102030405060708091121314151617181922324252627282933435363738394454647484955657585966768697787988990");
+    QTextLayout layout(pairs, entry.font, &metricsDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || layout.lineCount() != 1) return nullptr;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() != 1) return nullptr;
+    const QList<quint32> glyphs = runs.front().glyphIndexes();
+    const QList<QPointF> positions = runs.front().positions();
+    if (glyphs.size() != pairs.size() || positions.size() != pairs.size()) return nullptr;
+    const qreal advance = positions.size() > 1 ? positions[1].x() - positions[0].x() : 0;
+    if (!(advance > 0) || positions[0].x() != 0) return nullptr;
+    std::array<bool, 10> seen{};
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const size_t digit = size_t(pairs[i].unicode() - u'0');
+        if (glyphs[i] == 0 || positions[i].x() != qreal(i) * advance || positions[i].y() != positions[0].y())
+            return nullptr;
+        if (seen[digit] && d.glyph[digit] != glyphs[i]) return nullptr;
+        seen[digit] = true;
+        d.glyph[digit] = glyphs[i];
+    }
+    if (line.naturalTextWidth() != qreal(pairs.size()) * advance) return nullptr;
+    d.font = runs.front().rawFont();
+    d.advance = advance;
+    // The layout puts the baseline at the line's ascent, as laidOutGlyphs moves it.
+    d.y = positions[0].y() - line.ascent();
+    d.flags = runs.front().flags();
+    d.usable = true;
+    return &d;
+}
+
 // The glyphs of one line of text as drawText would place them, relative to the baseline's start; null where the
 // text is drawn as a whole instead: with decorations, characters that are not printed as glyphs of one
 // left-to-right line, or a painter that scales or moves what it draws.
 const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& text, const QPainter& p) {
-    if (text.isEmpty() || entry.font.underline() || entry.font.strikeOut() || entry.font.overline() ||
-        p.transform().type() != QTransform::TxNone || p.layoutDirection() == Qt::RightToLeft || !p.device() ||
-        p.device()->devicePixelRatio() != 1)
-        return nullptr;
+    if (text.isEmpty() || !drawsGlyphsAsText(entry, p)) return nullptr;
     auto it = entry.glyphs.constFind(text);
     if (it == entry.glyphs.constEnd()) {
         if (!entry.printedOnce.contains(text)) {
@@ -732,14 +866,36 @@ const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& te
 }
 }  // namespace
 
-double PictureBox::TextWidth(const QString& text) const {
-    FontMetricsEntry& entry = metricsEntry(*this);
+void warmUpPictureFont(const QString& name, double size, bool bold) {
+    digitGlyphs(metricsEntry(FontKey{name, size, bold, false, false}));
+}
+
+namespace {
+
+// A text's width in pixels, measured once.
+qreal measuredWidth(FontMetricsEntry& entry, const QString& text) {
+    if (digitsOnly(text))
+        if (const DigitGlyphs* digits = digitGlyphs(entry)) return qreal(text.size()) * digits->advance;
     auto it = entry.widths.constFind(text);
     if (it == entry.widths.constEnd()) {
         if (entry.widths.size() >= kMaxCachedWidths) entry.widths.clear();
         it = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
     }
-    return *it * unitsPerPixelX();
+    return *it;
+}
+
+}  // namespace
+
+double textPixelWidth(const QString& fontName, double size, bool bold, const QString& text) {
+    return measuredWidth(metricsEntry(FontKey{fontName, size, bold, false, false}), text);
+}
+
+double textPixelHeight(const QString& fontName, double size, bool bold) {
+    return metricsEntry(FontKey{fontName, size, bold, false, false}).metrics.height();
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    return measuredWidth(metricsEntry(*this), text) * unitsPerPixelX();
 }
 
 double PictureBox::TextHeight(const QString& text) const {
@@ -771,7 +927,23 @@ void PictureBox::Print(const QString& text, bool newline) {
         // The image and the metrics device both measure at 96 dpi.
         const QPointF at = toPixels(CurrentX, CurrentY);
         const QPointF baseline(at.x(), at.y() + entry.ascent);
-        if (const QList<QGlyphRun>* runs = laidOutGlyphs(entry, text, p)) {
+        const DigitGlyphs* digits = digitsOnly(text) && drawsGlyphsAsText(entry, p) ? digitGlyphs(entry) : nullptr;
+        if (digits) {
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+            glyphs.reserve(text.size());
+            positions.reserve(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                glyphs.push_back(digits->glyph[size_t(text[i].unicode() - u'0')]);
+                positions.push_back(QPointF(qreal(i) * digits->advance, digits->y));
+            }
+            QGlyphRun run;
+            run.setRawFont(digits->font);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setFlags(digits->flags);
+            p.drawGlyphRun(baseline, run);
+        } else if (const QList<QGlyphRun>* runs = laidOutGlyphs(entry, text, p)) {
             for (const QGlyphRun& run : *runs) p.drawGlyphRun(baseline, run);
         } else {
             p.drawText(baseline, text);

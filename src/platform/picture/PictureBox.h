@@ -59,6 +59,13 @@ struct DrawOp {
 QString mappedFontFamily(const QString& programFontName);
 // The font a picture prints in for the program's font name and size in points, as its drawing sets them.
 QFont pictureFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false);
+// Readies what measuring and printing in a picture font first costs (its metrics and its digits' glyphs), ahead of
+// the first picture that prints in it.
+void warmUpPictureFont(const QString& name, double size, bool bold);
+// A text's width and a line's height in pixels, in the picture font of that name, size and weight, as a picture
+// printing in it measures them.
+double textPixelWidth(const QString& fontName, double size, bool bold, const QString& text);
+double textPixelHeight(const QString& fontName, double size, bool bold);
 
 // While one lives (a page's drawing, above all a first opening), no picture's record is looked through for what
 // later drawing hides, unless it grows far beyond any page's: the drawing that follows (a timer tick, a step) does
@@ -131,6 +138,10 @@ public:
     // pixel for pixel, is not stroked.
     void CircleUnderRim(double x, double y, double radius, const QColor& colour, double start, double end,
                         double aspect, bool hasAngles);
+    // The filled circle or pie of CircleUnderRim together with its rim in the rim colour, drawn at once: recorded as
+    // the two are, with the fill style left as it was.
+    void RimmedCircle(double x, double y, double radius, const QColor& colour, const QColor& rim, double start,
+                      double end, double aspect, bool hasAngles);
     void PSet(double x, double y, const QColor& colour);
     // A polygon filled in the colour, without an outline (corners in picture units).
     void Polygon(const QPolygonF& corners, const QColor& colour);
@@ -198,7 +209,9 @@ protected:
     void dropEvent(QDropEvent*) override;
 
 private:
-    void ensureImage();
+    // The image at the picture's size; a resized one keeps what it showed at its top-left, unless the caller is about
+    // to clear it.
+    void ensureImage(bool keep = true);
     void scheduleUpdate();
     // Brings a packed image back before it is drawn on or read.
     void unpack() const;
@@ -216,7 +229,7 @@ private:
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
     void drawCircle(double x, double y, double radius, const QColor& colour, double start, double end, double aspect,
-                    bool hasAngles, bool rimFollows);
+                    bool hasAngles, bool rimFollows, const QColor* rim = nullptr);
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
 
     mutable QImage image_;
@@ -240,6 +253,8 @@ private:
     // Lines of the current pen, in pixels, not yet stroked (see Line).
     mutable std::vector<QLineF> pendingLines_;
     QColor backColour_ = Qt::white;
+    // The image holds nothing but the background colour: nothing was drawn since it was last cleared.
+    mutable bool blank_ = true;
     double scaleWidth_ = 0, scaleHeight_ = 0, scaleLeft_ = 0, scaleTop_ = 0;
     bool scaleWidthSet_ = false, scaleHeightSet_ = false;
     // The record, compact: a line or box is its ends and one of the few pens a drawing uses; every other operation

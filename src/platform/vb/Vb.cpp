@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +93,28 @@ int32_t checkedInt32(double value) {
 int cint(double value) { return checkedInt16(value); }
 int clng(double value) { return checkedInt32(value); }
 
+namespace {
+
+// A number of sign, digits, point and exponent read to the nearest double, as QString::toDouble reads it (false out
+// of the double range), without the cost of its locale.
+bool readDecimal(const QString& num, double& value) {
+    char buffer[128];
+    if (num.size() >= qsizetype(sizeof buffer)) {
+        bool ok = false;
+        value = num.toDouble(&ok);
+        return ok;
+    }
+    qsizetype length = 0;
+    for (QChar c : num) buffer[length++] = char(c.unicode());
+    const char* first = buffer;
+    const char* last = buffer + length;
+    if (first < last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+}  // namespace
+
 double Val(const QString& text) {
     // Blanks, tabs and line feeds are ignored anywhere, as the classic Val did.
     QString s;
@@ -138,9 +161,8 @@ double Val(const QString& text) {
         while (j < n && s[j].isDigit() && s[j].unicode() < 128) { exp.append(s[j++]); expDigits = true; }
         if (expDigits) num.append(exp);
     }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    if (ok) return v;
+    double v = 0;
+    if (readDecimal(num, v)) return v;
     // Out of the double range. Past its largest magnitude the number reads as an infinity, which no value entry
     // stores (1E+400 is refused, not taken as 0); below its smallest magnitude it reads as 0. Which one is told by
     // the power of ten of the first figure that is not 0.

@@ -88,8 +88,8 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool sol
                 last = p;
             }
         } else if (op.kind == picture::DrawOp::Text && !op.text.trimmed().isEmpty()) {
-            const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
-            const double w = m.horizontalAdvance(op.text.trimmed()) * ux, h = m.height() * uy;
+            const double w = picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text.trimmed()) * ux,
+                         h = picture::textPixelHeight(op.fontName, op.fontSize, op.bold) * uy;
             boxes_.push_back({op.p1.x() + 1, op.p1.y() + 0.25 * h, std::max(1.0, w - 2), 0.55 * h});
         }
     }
