@@ -229,6 +229,12 @@ private slots:
         // The winding resistance is part of the figures whatever R is.
         const auto s2 = topics::filters::bandStop(100, 100, 1e-7, 0.5);
         QVERIFY(near(s2.vout, 100 * 8 / 108.0, 1e-4));
+        QVERIFY(s.reaches3dB && s2.reaches3dB);
+        // 8 / (3.3 + 8) = 0.708 of the input at fr: the notch is 3.00dB deep at most, no -3 dB points.
+        const auto shallow = topics::filters::bandStop(100, 3.3, 1e-7, 0.5);
+        QVERIFY(!shallow.reaches3dB);
+        QCOMPARE(shallow.bandwidth, 0.0);
+        QVERIFY(topics::filters::bandStop(100, 3.4, 1e-7, 0.5).reaches3dB);
     }
 
     void bandCharts_data() {
