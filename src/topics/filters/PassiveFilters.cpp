@@ -234,7 +234,10 @@ BandStop bandStop(double vin, double ohms, double farads, double henries) {
     assignFinite(b.vout, share * vin);
     assignFinite(b.xl, kTwoPi * henries * b.fr);
     quotient(b.q, b.xl, rw + ohms);
-    quotient(b.bandwidth, b.fr, b.q);
+    // At resonance the output is Rwnd / (R + Rwnd) of the input: at 1/root 2 or more the notch is never 3 dB deep,
+    // and no -3 dB points bound a band.
+    b.reaches3dB = share < values::kInvSqrt2;
+    if (b.reaches3dB) quotient(b.bandwidth, b.fr, b.q);
     return b;
 }
 
@@ -367,6 +370,25 @@ const RcLook kHighPassLook{"c0 R60 br40 R140 l80 d20 bd40 d20 nr80 l165",
                            {180, 2, 243, 32, -90, 90, 135, 275, 1},
                            278, 38, -2, 1, 0, 200, 2, 200, 4,
                            {9, 5, 4, 9, 6}, 4, 9, 6, {5, 9, 4}, {1, 4}};
+
+// fr = 1 / (2 x pi x the root of L x C) = result: the root sign stands after the pi the line needs, however many
+// digits that takes, and the bar over the denominator spans it to its end.
+void resonanceLine(double henries, double farads, double fr, const QString& frText, int denominatorY, int oneY) {
+    const int cc = kCalculationColour;
+    const QString m = spacedTimes();
+    const auto factors = piLine<2>(
+        {henries, farads}, [](double pi, const std::array<double, 2>& f) { return 1 / (2 * pi * std::sqrt(f[0] * f[1])); },
+        fr);
+    text(10, 30, QStringLiteral("fr = "), cc);
+    int end = 50;
+    vb::skip([&] {
+        end = drawing::PrintTextThenRoot(50, vb::checkedInt16(double(denominatorY)), QStringLiteral("2") + m + factors.pi + m,
+                                         factors.rest.texts[0] + m + factors.rest.texts[1], cc, 8, false);
+    });
+    line(0, 50, denominatorY - 5, double(end - 50), 0, cc);
+    text(int(std::lround(50 + (end - 50 - printedWidth(QStringLiteral("1"))) / 2)), oneY, QStringLiteral("1"), cc);
+    text(end + 10, 30, QStringLiteral("= ") + N(fr) + QStringLiteral(" = ") + frText, cc);
+}
 
 }  // namespace
 
@@ -564,13 +586,7 @@ void PassiveFilters::LcrBandPassPage() {
 
     beginCalculation(*this);
     const int cc = kCalculationColour;
-    text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 40, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
-    line(0, 50, 35, double(u), 0, cc);
-    text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
-    text(u / 2 + 50, 20, QStringLiteral("1"), cc);
-    commands(105 - drawing::ZoomStep, 50, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(double(u - 70), 0, cc);
+    resonanceLine(l, c, b.fr, frText, 40, 20);
     const auto quality = workedFactors<2>({b.xl, r}, [](const Two& v) { return v[0] / v[1]; }, b.q);
     int bar = fraction(10, 70, QStringLiteral("Q"), true, quality.texts[0], quality.texts[1], cc);
     workedLine(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
@@ -643,7 +659,8 @@ void PassiveFilters::LcrBandStopPage() {
     const BandStop b = bandStop(vin, r, c, l);
     const QString cText = values::CapacitanceText(c), lText = values::InductanceText(l),
                   rText = values::ResistanceText(r), frText = frequencyText(b.fr),
-                  bwText = frequencyText(b.bandwidth), qText = values::DecimalText(b.q, -1);
+                  bwText = b.reaches3dB ? frequencyText(b.bandwidth) : QStringLiteral("none"),
+                  qText = values::DecimalText(b.q, -1);
     text(370, 200, QStringLiteral("Capacitance = ") + cText, 2);
     text(370, 220, QStringLiteral("Inductance = ") + lText, 4);
     text(370, 240, QStringLiteral("Resistance = ") + rText, 3);
@@ -665,13 +682,7 @@ void PassiveFilters::LcrBandStopPage() {
 
     beginCalculation(*this);
     const int cc = kCalculationColour;
-    text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 45, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
-    line(0, 50, 40, double(u), 0, cc);
-    text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
-    commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(double(u - 70), 0, cc);
-    text(u / 2 + 40, 23, QStringLiteral("1"), cc);
+    resonanceLine(l, c, b.fr, frText, 45, 23);
     const auto divider = workedFactors<3>({vin, rw, r}, [](const Three& v) { return v[0] * v[1] / (v[2] + v[1]); },
                                           b.vout, values::VoltageText);
     int bar = fraction(10, 75, QStringLiteral("Vout = ") + divider.texts[0] + m, false, divider.texts[1],
@@ -685,9 +696,13 @@ void PassiveFilters::LcrBandStopPage() {
                    quality.texts[1] + QStringLiteral(" + ") + quality.texts[2], cc);
     workedLine(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
     // A notch's -3 dB points bound the band it rejects.
-    const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
-    bar = fraction(10, 145, QStringLiteral("Stop Band"), true, band[0], band[1], cc);
-    workedLine(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+    if (b.reaches3dB) {
+        const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
+        bar = fraction(10, 145, QStringLiteral("Stop Band"), true, band[0], band[1], cc);
+        workedLine(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+    } else {
+        text(10, 145, QStringLiteral("Stop Band: none, the notch is less than 3dB deep"), cc);
+    }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
                                   {10, 20, QStringLiteral("Inductance = ") + lText, 4},

@@ -30,6 +30,7 @@ FilterChart bandPassChart(double vin, double ohms, double farads, double henries
 inline constexpr double kWindingResistance = 8;
 struct BandStop {
     double fr = 0, vout = 0, xl = 0, q = 0, bandwidth = 0;
+    bool reaches3dB = true;  // the notch is 3 dB deep or more, so -3 dB points bound the stop band
 };
 BandStop bandStop(double vin, double ohms, double farads, double henries);
 // 101 rows from 1 Hz in steps of 2 fr / 100; the reference level is worked one step past the last row.

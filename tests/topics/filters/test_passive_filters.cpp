@@ -12,6 +12,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/LayoutChecks.h"
+#include "topics/kit/Statements.h"
 #include "support/PageChecks.h"
 #include "topics/filters/PassiveFilters.h"
 #include "values/Units.h"
@@ -228,6 +229,12 @@ private slots:
         // The winding resistance is part of the figures whatever R is.
         const auto s2 = topics::filters::bandStop(100, 100, 1e-7, 0.5);
         QVERIFY(near(s2.vout, 100 * 8 / 108.0, 1e-4));
+        QVERIFY(s.reaches3dB && s2.reaches3dB);
+        // 8 / (3.3 + 8) = 0.708 of the input at fr: the notch is 3.00dB deep at most, no -3 dB points.
+        const auto shallow = topics::filters::bandStop(100, 3.3, 1e-7, 0.5);
+        QVERIFY(!shallow.reaches3dB);
+        QCOMPARE(shallow.bandwidth, 0.0);
+        QVERIFY(topics::filters::bandStop(100, 3.4, 1e-7, 0.5).reaches3dB);
     }
 
     void bandCharts_data() {
@@ -365,6 +372,12 @@ private slots:
             << 4 << 0 << "1.2345" << QStringList{"Vout @ -3dB = 1.2345" + x + "0.707107 = 0.873 = 872.92mV"};
         QTest::newRow("low pass Vin 0.47: 20 log 0.332 / 0.47 is -3.02dB, the shown factors give the shown result")
             << 0 << 0 << "0.47" << QStringList{"0.3323", "= (-3.01)dB"};
+        QTest::newRow("band stop R 1: Rwnd / (R + Rwnd) is 0.889, a notch 1.02dB deep has no -3dB band (was 2.86Hz)")
+            << 3 << 1 << "1" << QStringList{"Stop Band: none, the notch is less than 3dB deep"};
+        QTest::newRow("band stop R 3.3: 8 / 11.3 is 0.708, just short of 3dB deep, no -3dB band (was 3.60Hz)")
+            << 3 << 1 << "3.3" << QStringList{"Stop Band: none, the notch is less than 3dB deep"};
+        QTest::newRow("band stop R 3.4: 8 / 11.4 is 0.702, 3.08dB deep, its band is worked")
+            << 3 << 1 << "3.4" << QStringList{"= 3.63 = 3.63Hz"};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
@@ -454,6 +467,44 @@ private slots:
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
+    }
+
+    // fr = 1 / (2 x pi x root(L x C)): the root sign stands after the pi its line needs, clear of its digits.
+    void resonanceRootClearOfPi_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("lead");  // the text before the root sign
+        QTest::newRow("band pass defaults: the sign was drawn over the 6 of 3.1416") << 2 << 0 << "100"
+                                                                                   << "2 \u00d7 3.1416 \u00d7";
+        QTest::newRow("band stop defaults: the sign was drawn over the 6 of 3.1416") << 3 << 0 << "100"
+                                                                                   << "2 \u00d7 3.1416 \u00d7";
+        QTest::newRow("band stop L 1.2345H: a longer pi, still clear") << 3 << 3 << "1.2345"
+                                                                       << "2 \u00d7 3.14159 \u00d7";
+    }
+    void resonanceRootClearOfPi() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, lead);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const picture::DrawOp* leadOp = pagecheck::findText(w->Calcbox, lead);
+        QVERIFY2(leadOp, qPrintable(pagecheck::texts(w->Calcbox).join('|')));
+        const double start = leadOp->p1.x(), end = start + topics::kit::printedWidth(lead);
+        int signLines = 0;
+        for (const picture::DrawOp& op : w->Calcbox->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.y() == op.p2.y()) continue;
+            const double left = std::min(op.p1.x(), op.p2.x());
+            const double top = std::min(op.p1.y(), op.p2.y());
+            // another line's strokes
+            if (left < start - 1 || left > end + 20 || std::abs(top - leadOp->p1.y()) > 20) continue;
+            ++signLines;
+            QVERIFY2(left >= end, qPrintable(QString("a stroke at x %1 inside %2 .. %3").arg(left).arg(start).arg(end)));
+        }
+        QVERIFY(signLines >= 2);  // the tick and the rise
     }
 };
 
