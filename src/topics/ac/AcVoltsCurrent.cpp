@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/ac/ACtheory.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -324,7 +325,8 @@ void AcVoltsCurrent::RotationPage() {
     text(435, 285, QStringLiteral("270") + degree(), 0, 8, true);
     text(350, 50, QStringLiteral("Phase Angle = ") + AngleText(PhaseAngle), 12, 8, true);
     sineChain({100, 120, 360, 0.5, 1, 50, 2});
-    line(3, 100 + PhaseAngle / 2, 50, 0, 150, 12);
+    // A negative angle is the same point of the cycle as the angle plus 360: the marker stays on the drawn cycle.
+    line(3, 100 + angleOnCycle(PhaseAngle) / 2, 50, 0, 150, 12);
 }
 
 void AcVoltsCurrent::ParallelogramPage() {

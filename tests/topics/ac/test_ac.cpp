@@ -450,32 +450,50 @@ private slots:
     // The phase marker stands on the one drawn cycle at the point the worked values are read: a negative angle is
     // the same point as its angle plus 360.
     void phaseMarkerOnTheCycle_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("colour");  // the marker's colour, the page's one line of it that stands upright
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("same");  // the angle on the cycle with the same marker
         QTest::addColumn<double>("onCycle");
-        QTest::newRow("60 stays") << "60" << "60" << 60.0;
-        QTest::newRow("360 stays at the end of the cycle") << "360" << "360" << 360.0;
-        QTest::newRow("-30 at 330, not left of the axis") << "-30" << "330" << 330.0;
-        QTest::newRow("-300 at 60, not left of the axis") << "-300" << "60" << 60.0;
+        QTest::addColumn<double>("left");  // where the drawn cycle starts and ends
+        QTest::addColumn<double>("right");
+        const QColor green(0, 128, 0), red(255, 0, 0);
+        const int theory = kTheory + 2, rotation = kVoltsCurrent + 4;
+        QTest::newRow("60 stays") << theory << 2 << green << "60" << "60" << 60.0 << 183.0 << 280.0;
+        QTest::newRow("360 stays at the end of the cycle")
+            << theory << 2 << green << "360" << "360" << 360.0 << 183.0 << 280.0;
+        QTest::newRow("-30 at 330, not left of the axis")
+            << theory << 2 << green << "-30" << "330" << 330.0 << 183.0 << 280.0;
+        QTest::newRow("-300 at 60, not left of the axis")
+            << theory << 2 << green << "-300" << "60" << 60.0 << 183.0 << 280.0;
+        QTest::newRow("rotation 45 stays") << rotation << 0 << red << "45" << "45" << 45.0 << 160.0 << 340.0;
+        QTest::newRow("rotation -30 at 330, not left of the axis")
+            << rotation << 0 << red << "-30" << "330" << 330.0 << 160.0 << 340.0;
+        QTest::newRow("rotation -360 at 0, not left of the axis")
+            << rotation << 0 << red << "-360" << "0" << 0.0 << 160.0 << 340.0;
     }
     void phaseMarkerOnTheCycle() {
+        QFETCH(int, position);
+        QFETCH(int, index);
+        QFETCH(QColor, colour);
         QFETCH(QString, entry);
         QFETCH(QString, same);
         QFETCH(double, onCycle);
+        QFETCH(double, left);
+        QFETCH(double, right);
         QCOMPARE(topics::ac::angleOnCycle(entry.toDouble()), onCycle);
-        const auto markerX = [](const QString& angle) {
+        const auto markerX = [&](const QString& angle) {
             testsupport::ShellFixture fx(true);
-            auto* w = openPosition(kTheory + 2);
-            if (!pagecheck::enterValue(w, 2, angle)) return -1.0;
-            // The marker is the page's one green vertical line.
-            const QColor green(0, 128, 0);
+            auto* w = openPosition(position);
+            if (!pagecheck::enterValue(w, index, angle)) return -1.0;
             double x = -1;
             for (const picture::DrawOp& op : w->Picture1->drawLog())
-                if (op.kind == picture::DrawOp::Line && op.colour == green && op.p1.x() == op.p2.x()) x = op.p1.x();
+                if (op.kind == picture::DrawOp::Line && op.colour == colour && op.p1.x() == op.p2.x()) x = op.p1.x();
             return x;
         };
         const double x = markerX(entry);
-        QVERIFY(x >= 183 - 0.01 && x <= 280);
+        QVERIFY2(x >= left - 0.01 && x <= right + 0.01, qPrintable(QString::number(x)));
         QCOMPARE(x, markerX(same));
     }
 
