@@ -182,8 +182,8 @@ void AcVoltsCurrent::TheoryButton() {
          "The voltages across L and C partly cancel, depending on their relative amplitudes, because they are "
          "180\xc2\xb0 out of phase. The resistance that real capacitors and inductors have is ignored here.",
          nullptr},
-        {"An AC voltage or current across a resistive circuit changes its amplitude through the 360\xc2\xb0 cycle: "
-         "from 0\xc2\xb0 it rises to its positive maximum at 90\xc2\xb0 and falls to zero at 180\xc2\xb0, then "
+        {"An AC voltage or current across a resistive circuit changes its instantaneous value through the 360\xc2\xb0 "
+         "cycle: from 0\xc2\xb0 it rises to its positive maximum at 90\xc2\xb0 and falls to zero at 180\xc2\xb0, then "
          "repeats in the negative direction from 180\xc2\xb0 to 360\xc2\xb0.",
          "The value at any point is the instantaneous value, which follows the waveform and reflects the peak "
          "amplitude.",

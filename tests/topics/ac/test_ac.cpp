@@ -749,14 +749,31 @@ private slots:
                 QVERIFY2(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty(), qPrintable(w->Caption()));
                 QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
             }
-        // The period is a time, the wavelength a distance.
-        openPosition(kMeasurement + 5)->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
-        QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
-        // Ohm's law holds for instantaneous, peak and RMS values alike.
-        openPosition(kTheory)->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains("It holds for instantaneous, peak and RMS values alike"));
-        QVERIFY(!shell::TheoryText2.contains("Only the instantaneous values"));
+    }
+
+    // The wording of a note, where it once said something else.
+    void theoryWording_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("notSays");
+        QTest::newRow("the period is a time, the wavelength a distance")
+            << kMeasurement + 5 << "The period is the time of one cycle; the wavelength is the distance"
+            << "also called the signal wavelength";
+        QTest::newRow("Ohm's law holds for instantaneous, peak and RMS values alike")
+            << kTheory << "It holds for instantaneous, peak and RMS values alike" << "Only the instantaneous values";
+        QTest::newRow("rotation: the instantaneous value changes through the cycle, the amplitude (peak) does not")
+            << kVoltsCurrent + 4 << "changes its instantaneous value through the 360" << "changes its amplitude";
+    }
+    void theoryWording() {
+        QFETCH(int, position);
+        QFETCH(QString, says);
+        QFETCH(QString, notSays);
+        testsupport::ShellFixture fx(true);
+        openPosition(position)->TheoryButton();
+        const QString notes = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                          shell::TheoryText4}.join(u' ');
+        QVERIFY2(notes.contains(says), qPrintable(notes));
+        QVERIFY2(!notes.contains(notSays), qPrintable(notes));
     }
 
     // The worked lines at an entered value: the shown factors give the shown results.
