@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/ac/ACtheory.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -181,8 +182,8 @@ void AcVoltsCurrent::TheoryButton() {
          "The voltages across L and C partly cancel, depending on their relative amplitudes, because they are "
          "180\xc2\xb0 out of phase. The resistance that real capacitors and inductors have is ignored here.",
          nullptr},
-        {"An AC voltage or current across a resistive circuit changes its amplitude through the 360\xc2\xb0 cycle: "
-         "from 0\xc2\xb0 it rises to its positive maximum at 90\xc2\xb0 and falls to zero at 180\xc2\xb0, then "
+        {"An AC voltage or current across a resistive circuit changes its instantaneous value through the 360\xc2\xb0 "
+         "cycle: from 0\xc2\xb0 it rises to its positive maximum at 90\xc2\xb0 and falls to zero at 180\xc2\xb0, then "
          "repeats in the negative direction from 180\xc2\xb0 to 360\xc2\xb0.",
          "The value at any point is the instantaneous value, which follows the waveform and reflects the peak "
          "amplitude.",
@@ -324,7 +325,8 @@ void AcVoltsCurrent::RotationPage() {
     text(435, 285, QStringLiteral("270") + degree(), 0, 8, true);
     text(350, 50, QStringLiteral("Phase Angle = ") + AngleText(PhaseAngle), 12, 8, true);
     sineChain({100, 120, 360, 0.5, 1, 50, 2});
-    line(3, 100 + PhaseAngle / 2, 50, 0, 150, 12);
+    // A negative angle is the same point of the cycle as the angle plus 360: the marker stays on the drawn cycle.
+    line(3, 100 + angleOnCycle(PhaseAngle) / 2, 50, 0, 150, 12);
 }
 
 void AcVoltsCurrent::ParallelogramPage() {

@@ -405,8 +405,11 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
     const auto ramp = shownFactors<4>(
         {s.vin, s.t, CapacitorC1, InputResistor},
         [](const std::array<double, 4>& g) { return -g[0] * g[1] / (g[2] * g[3]); }, s.vout, N, VoltageText);
+    // The negative input is written in brackets already: -(-0.50), not -((-0.50)).
+    const QString vin = ramp[0].trimmed();
+    const QString minusVin = vin.startsWith(u'(') ? T("-") + vin : T("-(") + vin + T(")");
     const int end = fraction(10, 55, T("Vout (after CR seconds)"), true,
-                             T("-(") + ramp[0].trimmed() + T(") ") + times() + T(" ") + ramp[1],
+                             minusVin + T(" ") + times() + T(" ") + ramp[1],
                              ramp[2] + T(" ") + times() + T(" ") + ramp[3], kCalculationColour);
     text(end + 10, 55, T(" = ") + N(s.vout) + T(" = ") + VoltageText(s.vout), kCalculationColour);
     // The output and time with the digits the shown slope needs (12 / 0.00134 is 8.96V/ms, the slope 8.99V/ms).

@@ -450,32 +450,50 @@ private slots:
     // The phase marker stands on the one drawn cycle at the point the worked values are read: a negative angle is
     // the same point as its angle plus 360.
     void phaseMarkerOnTheCycle_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("colour");  // the marker's colour, the page's one line of it that stands upright
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("same");  // the angle on the cycle with the same marker
         QTest::addColumn<double>("onCycle");
-        QTest::newRow("60 stays") << "60" << "60" << 60.0;
-        QTest::newRow("360 stays at the end of the cycle") << "360" << "360" << 360.0;
-        QTest::newRow("-30 at 330, not left of the axis") << "-30" << "330" << 330.0;
-        QTest::newRow("-300 at 60, not left of the axis") << "-300" << "60" << 60.0;
+        QTest::addColumn<double>("left");  // where the drawn cycle starts and ends
+        QTest::addColumn<double>("right");
+        const QColor green(0, 128, 0), red(255, 0, 0);
+        const int theory = kTheory + 2, rotation = kVoltsCurrent + 4;
+        QTest::newRow("60 stays") << theory << 2 << green << "60" << "60" << 60.0 << 183.0 << 280.0;
+        QTest::newRow("360 stays at the end of the cycle")
+            << theory << 2 << green << "360" << "360" << 360.0 << 183.0 << 280.0;
+        QTest::newRow("-30 at 330, not left of the axis")
+            << theory << 2 << green << "-30" << "330" << 330.0 << 183.0 << 280.0;
+        QTest::newRow("-300 at 60, not left of the axis")
+            << theory << 2 << green << "-300" << "60" << 60.0 << 183.0 << 280.0;
+        QTest::newRow("rotation 45 stays") << rotation << 0 << red << "45" << "45" << 45.0 << 160.0 << 340.0;
+        QTest::newRow("rotation -30 at 330, not left of the axis")
+            << rotation << 0 << red << "-30" << "330" << 330.0 << 160.0 << 340.0;
+        QTest::newRow("rotation -360 at 0, not left of the axis")
+            << rotation << 0 << red << "-360" << "0" << 0.0 << 160.0 << 340.0;
     }
     void phaseMarkerOnTheCycle() {
+        QFETCH(int, position);
+        QFETCH(int, index);
+        QFETCH(QColor, colour);
         QFETCH(QString, entry);
         QFETCH(QString, same);
         QFETCH(double, onCycle);
+        QFETCH(double, left);
+        QFETCH(double, right);
         QCOMPARE(topics::ac::angleOnCycle(entry.toDouble()), onCycle);
-        const auto markerX = [](const QString& angle) {
+        const auto markerX = [&](const QString& angle) {
             testsupport::ShellFixture fx(true);
-            auto* w = openPosition(kTheory + 2);
-            if (!pagecheck::enterValue(w, 2, angle)) return -1.0;
-            // The marker is the page's one green vertical line.
-            const QColor green(0, 128, 0);
+            auto* w = openPosition(position);
+            if (!pagecheck::enterValue(w, index, angle)) return -1.0;
             double x = -1;
             for (const picture::DrawOp& op : w->Picture1->drawLog())
-                if (op.kind == picture::DrawOp::Line && op.colour == green && op.p1.x() == op.p2.x()) x = op.p1.x();
+                if (op.kind == picture::DrawOp::Line && op.colour == colour && op.p1.x() == op.p2.x()) x = op.p1.x();
             return x;
         };
         const double x = markerX(entry);
-        QVERIFY(x >= 183 - 0.01 && x <= 280);
+        QVERIFY2(x >= left - 0.01 && x <= right + 0.01, qPrintable(QString::number(x)));
         QCOMPARE(x, markerX(same));
     }
 
@@ -731,14 +749,31 @@ private slots:
                 QVERIFY2(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty(), qPrintable(w->Caption()));
                 QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
             }
-        // The period is a time, the wavelength a distance.
-        openPosition(kMeasurement + 5)->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
-        QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
-        // Ohm's law holds for instantaneous, peak and RMS values alike.
-        openPosition(kTheory)->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains("It holds for instantaneous, peak and RMS values alike"));
-        QVERIFY(!shell::TheoryText2.contains("Only the instantaneous values"));
+    }
+
+    // The wording of a note, where it once said something else.
+    void theoryWording_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("notSays");
+        QTest::newRow("the period is a time, the wavelength a distance")
+            << kMeasurement + 5 << "The period is the time of one cycle; the wavelength is the distance"
+            << "also called the signal wavelength";
+        QTest::newRow("Ohm's law holds for instantaneous, peak and RMS values alike")
+            << kTheory << "It holds for instantaneous, peak and RMS values alike" << "Only the instantaneous values";
+        QTest::newRow("rotation: the instantaneous value changes through the cycle, the amplitude (peak) does not")
+            << kVoltsCurrent + 4 << "changes its instantaneous value through the 360" << "changes its amplitude";
+    }
+    void theoryWording() {
+        QFETCH(int, position);
+        QFETCH(QString, says);
+        QFETCH(QString, notSays);
+        testsupport::ShellFixture fx(true);
+        openPosition(position)->TheoryButton();
+        const QString notes = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                          shell::TheoryText4}.join(u' ');
+        QVERIFY2(notes.contains(says), qPrintable(notes));
+        QVERIFY2(!notes.contains(notSays), qPrintable(notes));
     }
 
     // The worked lines at an entered value: the shown factors give the shown results.

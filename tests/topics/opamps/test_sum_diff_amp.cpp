@@ -145,8 +145,9 @@ private slots:
         // 0.50 / 0.0134 is 37.31mV/ms: the time's further digit gives the shown 37.45mV/ms.
         QTest::newRow("integrator slope at R 13351 ohms: the shown factors give the shown result")
             << 2 << QStringList{"1", "13351"} << QStringList{} << QStringList{"0.01335", "= 37.45mV/ms"};
-        QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
-                                       << QStringList{};
+        QTest::newRow("integrator 2V: -Vin worked as -(-2), not in double brackets")
+            << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
+            << QStringList{QStringLiteral("-(-2) \u00d7 0.01")};
         QTest::newRow("integrator 0.1uF")
             << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = 500mV/ms", "Vout = 500mV"}
             << QStringList{};
