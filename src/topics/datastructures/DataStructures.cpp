@@ -341,11 +341,10 @@ void DataStructures::valueEntered(int page, int index) {
             v = std::fabs(v);
             relabel(*this, index, rounded(v));
         }
+        // A value raised to 1 still lies below every upper bound; the array's range is then kept inside it.
         if (v < 1 && limit.low == Low::RaiseWithMessage) {
             limitEntered(v, 1, 2);
-            return;
-        }
-        if (v < 1 && limit.low == Low::RaiseSilently) {
+        } else if (v < 1 && limit.low == Low::RaiseSilently) {
             v = 1;
             relabel(*this, index, rounded(v));
         }

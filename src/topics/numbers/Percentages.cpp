@@ -55,6 +55,18 @@ QString plain(double value) {
     return values::PlainText(value);
 }
 
+// A length as a worked line writes it: in the unit LengthText picks, with the digits it was entered with where the
+// rounded text would not give the line's result (12.345cm, not 12.35cm).
+QString workedLength(double centimetres) {
+    const QString shown = values::LengthText(centimetres);
+    const double magnitude = std::fabs(centimetres);
+    const auto [factor, unit] = magnitude >= 100000 ? std::pair{100000.0, QStringLiteral("km")}
+                                : magnitude >= 100  ? std::pair{100.0, QStringLiteral("m")}
+                                                    : std::pair{1.0, QStringLiteral("cm")};
+    if (!shown.endsWith(unit) || (unit == QStringLiteral("m") && shown.endsWith(QStringLiteral("km")))) return shown;
+    return topics::kit::enteredText(centimetres / factor, shown.chopped(int(unit.size()))) + unit;
+}
+
 const Triggers kEditorTrigger{kShown};
 
 std::vector<ValueButton> yearButtons(const char* start, const char* rate) {
@@ -472,8 +484,10 @@ void Percentages::DrawPercentageError() {
     const QString aText = values::LengthText(actual), cText = values::LengthText(correct);
     text(150, 15, QStringLiteral("Actual Measurement. = ") + aText, 1, 10, true);
     text(150, 35, QStringLiteral("Correct Measurement. = ") + cText, 5, 10, true);
+    // The fraction carries the entered digits, so that it gives the error shown below it.
+    const QString aWorked = workedLength(actual), cWorked = workedLength(correct);
     const int end = fraction(50, 90, QStringLiteral("Expressed as a fraction"), true,
-                             aText + QStringLiteral(" - ") + cText, cText, 9, 10, true);
+                             aWorked + QStringLiteral(" - ") + cWorked, cWorked, 9, 10, true);
     text(end + 10, 90, QStringLiteral("× 100"), 9, 10, true);
     // With no correct value there is no error to state: the line says why instead of a number.
     const auto error = percent::percentError(actual, correct);

@@ -1,6 +1,8 @@
 // Personal finance: six pages of everyday money calculations in pounds sterling, each with its worked formulas.
 #include "topics/numbers/PersonalFinance.h"
 
+#include <cstring>
+
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
@@ -270,6 +272,11 @@ void PersonalFinance::createOwnControls(QWidget*) {
 
 void PersonalFinance::valueEntered(int page, int index) {
     if (page < 0 || page >= int(kPercentButtons.size()) || index < 0 || index >= 8) return;
+    // The entry dialog writes a sum of 0 as no text at all; the label shows it as the page does, £0.00.
+    if (size_t(index) < kPageTable[page].buttons.size()) {
+        const ValueButton& b = kPageTable[page].buttons[size_t(index)];
+        if (b.value && std::strcmp(b.kind, kMoney) == 0 && this->*b.value == 0) relabel(*this, index, money(0));
+    }
     if (!kPercentButtons[size_t(page)][size_t(index)]) return;
     limitEntered(this->*kPageTable[page].buttons[size_t(index)].value, kPercentLimit, -1);
 }

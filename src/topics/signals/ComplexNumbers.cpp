@@ -655,8 +655,11 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     const QRectF polarForm(200, 270, polarEnd - 200, phasorLabelBox(200, 270, QStringLiteral("Polar form")).height());
     PhasorLabels labels = DrawCircuitComplexPlane();
     labels.push_back(polarForm.adjusted(-3, -3, 3, 3));
-    // The capacitor's voltage lags: on the plane it is the -j part, written with its sign as the other planes do.
-    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), QStringLiteral("-j") + VoltageText(s.Vc), 3,
+    // The capacitor's voltage lags: on the plane it is the -j part, written with its sign as the other planes do. A
+    // negative supply turns the phasor through 180 degrees: its real part is then on -r and the lagging part on +j.
+    const bool reversed = V < 0;
+    phasor(430, 220, unitScale(s.Z), reversed ? -s.Z : s.Z, -s.phi, VoltageText(s.Vr),
+           (reversed ? QStringLiteral("+j") : QStringLiteral("-j")) + VoltageText(reversed ? -s.Vc : s.Vc), 3,
            &labels);
 
     fraction(-20, 180, QStringLiteral("Xc"), true, QStringLiteral("1"),

@@ -240,32 +240,50 @@ void DataAnalysis::DrawEvenDistribution() {
         rightText(100, 10 * i + 40, blank(55 - 5 * i), 0, 6);
         line(0, 100, 10 * i + 45, 330, 0, 7);
     }
+    // The rounded method gives whole numbers: it works from the whole numbers inside the limits, so that no value
+    // falls outside them (limits 1.5 and 2.25 would otherwise give 1 and 3).
+    const std::optional<WholeLimits> whole =
+        RoundedMethod ? wholeLimits(LowerValue, UpperValue) : std::optional<WholeLimits>{};
+    const double lower = whole ? whole->lower : LowerValue, upper = whole ? whole->upper : UpperValue;
+    const bool noValues = RoundedMethod && !whole;
     for (int i = 1; i <= 20; ++i) {
         // Between the zero line and the -5 line, clear of both.
         text(15 * i + 97, 156, blank(i), 0, 6);
+        if (noValues) continue;
         const double r = RandomFractions[size_t(i)];
-        const double v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
+        const double v = RoundedMethod ? roundedValue(lower, upper, r) : exactValue(lower, upper, r);
         dot(15 * i + 100, roundEven(155 - 2 * double(v)), RoundedMethod ? 9 : 12);
     }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    if (noValues) {
+        text(10, 20,
+             T("No whole number lies between ") + NumberText(LowerValue) + T(" and ") + NumberText(UpperValue) +
+                 T(": the rounded method has no value to give."),
+             c);
+        return;
+    }
     for (int i = 1; i <= 20; ++i) {
         const int y = 5 + 15 * i;
         const double r = RandomFractions[size_t(i)];
-        const QString worked = T("(") + NumberText(UpperValue) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
-                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") +
+        const QString worked = T("(") + NumberText(upper) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
+                               NumberText(lower) + T(" ) ") + times() + T(" ") +
                                // Six places, so the line works to the result it shows.
                                QString::number(r, 'f', 6) + T(" + ") +
-                               NumberText(LowerValue);
+                               NumberText(lower);
         const int w = text(10, y, worked, c);
         const int equalsX = 10 + w + 10;
         const int ew = text(equalsX, y, T(" = "), c);
-        const double n = RoundedMethod ? std::floor(LowerValue + r * (UpperValue + 1 - LowerValue))
-                                      : round2(exactValue(LowerValue, UpperValue, r));
+        const double n = RoundedMethod ? std::floor(lower + r * (upper + 1 - lower))
+                                      : round2(exactValue(lower, upper, r));
         const QString result = (n >= 0 ? T("+") : T("-")) + NumberText(std::fabs(n));
         rightText(equalsX + ew + (RoundedMethod ? 40 : 60), y, result, c);
     }
+    if (RoundedMethod && (lower != LowerValue || upper != UpperValue))
+        text(10, 320,
+             T("The whole numbers between the limits are ") + NumberText(lower) + T(" to ") + NumberText(upper) + T("."),
+             c);
 }
 
 // ---- Page 9: sampling theory ----

@@ -224,6 +224,14 @@ double roundedValue(double lower, double upper, double r) {
     return std::floor(lower + (upper + 1 - lower) * r);
 }
 
+std::optional<WholeLimits> wholeLimits(double lower, double upper) {
+    const bool reversed = lower > upper;
+    const double low = reversed ? std::floor(lower) : std::ceil(lower);
+    const double high = reversed ? std::ceil(upper) : std::floor(upper);
+    if (reversed ? low < high : low > high) return std::nullopt;
+    return WholeLimits{low, high};
+}
+
 double areaFromMean(double z) {
     return 0.5 * std::erf(z / values::kSqrt2);
 }

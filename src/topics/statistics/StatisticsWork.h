@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -107,6 +108,13 @@ double boxPlotScale(const std::array<int, 5>& fiveValues);
 
 double exactValue(double lower, double upper, double r);
 double roundedValue(double lower, double upper, double r);
+// The whole numbers the rounded method can give: from the first whole number at or inside the lower limit to the last
+// one at or inside the upper (limits 1.5 and 4.25 give 2 and 4; reversed limits are taken as they stand, 40 and -10
+// staying 40 and -10). None when no whole number lies between the limits (1.2 and 1.8).
+struct WholeLimits {
+    double lower, upper;
+};
+std::optional<WholeLimits> wholeLimits(double lower, double upper);
 
 // ---- Sampling theory ----
 

@@ -172,21 +172,35 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, openAt(page), button, entry, label, message);
     }
 
-    // A smaller array brings the start, the range and the result inside its locations 0 to 4.
+    // A smaller array brings the start, the range and the result inside its locations 0 to n - 1, also when the
+    // size typed is 0 and is raised to 1 with its message.
+    void smallerArrayBringsTheRangeInside_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("arraySize");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("5: locations 0 to 4") << "5" << 5.0 << 0;
+        QTest::newRow("0 raised to 1: location 0 only, not the start 14 and result 11 of no location")
+            << "0" << 1.0 << 1;
+    }
     void smallerArrayBringsTheRangeInside() {
+        QFETCH(QString, size);
+        QFETCH(double, arraySize);
+        QFETCH(int, messages);
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(3);
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("14")));
-        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5")));
-        QVERIFY(fx.boxes.empty());
-        QCOMPARE(w->ArraySize, 5.0);
-        QCOMPARE(w->StartIndex, 4.0);
+        QVERIFY(pagecheck::typeValue(w, 0, size));
+        QCOMPARE(int(fx.boxes.size()), messages);
+        const double last = arraySize - 1;
+        const QString lastText = QString::number(int(last));
+        QCOMPARE(w->ArraySize, arraySize);
+        QCOMPARE(w->StartIndex, last);
         QCOMPARE(w->RangeCount, 1.0);
-        QCOMPARE(w->ResultIndex, 4.0);
-        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("4"));
-        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("4"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(w->DataArray[4]) +
-                                     QStringLiteral("   Stored in location  4"));
+        QCOMPARE(w->ResultIndex, last);
+        QCOMPARE(w->InputLabel[1]->caption(), lastText);
+        QCOMPARE(w->InputLabel[3]->caption(), lastText);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(w->DataArray[size_t(last)]) +
+                                     QStringLiteral("   Stored in location  ") + lastText);
     }
 
     void randomDataStayOnRedraw_data() {

@@ -292,6 +292,11 @@ private slots:
         QTest::newRow("no correct measurement: says it cannot be worked")
             << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
             << QStringList{"Error. = 0%"};
+        // The entries' labels round 12.345 to 12.35, which over 12.30 would give 0.41 %: the fraction keeps the digits.
+        QTest::newRow("error of 12.345 over 12.3: (12.345 - 12.30) / 12.30 is 0.3659%, the shown factors give the shown "
+                      "result")
+            << 4 << 0 << "12.345|12.3" << QStringList{"12.345cm - 12.30cm", "Error. = 0.36585366%"}
+            << QStringList{"12.35cm - 12.30cm"};
         QTest::newRow("no years") << 6 << 2 << "0"
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}

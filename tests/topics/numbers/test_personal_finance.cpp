@@ -303,6 +303,22 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A sum of 0 keeps its label, as the page writes it, rather than an empty one.
+    void zeroSumLabels_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::newRow("sterling 0: the label reads £0.00, not nothing") << 4 << 0;
+        QTest::newRow("salary 0: the label reads £0.00, not nothing") << 0 << 0;
+    }
+    void zeroSumLabels() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(page);
+        QVERIFY(typeValue(w, button, QStringLiteral("0")));
+        QCOMPARE(w->InputLabel[button]->caption(), u("£0.00"));
+    }
+
     // Sums past seven digits read to the penny on the page and in the worked lines.
     void largeSums_data() {
         QTest::addColumn<QStringList>("entries");

@@ -587,24 +587,37 @@ private slots:
         QVERIFY(texts(w->Calcbox).join(QLatin1Char('|')).contains("= 0.0716 = 71.62mH"));
     }
 
-    // The lagging capacitor voltage is the -j part of the plane, labelled with its sign.
+    // The lagging capacitor voltage is the -j part of the plane, labelled with its sign; a negative supply turns the
+    // whole phasor through 180 degrees, so its parts change sign together with the drawing.
     void rcSeriesPlaneLabelsKeepTheirSign_data() {
         QTest::addColumn<double>("frequency");
-        QTest::newRow("12Hz: Vc 53.40V is -j53.40V") << 12.0;
-        QTest::newRow("1Hz: Vc 99.14V is -j99.14V") << 1.0;
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<QString>("imaginaryPart");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("12Hz: Vc 53.40V is -j53.40V") << 12.0 << 100.0 << "-j53.40V" << -32.28;
+        QTest::newRow("1Hz: Vc 99.14V is -j99.14V") << 1.0 << 100.0 << "-j99.14V" << -82.48;
+        QTest::newRow("-100V: Vc -53.40V is +j53.40V, drawn in the second quadrant, not the fourth")
+            << 12.0 << -100.0 << "+j53.40V" << 147.72;
     }
     void rcSeriesPlaneLabelsKeepTheirSign() {
         QFETCH(double, frequency);
+        QFETCH(double, volts);
+        QFETCH(QString, imaginaryPart);
+        QFETCH(double, angle);
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(6);
         QVERIFY(w);
         w->SupplyFrequency = frequency;
+        w->AppliedVoltage = volts;
         w->results();
-        const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035, frequency);
+        const auto s = topics::signalcircuits::rcSeries(volts, 60, 0.00035, frequency);
         const QStringList pic = texts(w->Picture1);
-        QVERIFY2(pic.contains("(-j" + values::VoltageText(s.Vc) + ")") &&
-                     !pic.contains("(" + values::VoltageText(s.Vc) + ")"),
+        QVERIFY2(pic.contains("(" + imaginaryPart + ")") && pic.contains("(" + values::VoltageText(s.Vr) + ")") &&
+                     !pic.contains("(" + values::VoltageText(s.Vc) + ")") && !pic.contains("(-j-" + imaginaryPart.mid(2) + ")"),
                  qPrintable(pic.join('|')));
+        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28}, 3);
+        QVERIFY(z);
+        QVERIFY2(qAbs(screenAngle(*z) - angle) < 0.1, qPrintable(QString::number(screenAngle(*z))));
     }
 
     void rcSeriesPage() {

@@ -993,6 +993,48 @@ private slots:
         QCOMPARE(checked, 20);
     }
 
+    // The rounded method's whole numbers lie inside the typed limits, whatever their decimals; with no whole number
+    // between the limits it gives none and says so.
+    void evenDistributionRoundedInsideTheLimits_data() {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("-25 to 50: every whole number, both ends") << -25.0 << 50.0 << -25.0 << 50.0 << "";
+        QTest::newRow("1.5 to 2.25: only 2, not the 1 and 3 of the formula on the decimals")
+            << 1.5 << 2.25 << 2.0 << 2.0 << "The whole numbers between the limits are 2 to 2.";
+        QTest::newRow("-3.5 to 4.75: -3 to 4") << -3.5 << 4.75 << -3.0 << 4.0
+                                               << "The whole numbers between the limits are (-3) to 4.";
+        QTest::newRow("1.2 to 1.8: no whole number, no value")
+            << 1.2 << 1.8 << 1.0 << 0.0
+            << "No whole number lies between 1.20 and 1.80: the rounded method has no value to give.";
+    }
+    void evenDistributionRoundedInsideTheLimits() {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(8);
+        QVERIFY(w);
+        w->LowerValue = lower;
+        w->UpperValue = upper;
+        w->RoundedMethod = true;
+        w->results();
+        int results = 0;
+        for (const QString& t : pagecheck::texts(w->Calcbox)) {
+            if (!t.startsWith(QLatin1Char('+')) && !t.startsWith(QLatin1Char('-'))) continue;
+            const double n = (t.startsWith(QLatin1Char('-')) ? -1 : 1) * t.mid(1).toDouble();
+            QVERIFY2(n >= low && n <= high, qPrintable(t));
+            ++results;
+        }
+        QCOMPARE(results, low <= high ? 20 : 0);
+        if (!note.isEmpty()) QVERIFY2(pagecheck::texts(w->Calcbox).contains(note), qPrintable(pagecheck::texts(w->Calcbox).join('|')));
+        w->RoundedMethod = false;
+    }
+
     void charts_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("rows");

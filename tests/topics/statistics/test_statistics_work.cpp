@@ -271,6 +271,32 @@ private slots:
         QCOMPARE(roundedValue(lower, upper, r), rounded);
     }
 
+    void wholeLimitsOfTheRoundedMethod_data() {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<bool>("any");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("whole limits stay") << -25.0 << 50.0 << true << -25.0 << 50.0;
+        QTest::newRow("decimals: the whole numbers inside, 2 to 4") << 1.5 << 4.25 << true << 2.0 << 4.0;
+        QTest::newRow("negative decimals: -3 to -1") << -3.5 << -0.5 << true << -3.0 << -1.0;
+        QTest::newRow("reversed limits stay as they stand") << 40.0 << -10.0 << true << 40.0 << -10.0;
+        QTest::newRow("reversed decimals: 40 down to -10") << 40.5 << -10.5 << true << 40.0 << -10.0;
+        QTest::newRow("no whole number between 1.2 and 1.8") << 1.2 << 1.8 << false << 0.0 << 0.0;
+    }
+    void wholeLimitsOfTheRoundedMethod() {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(bool, any);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const auto w = wholeLimits(lower, upper);
+        QCOMPARE(w.has_value(), any);
+        if (!w) return;
+        QCOMPARE(w->lower, low);
+        QCOMPARE(w->upper, high);
+    }
+
     // The area between the mean and z, from the normal distribution itself.
     void normalAreas_data() {
         QTest::addColumn<double>("z");
