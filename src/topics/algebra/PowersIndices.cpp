@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
@@ -478,7 +479,16 @@ void PowersIndices::StandardFormPage() {
     const std::optional<QString> product = f.product ? shown(*f.product) : std::nullopt,
                                  quotient = f.quotient ? shown(*f.quotient) : std::nullopt,
                                  result = f.result ? shown(*f.result) : std::nullopt;
-    if (product && quotient) fraction(180, 145, QString(), true, *product, *quotient, 1, 10, true);
+    // The product over the quotient as the line writes them gives the result below it: 25 over a quotient of
+    // 0.00325 would be 7692.31, where the result is 7688.67, so the rounded figures carry the digits it needs.
+    if (product && quotient) {
+        std::array<QString, 2> line = {*product, *quotient};
+        if (result)
+            line = shownFactors<2>(
+                line, {*f.product, *f.quotient}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                [&](double worked) { return readsAs(worked, *result); }, 14);
+        fraction(180, 145, QString(), true, line[0], line[1], 1, 10, true);
+    }
     if (result) text(180, 190, u(" = ") + *result, 8, 10, true);
 
     text(20, 245, u("First calculate the value of each base to the power of the index."), 3, 8, true);

@@ -305,10 +305,20 @@ private slots:
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
                                  << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
-        // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave.
-        QTest::newRow("a small result keeps three figures")
+        // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave; the
+        // fraction above it carries the figures that give it (0.0101 / 13.32 would be 0.000758).
+        QTest::newRow("a small result keeps three figures, over the figures that give it, not 0.0101 / 13.32")
             << false << QStringList{"0=9", "1=-9", "2=9", "3=9"} << 200.0
-            << QStringList{"0.0101", "13.32", "= 0.000757"} << QList<int>{100, 145, 190};
+            << QStringList{"0.01008", "13.318", "= 0.000757"} << QList<int>{100, 145, 190};
+        // 3⁰ × 5² = 25 over 8⁵ ÷ 6⁹ = 0.0032515 is 7688.67, where a quotient written 0.00325 would give 7692.31.
+        QTest::newRow("quotient with the digits its result needs: 25 / 0.003251537 = 7688.67, not 25 / 0.00325")
+            << false << QStringList{"0=0", "3=9"} << 200.0 << QStringList{"25", "0.003251537", "= 7688.67"}
+            << QList<int>{100, 145, 190};
+        // 19683 × 1953125 over 134217728 ÷ 10077696 = 13.3182949754 is 2886507578.19; over 13.32 it would be
+        // 2886138091.22.
+        QTest::newRow("large result: 38443359375 / 13.3182949754 = 2886507578.19, not / 13.32")
+            << false << QStringList{"0=9", "1=9", "2=9", "3=9"} << 200.0
+            << QStringList{"38443359375", "13.3182949754", "= 2886507578.19"} << QList<int>{100, 145, 190};
         // Every base shows as entered: 5.678² is the 32.239684 below it, where 5.68² would be 32.2624.
         QTest::newRow("bases of three decimals")
             << true << QStringList{"1=5.678"} << 200.0 << QStringList{"= 5.678", u("81 × 32.239684")}
