@@ -490,6 +490,10 @@ void PowersIndices::StandardFormPage() {
         fraction(180, 145, QString(), true, line[0], line[1], 1, 10, true);
     }
     if (result) text(180, 190, u(" = ") + *result, 8, 10, true);
+    // A power, the quotient or the result that fails is a division by zero (0 to a negative index is 1 over 0, a
+    // denominator power of 0 divides by 0): the first line without its value says so, the lines after it stay out.
+    const int failedAt = !(V[0] && V[1] && V[2] && V[3]) ? 100 : !(product && quotient) ? 145 : !result ? 190 : 0;
+    if (failedAt) text(180, failedAt, u(" = ") + notWorked(), 4, 10, true);
 
     text(20, 245, u("First calculate the value of each base to the power of the index."), 3, 8, true);
     const int z = int(std::nearbyint(2 * drawing::ZoomStep));

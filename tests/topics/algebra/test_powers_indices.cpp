@@ -323,9 +323,14 @@ private slots:
         QTest::newRow("bases of three decimals")
             << true << QStringList{"1=5.678"} << 200.0 << QStringList{"= 5.678", u("81 × 32.239684")}
             << QList<int>{100, 145, 190};
-        QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
-        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462962962962963"), "2025", "0"}
-                                 << QList<int>{100, 145};
+        // 0⁻³ is 1 over 0 and a quotient of 0 divides by 0: the line that has no value says it cannot be worked.
+        QTest::newRow("n4 of 0: 0 to the power -3 is 1/0, the page says it cannot be worked")
+            << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0", "= cannot be worked: division by zero"}
+            << QList<int>{100};
+        QTest::newRow("n3 of 0: 2025 over a quotient of 0, the page says it cannot be worked")
+            << true << QStringList{"2=0"} << 200.0
+            << QStringList{u("0 ÷ .00462962962962963"), "2025", "0", "= cannot be worked: division by zero"}
+            << QList<int>{100, 145, 190};
     }
     // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
     void powerTexts_data() {
