@@ -230,7 +230,9 @@ std::optional<double> fractionalIndexRoot(double base, int index) {
 
 StandardForm standardForm(const std::array<double, 4>& bases, const std::array<int, 4>& indices) {
     StandardForm f;
-    for (size_t k = 0; k < 4; ++k) f.powers[k] = indexPower(bases[k], indices[k]);
+    // 0⁰ has no agreed value, as on the page of one power: it fails like a power of 1 over 0.
+    for (size_t k = 0; k < 4; ++k)
+        if (bases[k] != 0 || indices[k] != 0) f.powers[k] = indexPower(bases[k], indices[k]);
     const auto& [v1, v2, v3, v4] = f.powers;
     if (v1 && v2) f.product = *v2 * *v1;
     double q = 0;
@@ -490,10 +492,12 @@ void PowersIndices::StandardFormPage() {
         fraction(180, 145, QString(), true, line[0], line[1], 1, 10, true);
     }
     if (result) text(180, 190, u(" = ") + *result, 8, 10, true);
-    // A power, the quotient or the result that fails is a division by zero (0 to a negative index is 1 over 0, a
-    // denominator power of 0 divides by 0): the first line without its value says so, the lines after it stay out.
+    // A power, the quotient or the result that fails is 0⁰ or a division by zero (0 to a negative index is 1 over 0,
+    // a denominator power of 0 divides by 0): the first line without its value says so, the lines after it stay out.
     const int failedAt = !(V[0] && V[1] && V[2] && V[3]) ? 100 : !(product && quotient) ? 145 : !result ? 190 : 0;
-    if (failedAt) text(180, failedAt, u(" = ") + notWorked(), 4, 10, true);
+    bool zeroToZero = false;
+    for (size_t k = 0; k < 4; ++k) zeroToZero = zeroToZero || (bases[k] == 0 && indices[k] == 0);
+    if (failedAt) text(180, failedAt, u(" = ") + (zeroToZero ? zeroToTheZero() : notWorked()), 4, 10, true);
 
     text(20, 245, u("First calculate the value of each base to the power of the index."), 3, 8, true);
     const int z = int(std::nearbyint(2 * drawing::ZoomStep));

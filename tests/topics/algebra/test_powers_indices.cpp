@@ -332,6 +332,27 @@ private slots:
             << QStringList{u("0 ÷ .00462962962962963"), "2025", "0", "= cannot be worked: division by zero"}
             << QList<int>{100, 145, 190};
     }
+    // 0⁰ has no agreed value on this page as on the page of one power: the working stops at the powers.
+    void standardFormZeroToTheZero_data() {
+        QTest::addColumn<int>("power");
+        QTest::newRow("n1 of 0 to the power 0: no value, not 1") << 0;
+        QTest::newRow("n4 of 0 to the power 0: no value, not 1") << 3;
+    }
+    void standardFormZeroToTheZero() {
+        QFETCH(int, power);
+        testsupport::ShellFixture fx(true);
+        PowersIndices* w = open(4);
+        double PowersIndices::* const bases[] = {&PowersIndices::BaseN1, &PowersIndices::BaseN2, &PowersIndices::BaseN3,
+                                                 &PowersIndices::BaseN4};
+        int16_t PowersIndices::* const indices[] = {&PowersIndices::IndexI1, &PowersIndices::IndexI2,
+                                                &PowersIndices::IndexI3, &PowersIndices::IndexI4};
+        w->*bases[power] = 0;
+        w->*indices[power] = 0;
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"= cannot be worked: 0 to the power 0 has no value"});
+        QVERIFY(!topics::algebra::standardForm({0, 5, 8, 6}, {0, 2, 5, -3}).powers[0]);
+    }
+
     // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
     void powerTexts_data() {
         QTest::addColumn<double>("value");
