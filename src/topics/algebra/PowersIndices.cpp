@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
@@ -229,7 +230,9 @@ std::optional<double> fractionalIndexRoot(double base, int index) {
 
 StandardForm standardForm(const std::array<double, 4>& bases, const std::array<int, 4>& indices) {
     StandardForm f;
-    for (size_t k = 0; k < 4; ++k) f.powers[k] = indexPower(bases[k], indices[k]);
+    // 0⁰ has no agreed value, as on the page of one power: it fails like a power of 1 over 0.
+    for (size_t k = 0; k < 4; ++k)
+        if (bases[k] != 0 || indices[k] != 0) f.powers[k] = indexPower(bases[k], indices[k]);
     const auto& [v1, v2, v3, v4] = f.powers;
     if (v1 && v2) f.product = *v2 * *v1;
     double q = 0;
@@ -478,8 +481,23 @@ void PowersIndices::StandardFormPage() {
     const std::optional<QString> product = f.product ? shown(*f.product) : std::nullopt,
                                  quotient = f.quotient ? shown(*f.quotient) : std::nullopt,
                                  result = f.result ? shown(*f.result) : std::nullopt;
-    if (product && quotient) fraction(180, 145, QString(), true, *product, *quotient, 1, 10, true);
+    // The product over the quotient as the line writes them gives the result below it: 25 over a quotient of
+    // 0.00325 would be 7692.31, where the result is 7688.67, so the rounded figures carry the digits it needs.
+    if (product && quotient) {
+        std::array<QString, 2> line = {*product, *quotient};
+        if (result)
+            line = shownFactors<2>(
+                line, {*f.product, *f.quotient}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                [&](double worked) { return readsAs(worked, *result); }, 14);
+        fraction(180, 145, QString(), true, line[0], line[1], 1, 10, true);
+    }
     if (result) text(180, 190, u(" = ") + *result, 8, 10, true);
+    // A power, the quotient or the result that fails is 0⁰ or a division by zero (0 to a negative index is 1 over 0,
+    // a denominator power of 0 divides by 0): the first line without its value says so, the lines after it stay out.
+    const int failedAt = !(V[0] && V[1] && V[2] && V[3]) ? 100 : !(product && quotient) ? 145 : !result ? 190 : 0;
+    bool zeroToZero = false;
+    for (size_t k = 0; k < 4; ++k) zeroToZero = zeroToZero || (bases[k] == 0 && indices[k] == 0);
+    if (failedAt) text(180, failedAt, u(" = ") + (zeroToZero ? zeroToTheZero() : notWorked()), 4, 10, true);
 
     text(20, 245, u("First calculate the value of each base to the power of the index."), 3, 8, true);
     const int z = int(std::nearbyint(2 * drawing::ZoomStep));

@@ -503,7 +503,8 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
     text(195, 92, QStringLiteral("R"), 15, 10, true);
     text(300, 170, QStringLiteral("I1 = ") + CurrentText(i1), 12, 8, true);
     text(300, 190, QStringLiteral("I2 = ") + CurrentText(i2), 9, 8, true);
-    text(300, 210, QStringLiteral("Current through R = ") + CurrentText(std::fabs(sum)), 1, 8, true);
+    // The resultant keeps its sign, as the arrows do: a negative current flows from right to left through R.
+    text(300, 210, QStringLiteral("Current through R = ") + CurrentText(sum), 1, 8, true);
     // Each arrow points the way its current flows.
     auto arrow = [&](double y, int colour, const QString& name, double current) {
         const int left = current < 0 ? -1 : 0;
@@ -517,7 +518,7 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
     beginCalculation();
     text(10, 25,
          QStringLiteral("Resultant Current = ") + entered(i1) + QStringLiteral(" + ") + entered(i2) +
-             QStringLiteral(" = ") + D(sum) + QStringLiteral(" = ") + CurrentText(std::fabs(sum)),
+             QStringLiteral(" = ") + D(sum) + QStringLiteral(" = ") + CurrentText(sum),
          9);
 }
 

@@ -305,18 +305,54 @@ private slots:
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
                                  << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
-        // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave.
-        QTest::newRow("a small result keeps three figures")
+        // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave; the
+        // fraction above it carries the figures that give it (0.0101 / 13.32 would be 0.000758).
+        QTest::newRow("a small result keeps three figures, over the figures that give it, not 0.0101 / 13.32")
             << false << QStringList{"0=9", "1=-9", "2=9", "3=9"} << 200.0
-            << QStringList{"0.0101", "13.32", "= 0.000757"} << QList<int>{100, 145, 190};
+            << QStringList{"0.01008", "13.318", "= 0.000757"} << QList<int>{100, 145, 190};
+        // 3⁰ × 5² = 25 over 8⁵ ÷ 6⁹ = 0.0032515 is 7688.67, where a quotient written 0.00325 would give 7692.31.
+        QTest::newRow("quotient with the digits its result needs: 25 / 0.003251537 = 7688.67, not 25 / 0.00325")
+            << false << QStringList{"0=0", "3=9"} << 200.0 << QStringList{"25", "0.003251537", "= 7688.67"}
+            << QList<int>{100, 145, 190};
+        // 19683 × 1953125 over 134217728 ÷ 10077696 = 13.3182949754 is 2886507578.19; over 13.32 it would be
+        // 2886138091.22.
+        QTest::newRow("large result: 38443359375 / 13.3182949754 = 2886507578.19, not / 13.32")
+            << false << QStringList{"0=9", "1=9", "2=9", "3=9"} << 200.0
+            << QStringList{"38443359375", "13.3182949754", "= 2886507578.19"} << QList<int>{100, 145, 190};
         // Every base shows as entered: 5.678² is the 32.239684 below it, where 5.68² would be 32.2624.
         QTest::newRow("bases of three decimals")
             << true << QStringList{"1=5.678"} << 200.0 << QStringList{"= 5.678", u("81 × 32.239684")}
             << QList<int>{100, 145, 190};
-        QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
-        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462962962962963"), "2025", "0"}
-                                 << QList<int>{100, 145};
+        // 0⁻³ is 1 over 0 and a quotient of 0 divides by 0: the line that has no value says it cannot be worked.
+        QTest::newRow("n4 of 0: 0 to the power -3 is 1/0, the page says it cannot be worked")
+            << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0", "= cannot be worked: division by zero"}
+            << QList<int>{100};
+        QTest::newRow("n3 of 0: 2025 over a quotient of 0, the page says it cannot be worked")
+            << true << QStringList{"2=0"} << 200.0
+            << QStringList{u("0 ÷ .00462962962962963"), "2025", "0", "= cannot be worked: division by zero"}
+            << QList<int>{100, 145, 190};
     }
+    // 0⁰ has no agreed value on this page as on the page of one power: the working stops at the powers.
+    void standardFormZeroToTheZero_data() {
+        QTest::addColumn<int>("power");
+        QTest::newRow("n1 of 0 to the power 0: no value, not 1") << 0;
+        QTest::newRow("n4 of 0 to the power 0: no value, not 1") << 3;
+    }
+    void standardFormZeroToTheZero() {
+        QFETCH(int, power);
+        testsupport::ShellFixture fx(true);
+        PowersIndices* w = open(4);
+        double PowersIndices::* const bases[] = {&PowersIndices::BaseN1, &PowersIndices::BaseN2, &PowersIndices::BaseN3,
+                                                 &PowersIndices::BaseN4};
+        int16_t PowersIndices::* const indices[] = {&PowersIndices::IndexI1, &PowersIndices::IndexI2,
+                                                &PowersIndices::IndexI3, &PowersIndices::IndexI4};
+        w->*bases[power] = 0;
+        w->*indices[power] = 0;
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"= cannot be worked: 0 to the power 0 has no value"});
+        QVERIFY(!topics::algebra::standardForm({0, 5, 8, 6}, {0, 2, 5, -3}).powers[0]);
+    }
+
     // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
     void powerTexts_data() {
         QTest::addColumn<double>("value");

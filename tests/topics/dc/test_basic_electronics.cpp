@@ -320,6 +320,36 @@ private slots:
                  qPrintable(texts(w->Picture1).join(" | ")));
     }
 
+    // I1 + I2 keeps its sign through to the current shown: 5mA + (-12mA) is -7mA, 7mA from right to left, where
+    // "(-0.007) = 7mA" would equate two different currents.
+    void resultantCurrentKeepsItsSign_data() {
+        QTest::addColumn<double>("i1");
+        QTest::addColumn<double>("i2");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("resultant");
+        QTest::newRow("defaults: 20mA + 30mA = +50mA") << 0.02 << 0.03 << "0.02 + 0.03 = 0.05" << 0.05;
+        QTest::newRow("opposite ways: 5mA + (-12mA) = -7mA, not 7mA")
+            << 0.005 << -0.012 << "0.005 + (-0.012) = (-0.007)" << -0.007;
+        QTest::newRow("both negative: -20mA + (-30mA) = -50mA, not 50mA")
+            << -0.02 << -0.03 << "(-0.02) + (-0.03) = (-0.05)" << -0.05;
+        QTest::newRow("equal and opposite: no current") << 0.03 << -0.03 << "0.03 + (-0.03) = 0" << 0.0;
+    }
+    void resultantCurrentKeepsItsSign() {
+        QFETCH(double, i1);
+        QFETCH(double, i2);
+        QFETCH(QString, line);
+        QFETCH(double, resultant);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 6);
+        w->CurrentI1 = i1;
+        w->CurrentI2 = i2;
+        w->results();
+        const QString shown = values::CurrentText(resultant);
+        QVERIFY2(texts(w->Calcbox).contains("Resultant Current = " + line + " = " + shown),
+                 qPrintable(texts(w->Calcbox).join(" | ")));
+        QVERIFY2(texts(w->Picture1).contains("Current through R = " + shown), qPrintable(texts(w->Picture1).join(" | ")));
+    }
+
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
