@@ -82,7 +82,8 @@ void drawStatusRegister() {
         for (int x = 288; x <= 408; x += 20) DrawLine(0, double(x), double(y), Relative, 0, 18, 5, kLine);
     }
     for (const Letter& l : statusLetters) print(l.x, 117, QLatin1String(l.text), 14, 8, true);
-    print(313, 137, QStringLiteral("0"), 5, 8, true);
+    // Bit 5 is not a flag, but the 6502 always reads it as 1 (PHP and BRK stack it set).
+    print(313, 137, QStringLiteral("1"), 5, 8, true);
 }
 
 void drawFlagCell(Flag flag, const QString& bitText) {

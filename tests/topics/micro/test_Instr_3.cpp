@@ -256,6 +256,26 @@ private slots:
         QVERIFY(!microtest::texts(w).contains(QStringLiteral("Random Access")));
     }
 
+    // The status register's bit 5 is not a flag, but a 6502 always reads it as 1: it showed 0.
+    void unusedStatusBitReadsOne_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("execute");
+        QTest::newRow("BRK, before and after") << 2 << true;
+        QTest::newRow("RTI, after pulling 86h, whose bit 5 is clear") << 7 << true;
+        QTest::newRow("push") << 8 << false;
+    }
+    void unusedStatusBitReadsOne() {
+        QFETCH(int, page);
+        QFETCH(bool, execute);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        QCOMPARE(microtest::lastTextAt(w, 343, 175), QStringLiteral("1"));
+        if (!execute) return;
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(microtest::lastTextAt(w, 343, 175), QStringLiteral("1"));
+    }
+
     // A redraw of the RTI page, as a resize runs it, keeps the flags and the pointer the return left.
     void rtiRedrawKeepsTheReturn() {
         testsupport::ShellFixture fx(true);
