@@ -52,15 +52,16 @@ const std::vector<Page>& pageTable() {
                                           {"1st Imaginary", "Decimal No.", &C::FirstImaginary, decimalRounded},
                                           {"2nd Real", "Decimal No.", &C::SecondReal, decimalRounded},
                                           {"2nd Imaginary", "Decimal No.", &C::SecondImaginary, decimalRounded}};
-    const std::vector<ValueButton> product = {{"Polar Amp A", "Voltage.", &C::AmplitudeA, VoltageText},
+    // A polar amplitude is a magnitude: its entries take no sign (the angle carries the direction).
+    const std::vector<ValueButton> product = {{"Polar Amp A", "Positive Voltage.", &C::AmplitudeA, VoltageText},
                                               {"Phase Angle A", "Angle.", &C::PhaseAngleA, AngleText},
-                                              {"Polar Amp B", "Voltage.", &C::AmplitudeB, VoltageText},
+                                              {"Polar Amp B", "Positive Voltage.", &C::AmplitudeB, VoltageText},
                                               {"Phase Angle B", "Angle.", &C::PhaseAngleB, AngleText}};
     const ValueButton volts{"V", "Voltage.", &C::AppliedVoltage, VoltageText};
     const ValueButton hertz{"Frequency F", "Frequency.", &C::SupplyFrequency, frequencyText};
     static const std::vector<Page> pages = {
         page("Polar to Rectangular Number Conversion.",
-             {{"Polar Amplitude", "Voltage.", &C::PolarAmplitude, VoltageText},
+             {{"Polar Amplitude", "Positive Voltage.", &C::PolarAmplitude, VoltageText},
               {"Phase Angle", "Angle.", &C::PhaseAngle, AngleText}}),
         page("Rectangular to Polar Form.", {{"Real", "Decimal No.", &C::RealPart, decimalRounded},
                                             {"Imaginary", "Decimal No.", &C::ImaginaryPart, decimalRounded}}),

@@ -11,6 +11,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/signals/ComplexCalculations.h"
+#include "values/ValueEntry.h"
 #include "topics/signals/ComplexNumbers.h"
 #include "topics/signals/ComplexPhasor.h"
 #include "values/Formatting.h"
@@ -283,6 +284,25 @@ private slots:
         w->TheoryButton();
         const QStringList paragraphs = theoryParagraphs();
         for (int k = 0; k < 4; ++k) QCOMPARE(paragraphs[k].isEmpty(), k >= notes);
+    }
+
+    // A polar amplitude is a magnitude: its entry takes no minus sign (-2 x 3 at 45 + 250 showed a resultant of
+    // (-6.0) at 295, where the polar form is 6 at 115).
+    void polarAmplitudesTakeNoSign_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::newRow("polar to rectangular") << 0 << 0;
+        QTest::newRow("product, amplitude A") << 4 << 0;
+        QTest::newRow("quotient, amplitude B") << 5 << 2;
+    }
+    void polarAmplitudesTakeNoSign() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(page);
+        QVERIFY(w);
+        w->SelectButton[button]->click();
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Positive Voltage."));
     }
 
     void productInputsAreSetOnlyOnTheirPages() {
