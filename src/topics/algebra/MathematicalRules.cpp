@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
@@ -208,7 +209,7 @@ namespace {
 
 // A value as the rule pages write it, two decimals (86.20), or every digit it was typed with where two would cut it.
 QString asTyped(double value) {
-    return rounded(std::fabs(value)).toDouble() == std::fabs(value) ? rounded(value) : values::DecimalText(value, 0);
+    return enteredText(value, rounded(value));
 }
 
 }  // namespace
