@@ -16,6 +16,7 @@
 #include "values/Conversions.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -576,8 +577,10 @@ QString prescalerPointer(int colour) {
 // ---- Page 13: the data EEPROM ----
 
 int eepromTableFirst(int address) {
-    // From 0Dh on the addressed cell is the seventh row; below, the table starts at 00h.
-    return address <= 0x0C ? 0 : address - 6;
+    // From 0Dh on the addressed cell is the seventh row; below, the table starts at 00h. The memory ends at 3Fh,
+    // so near the top the table stops at 3Fh rather than list locations the device does not have.
+    constexpr int rows = 13;
+    return address <= 0x0C ? 0 : std::min(address - 6, LastEepromAddress + 1 - rows);
 }
 
 QString eepromCellText(const QString& cell) {

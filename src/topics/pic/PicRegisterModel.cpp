@@ -182,6 +182,9 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
                 return EntryMessage{kOutOfRange, QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
             m.EeadrValue = fixedText(text, 2);
             processor::MemoryAddress = values::HexValue(m.EeadrValue);
+            // EEDATA, drawn fed from the table, holds the byte at the new address: its bits, its value line and
+            // the cell agree (a cell never written reads 00h).
+            m.EedataValue = paddedHex(values::HexValue(m.eepromByte(processor::MemoryAddress)), 2);
             return std::nullopt;
         case Eeprom * 10 + 1: {
             // The byte at the EEPROM address the page shows; every one of the 64, 00h too, holds data.

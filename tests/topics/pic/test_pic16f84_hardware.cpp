@@ -379,6 +379,30 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
     }
 
+    // EEDATA, drawn fed from the table, holds the byte at the address entered: its bits, its "= ..h" line and
+    // its label agree with the addressed cell.
+    void eepromDataFollowsTheAddress_data() {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("1Dh never written reads 00h, the bits not left at the 2Fh of 1Ch")
+            << QStringList{"1D"} << "00000000" << "= 00h";
+        QTest::newRow("back at 1Ch the 2Fh written there") << QStringList{"1D", "1C"} << "00101111"
+                                                            << "= 2Fh";
+        QTest::newRow("a refused 40h leaves 1Ch and its 2Fh") << QStringList{"40"} << "00101111" << "= 2Fh";
+    }
+    void eepromDataFollowsTheAddress() {
+        QFETCH(QStringList, addresses);
+        QFETCH(QString, bits);
+        QFETCH(QString, cell);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        for (const QString& a : addresses) QVERIFY(enter(w, 0, a));
+        QCOMPARE(row(w->Picture1, 260, 200, 370), bits);
+        QCOMPARE(row(w->Picture1, 300, 230, 370), cell);
+        QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
+    }
+
     // EEPROM location 00h holds data like the other 63.
     void eepromLocationZeroHoldsData() {
         testsupport::ShellFixture fx(true);
