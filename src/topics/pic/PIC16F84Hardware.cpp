@@ -422,8 +422,8 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
             InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(content)));
             values::InputLatch = false;
         }
-        // A new EEPROM address shows the byte EEDATA now holds on the EEDATA button.
-        if (p == Eeprom && index == 0 && !message && InputLabel.size() > 1 && InputLabel[1]) {
+        // A read (RD set) brings a byte into EEDATA: its button shows the byte EEDATA now holds.
+        if (p == Eeprom && (index == 0 || index == 2) && !message && InputLabel.size() > 1 && InputLabel[1]) {
             values::InputLatch = true;
             InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(Registers.EedataValue)));
             values::InputLatch = false;

@@ -621,8 +621,8 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int k = 1; k <= 8; ++k) line(0, double(205 + 20 * k), 255, 0, 25, 11);
     for (int k = 1; k <= 8 && k <= int(data.size()); ++k) text(190 + 20 * k, 260, data.mid(k - 1, 1), 11, 10, true);
     text(225, 285, QStringLiteral("set by the program"), 0);
-    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.eepromByte(processor::MemoryAddress)), 12, 10,
-         true);
+    // The register's own byte, as its bits read; the table shows the cell at EEADR.
+    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.EedataValue), 12, 10, true);
     draw([] { drawing::VerticalBus(312, 205, 35, QStringLiteral("Data"), drawing::ArrowAtEnd); });
     DrawEepromTable();
     // EECON1.
