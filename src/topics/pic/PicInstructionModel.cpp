@@ -11,6 +11,13 @@ namespace topics::pic {
 
 // ---- File registers and value entry ----
 
+namespace {
+
+// 07h is an unimplemented location of the PIC16F84: it reads 0 and a write changes nothing.
+constexpr int UnimplementedAddress = 0x07;
+
+}  // namespace
+
 QString InstructionFile::entry(int address) const {
     return address >= 0 && address <= LastInstructionRegister ? FileRegisters[size_t(address)] : QString();
 }
@@ -22,7 +29,7 @@ int InstructionFile::selectedValue() const {
 void InstructionFile::storeSelected(int value) {
     // INDF is no physical register: a write to it changes nothing here, so it goes on reading 00h as an entry
     // leaves it (the status bits are still set from the result).
-    if (FileAddress > 0 && FileAddress <= LastInstructionRegister)
+    if (FileAddress > 0 && FileAddress != UnimplementedAddress && FileAddress <= LastInstructionRegister)
         FileRegisters[size_t(FileAddress)] = storedByte(value);
 }
 
@@ -53,8 +60,8 @@ std::optional<EntryMessage> enterFileContent(InstructionFile& file, const QStrin
     if (file.FileAddress < 0 || file.FileAddress > LastInstructionRegister) return std::nullopt;
     QString& target = file.FileRegisters[size_t(file.FileAddress)];
     const std::optional<EntryMessage> message = enterByte(target, entry);
-    // INDF is not a physical register: it always reads 00h.
-    if (file.FileAddress == 0) target = QStringLiteral("00");
+    // INDF is not a physical register and 07h is not implemented: both always read 00h.
+    if (file.FileAddress == 0 || file.FileAddress == UnimplementedAddress) target = QStringLiteral("00");
     return message;
 }
 

@@ -209,6 +209,19 @@ private slots:
         QCOMPARE(b.FileRegisters[0], QStringLiteral("00"));
     }
 
+    // 07h is not implemented: INCF 07h,1 and BSF 07h,5 leave it reading 00h.
+    void executeLeavesUnimplementedAtZero() {
+        ByteRegisters m;
+        m.FileAddress = 0x07;
+        m.DestinationBit = 1;
+        executeByteInstruction(m, INCF);
+        QCOMPARE(byteText(m.selected()), QStringLiteral("00h"));
+        BitRegisters b;
+        b.FileAddress = 0x07;
+        executeBitInstruction(b, BSF);
+        QCOMPARE(byteText(b.selected()), QStringLiteral("00h"));
+    }
+
     void loadKeepsOtherRegisters() {
         ByteRegisters m;
         m.FileAddress = 0x20;
@@ -342,6 +355,9 @@ private slots:
         QTest::newRow("INDF holds 00h") << 0 << "5A"
                                         << "00"
                                         << "00h" << false;
+        QTest::newRow("07h is not implemented: reads 00h, not the 5Ah typed") << 7 << "5A"
+                                                                             << "00"
+                                                                             << "00h" << false;
     }
     void contentEntry() {
         QFETCH(int, address);
