@@ -260,12 +260,15 @@ QString BytesText(double bytes) {
 }
 
 QString LengthText(double centimetres) {
-    // Centimetres down to a millimetre; below it micrometres and nanometres, so a hair's width or a wavelength
-    // keeps its figures (5µm, not 0.001cm).
-    static const std::vector<Step> steps = {up(100000.0, "km"), up(100.0, "m"),
-                                            {0.1, 1.0, 1.0, QStringLiteral("cm")},
-                                            down(1e-4, 1e4, micro() + QStringLiteral("m")),
-                                            down(1e-7, 1e7, QStringLiteral("nm"))};
+    static const std::vector<Step> steps = {up(100000.0, "km"), up(100.0, "m"), base(QStringLiteral("cm"))};
+    // Below a millimetre the centimetres keep their figures as a worked number does (0.0005cm, 0.000601cm), where
+    // three decimals would round half a hundredth of a millimetre up to a whole one (0.001cm).
+    const double m = std::fabs(centimetres);
+    if (std::isfinite(m) && m > 0 && vb::Val(Format(m, QStringLiteral("0.00"))) < 0.1) {
+        const QString text = WorkedText(m);
+        if (!showsZero(text))
+            return (centimetres < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text) + QStringLiteral("cm");
+    }
     return laddered(centimetres, steps, QStringLiteral("cm"), Sign::Bracketed);
 }
 

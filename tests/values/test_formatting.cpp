@@ -409,9 +409,13 @@ private slots:
         row("len km at 100000", "LengthText", 100000.0, 0, false, "1km");
         row("len below m", "LengthText", 99.5, 0, false, "99.50cm");
         row("len negative steps by its size, not (-500)cm", "LengthText", -500.0, 0, false, "(-5)m");
-        row("len a millimetre stays in cm", "LengthText", 0.1, 0, false, "0.10cm");
-        row("len below a millimetre in micrometres, not 0.001cm", "LengthText", 0.0005, 0, false, "5" + mu + "m");
-        row("len a light wavelength in nanometres, not 5E-05cm", "LengthText", 5e-5, 0, false, "500nm");
+        row("len a millimetre", "LengthText", 0.1, 0, false, "0.10cm");
+        row("len half a hundredth of a millimetre keeps its figure, not 0.001cm", "LengthText", 0.0005, 0, false,
+            "0.0005cm");
+        row("len below a millimetre keeps three figures, not 0.001cm", "LengthText", 0.000601, 0, false,
+            "0.000601cm");
+        row("len below a millimetre keeps three figures, not 0.012cm", "LengthText", -0.0123, 0, false,
+            "(-0.0123)cm");
         row("vel m/s", "VelocityText", 150.0, 0, false, "1.50m/s");
         row("vel km/s", "VelocityText", 200000.0, 0, false, "2km/s");
         row("area m2", "AreaText", 20000.0, 0, true, "2m²");
@@ -546,7 +550,7 @@ private slots:
             {"ApparentPowerText", powers(-6, 6)},   {"CapacitanceText", powers(-12, 0)},
             {"ResistanceText", powers(-12, 12)},    {"FrequencyText", powers(-12, 9)},
             {"BytesText", powers(0, 9)},            {"TimeText", powers(-12, 0) << 60.0 << 3600.0},
-            {"LengthText", {1e-7, 1e-4, 0.1, 1.0, 100.0, 1e5}}, {"VelocityText", {1.0, 100.0, 1e5}},
+            {"LengthText", {1.0, 100.0, 1e5}},      {"VelocityText", {1.0, 100.0, 1e5}},
             {"AreaText", {1.0, 1e4}},               {"MassText", {1.0, 1e3}},
             {"ForceText", {1.0, 1e3}},
         };
