@@ -28,6 +28,8 @@ namespace {
 
 constexpr int TopicNumber = 101;
 constexpr int ValueButtonCount = 6;
+// The relative page's branch: BEQ's opcode.
+const QString kBranchIfZero = QStringLiteral("F0");
 
 enum PageNumber : int {
     Immediate = 0,
@@ -576,12 +578,16 @@ void AddressingModes::InputLabel_Change(int index) {
                 setZeroNegative(values::HexValue(RegisterA));
                 break;
             case Absolute * 10 + 1:
-            case Relative * 10 + 1:
             case ZeroPage * 10 + 0:
                 addressEntry(index);
                 break;
+            case Relative * 10 + 1:
+                addressEntry(index);
+                placeBranch(kBranchIfZero, DisplacementByte);
+                break;
             case Relative * 10 + 2:
                 DisplacementByte = values::HexValue(enteredByte());
+                placeBranch(kBranchIfZero, DisplacementByte);
                 break;
             case AbsoluteIndexed * 10 + 1:
                 if (IndexIsX)
@@ -642,6 +648,7 @@ void AddressingModes::Trigger_Click(int) {
             vb::skip(storeAccumulator);
             break;
         case Relative:
+            vb::skip([&] { placeBranch(kBranchIfZero, DisplacementByte); });
             vb::skip([&] { branchIfZero(DisplacementByte); });
             break;
         case ZeroPage:
