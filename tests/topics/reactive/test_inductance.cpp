@@ -876,6 +876,9 @@ private slots:
             << 115 << 1 << "12.345" << QStringList{"Energy stored = .5" + x + "0.25" + x + "12.345\u00b2 = 19.05J"};
         QTest::newRow("average power at 12.345A: the shown factors give the shown result")
             << 115 << 1 << "12.345" << QStringList{"0.25" + x + "12.345\u00b2", "= 76.20kW"};
+        // .5 x 1E-06 x 1E-06 squared is 5E-19J, below the smallest prefix: it was written 5E-07pJ.
+        QTest::newRow("stored energy at 1uH and 1uA: 5E-19J in joules, not 5E-07pJ")
+            << 115 << 0 << "0.000001|0.000001" << QStringList{"Energy stored = .5" + x + "1E-06" + x + "1E-06\u00b2 = 5E-19J"};
         // 0.25 / 12.35 is 20.24ms: the resistance as entered gives the shown 20.25ms; 150000 x 0.3678794 is 55181.91,
         // 1/e to eight decimals gives the shown 55181.92.
         QTest::newRow("L,R time constant at 12.345 ohms: the shown factors give the shown result")
