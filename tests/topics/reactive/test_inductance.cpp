@@ -368,15 +368,16 @@ private slots:
                            "Switch time = 250" + kMicro + "s", "Back EMF. = -200V", "V " + QString(QChar(247)) + " R1",
                            "S1", "S2"}
             << QStringList{"100 " + QString(QChar(247)) + " 500", "= -200V"} << 148 << 3;
-        QTest::newRow("induced voltage") << 1 << "Calculating an Induced Voltage."
-                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
+        QTest::newRow("induced voltage: the interval's button is Time t, a time, not Rate of Change")
+            << 1 << "Calculating an Induced Voltage."
+                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Time t"}
                                          << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"}
                                          << QStringList{}
                                          << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
                                                         "The unit of Inductance is the Henry, symbol H"}
                                          << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
-        QTest::newRow("inductive energy")
-            << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Rate of Change"}
+        QTest::newRow("inductive energy: the release time's button is Time t, a time, not Rate of Change")
+            << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Time t"}
             << QStringList{"250mH", "300mA", "250" + kMicro + "s"} << QStringList{}
             << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W", "Watts"}
             << QStringList{"Energy stored = .5 " + kTimes + " 0.25 " + kTimes + " 0.30\u00b2 = 11.25mJ", "= 45W"} << 148
