@@ -59,7 +59,11 @@ Written onLadder(double x, const std::vector<Step>& steps, const QString& baseUn
         const double next = std::nearbyint(scaledTo(steps[i - 1].from, steps[i]));
         if (vb::Val(NumberText(scaledTo(x, steps[i]))) >= next) --i;
     }
-    return {NumberText(scaledTo(x, steps[i]), fullForm), steps[i].unit};
+    const QString number = NumberText(scaledTo(x, steps[i]), fullForm);
+    // Below the smallest prefix the number's own exponent says it, in the base unit: 5E-19J, not 5E-07pJ.
+    if (i > 0 && i + 1 == steps.size() && steps[i].multiplier != 1.0 && number.contains(QLatin1Char('E')))
+        return {NumberText(x, fullForm), baseUnit};
+    return {number, steps[i].unit};
 }
 
 // The prefixes milli, micro, nano and pico of a base unit, below it, after the steps above it.

@@ -268,6 +268,9 @@ private slots:
         // Below a microamp the ladder goes on to nano and pico (it wrote ".0001000001µA"); from 1000 A to kA, MA.
         row("I nano", "CurrentText", 3.3e-8, 0, false, "33nA");
         row("I pico", "CurrentText", 1.000001e-10, 0, false, "100pA");
+        // Below a picoamp the exponent is the amps' own: 5E-19A, not a mixed 5E-07pA.
+        row("I below pico in amps, not 5E-07pA", "CurrentText", 5e-19, 0, false, "5E-19A");
+        row("J below pico in joules, not 5E-07pJ", "EnergyText", 5e-19, 0, false, "5E-19J");
         row("I just below 1uA", "CurrentText", 9.99999e-7, 0, false, "1" + mu + "A");
         row("I kilo", "CurrentText", -2500.0, 0, false, "-2.50kA");
         row("I just below 1kA", "CurrentText", 999.999, 0, false, "1kA");

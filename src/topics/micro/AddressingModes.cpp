@@ -545,6 +545,9 @@ bool AddressingModes::addressEntry(int index) {
 }
 
 void AddressingModes::SelectButton_Click(int index) {
+    shownBeforeEntry_ = index >= 0 && size_t(index) < InputLabel.size() && InputLabel[size_t(index)]
+                            ? InputLabel[size_t(index)]->caption()
+                            : QString();
     openHexEntry(*this, index, addressButton(page(), index) ? 4 : 2, false);
 }
 
@@ -553,8 +556,14 @@ void AddressingModes::InputLabel_Change(int index) {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
     useProcessorDisplays();
-    LastEntryText = values::InputValueText();
     const int page = this->page();
+    // A byte a register or a displacement cannot hold (1CDh) is refused, as the instruction pages refuse it: the
+    // label goes back to the byte in use rather than keeping the entry's last two digits (CDh).
+    if (!addressButton(page, index) && !operandFits(values::InputValueText(), 2)) {
+        kit::relabel(*this, index, shownBeforeEntry_);
+        return;
+    }
+    LastEntryText = values::InputValueText();
     vb::skip([&] {
         switch (page * 10 + index) {
             case Immediate * 10 + 0:

@@ -298,6 +298,30 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, prompt);
     }
 
+    // A byte entry past FFh is refused, the label back to the byte in use: 1CDh had loaded CDh, 100h a displacement 0.
+    void bytesBeyondFFhAreRefused_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("LDA #1CDh refused, not loaded as CDh") << 0 << 0 << "1CD" << "ABh";
+        QTest::newRow("relative LDA #1CDh refused, not loaded as CDh") << 3 << 0 << "1CD" << "ABh";
+        QTest::newRow("displacement 100h refused, not taken as 00h") << 3 << 2 << "100" << "06h";
+    }
+    void bytesBeyondFFhAreRefused() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, refused);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        if (page == 3) QVERIFY(microtest::enter(w, 2, QStringLiteral("06")));
+        QVERIFY(microtest::enter(w, index, refused));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(RegisterA, QStringLiteral("AB"));
+        QCOMPARE(w->DisplacementByte, 6 * int(page == 3));
+    }
+
     void indirectStoreGoesToTheStandingAddressAfterARefusal() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(7);
