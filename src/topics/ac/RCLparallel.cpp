@@ -407,10 +407,19 @@ void RCLparallel::DrawRclCircuit() {
              QStringLiteral("Resultant ") + phi() +
                  (inductive ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
              false, phaseParts[0], phaseParts[1], kCalculationColour);
-    text(penX() + 10, 50,
-         (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) +
-             (noCurrent ? QStringLiteral("undefined: no resultant current") : phaseText),
-         kCalculationColour);
+    // Without a resistor current the quotient is infinite and the angle its limit, a right angle: no number follows
+    // the quotient by zero itself.
+    if (IR == 0 && !noCurrent)
+        subSupText(penX() + 10, 50,
+                   (inductive ? QStringLiteral(") = -(tansup(-1) of an infinite ratio) = ")
+                              : QStringLiteral("= tansup(-1) of an infinite ratio = ")) +
+                       phaseText,
+                   kCalculationColour);
+    else
+        text(penX() + 10, 50,
+             (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) +
+                 (noCurrent ? QStringLiteral("undefined: no resultant current") : phaseText),
+             kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IC = ") + icText, 12},
                                    {30, 20, QStringLiteral("IL = ") + ilText, 5},

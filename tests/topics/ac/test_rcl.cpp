@@ -445,8 +445,9 @@ private slots:
                             << u("Resultant Phase =  90°") << u(" of an infinite ratio =  90°");
         QTest::newRow("rl") << kParallel + 1 << 1 << "Resultant I = 180mA" << u("Resultant ø = -90°")
                             << u("Resultant Phase = -90°") << u(" of an infinite ratio = -90°");
-        QTest::newRow("rcl") << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°")
-                             << u("Resultant Phase = -90°") << u(") = -90°");
+        QTest::newRow("rcl, the limit of an infinite ratio follows the quotient by zero, not -90 at once")
+            << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°") << u("Resultant Phase = -90°")
+            << u(" of an infinite ratio) = -90°");
     }
     void zeroResistorCurrent() {
         QFETCH(int, position);
