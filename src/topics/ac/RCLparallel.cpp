@@ -371,7 +371,11 @@ void RCLparallel::DrawRclCircuit() {
 
     const QPoint dots[] = {{320, 43}, {320, 99}, {370, 43}, {370, 99}};
     junctionDots(dots);
-    phasorDiagram({75, 150, 200, IC, IL, IR, 12, 5, 9, 2, "IC", "IL", "IR", "Resultant"});
+    // The phasors share 200 units in proportion to the currents, but IC is never longer than 150, so that its
+    // arrow and the resultant's label stay below the picture's top however much larger IC is than the others.
+    const double sum = std::fabs(IR) + std::fabs(IC) + std::fabs(IL);
+    const double diagramSize = std::fabs(IC) > 0 ? std::min(200.0, 150 * sum / std::fabs(IC)) : 200.0;
+    phasorDiagram({75, 150, diagramSize, IC, IL, IR, 12, 5, 9, 2, "IC", "IL", "IR", "Resultant"});
 
     // The formulas name the greater reactive current first; an inductive result is bracketed with its minus sign.
     const bool inductive = IL > IC;
