@@ -467,12 +467,15 @@ void SCR::TriacDiacPage() {
     line(2, 30, 130, 200, 0, 6);
     line(2, 30, 190, 200, 0, 6);
     text(100, 115, T("Diac breakover voltage"), 6);
-    text(30, 170, T("Capacitor charge."), 9);
+    // The captions of the lower half cycles stand left of x 120, where those half cycles start: fired early, the
+    // capacitor's ramp and the load's half wave run down at once from there.
+    text(10, 170, T("Capacitor charge."), 9);
     timeGraph(210, 200, 215, 262, 228, 7, 260);
     text(125, 235, T("Power delivered to load"), 12);
     text(125, 245, T("during part or all of (+) half cycle."), 12);
-    text(10, 290, T("Power delivered to load"), 1);
-    text(10, 300, T("during part or all of (-) half cycle."), 1);
+    text(10, 280, T("Power delivered to"), 1);
+    text(10, 290, T("load during part or all"), 1);
+    text(10, 300, T("of (-) half cycle."), 1);
 
     // The capacitor ramps to the diac's break-over level and drops back as it fires, in each half cycle.
     line(0, 30, 160, f.halfLength, -30, 9);

@@ -7,6 +7,7 @@
 #include "shell/FormCalls.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/power/ACpower.h"
 #include "topics/power/PowerCalculations.h"
@@ -732,6 +733,20 @@ private slots:
         auto* w = open<SCR>(4);
         QVERIFY(pagecheck::enterValue(w, 0, ohms));
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
+    // The triac page's captions stay clear of the waves whatever the firing angle.
+    void triacLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Capacitor charge.", "Power delivered", "part or all", "half cycle."};
+        QTest::newRow("default") << "SCR" << 4 << QStringList{} << parts;
+        QTest::newRow("1 ohm: fired at 6 degrees, the lower half waves ran through their captions")
+            << "SCR" << 4 << QStringList{"0=0"} << parts;
+        QTest::newRow("100 ohms: fired at 23 degrees, the ramp crossed its caption") << "SCR" << 4 << QStringList{"0=100"} << parts;
+        QTest::newRow("1k: fired at 91 degrees") << "SCR" << 4 << QStringList{"0=1000"} << parts;
+    }
+    void triacLabelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     // A diac behaves as two zener diodes back to back: in inverse parallel each would conduct forward at 0.6V.
