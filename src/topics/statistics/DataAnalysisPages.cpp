@@ -488,8 +488,10 @@ void DataAnalysis::DrawProbabilityTree() {
     const int coins = std::clamp<int>(CycleIndex, 1, 3);
     captionTrigger(*this, 1, kNext[coins - 1]);
 
+    // The coins' names end short of the coins' rims (the discs reach back to x 80).
+    constexpr int kCoinNameEnd = 76;
     DrawCoin(100, 40, CoinFaces[0]);
-    text(20, 30, T("1st Coin."), 2, 8, true);
+    rightText(kCoinNameEnd, 30, T("1st Coin."), 2, 8, true);
     DrawCoinToss(148, 95, 40);
     const auto oneOver = [](int x, int y, const char* n) {
         text(x, y, T("1"), 8);
@@ -504,7 +506,7 @@ void DataAnalysis::DrawProbabilityTree() {
     }
     if (coins >= 2) {
         DrawCoin(100, 95, CoinFaces[1]);
-        text(20, 85, T("2nd Coin."), 2, 8, true);
+        rightText(kCoinNameEnd, 85, T("2nd Coin."), 2, 8, true);
         DrawCoinToss(233, 55, 20);
         DrawCoinToss(233, 135, 20);
         oneOver(263, 10, "4");
@@ -517,7 +519,7 @@ void DataAnalysis::DrawProbabilityTree() {
     }
     if (coins == 3) {
         DrawCoin(100, 150, CoinFaces[2]);
-        text(20, 140, T("3rd Coin."), 2, 8, true);
+        rightText(kCoinNameEnd, 140, T("3rd Coin."), 2, 8, true);
         for (int y = 35; y <= 155; y += 40) DrawCoinToss(320, y, 10);
         oneOver(350, 1, "8");
         text(440, 1, T("Combinations = 8"), 12);

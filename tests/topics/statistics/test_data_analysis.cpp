@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Chart.h"
+#include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -425,6 +426,27 @@ private slots:
         for (const QString& f : all)
             if (f.contains(QChar(0xB0))) found << f;
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The coins' names end before the coins' rims: "2nd Coin." ran under its coin.
+    void coinNamesEndBeforeTheCoins() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(3);
+        QVERIFY(w);
+        double rim = 1e9;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 20) rim = std::min(rim, op.p1.x() - op.radius);
+        QVERIFY(rim < 1e9);
+        int names = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (!op->text.endsWith(QStringLiteral(" Coin."))) continue;
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Picture1->unitsPerPixelX();
+            QVERIFY2(right < rim, qPrintable(op->text + QStringLiteral(" ends at ") + QString::number(right) +
+                                             QStringLiteral(", the rim at ") + QString::number(rim)));
+            ++names;
+        }
+        QCOMPARE(names, 3);
     }
 
     // The legend's whole-degree angles total 360 and each sector is drawn to its slice's angle, at every draw.
