@@ -165,8 +165,11 @@ const TheoryNotes kTheory[] = {
      nullptr, nullptr},
 };
 
+// A number joined into a worked line after its blank, with the 0 a teacher writes before a bare point (0.5).
 QString S(double v) {
-    return values::PlainText(v);
+    QString t = values::PlainText(v);
+    if (t.startsWith(QStringLiteral(" .")) || t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
+    return t;
 }
 QString u(const char* s) {
     return QString::fromUtf8(s);
