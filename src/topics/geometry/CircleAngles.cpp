@@ -645,7 +645,8 @@ void CircleAngles::DrawSegmentArea() {
 void CircleAngles::DrawSectorArea() {
     const double r = Figure.radius, s = Figure.start, e = Figure.end;
     CircleRadius = r;
-    const double cx = 450, cy = 150;
+    // The circle stands far enough right that its largest radius (150) stays clear of the notes below it on the left.
+    const double cx = 540, cy = 150;
     fillWith(10);
     circle(0, cx, cy, r, 10);
     fillWith(12);
