@@ -76,6 +76,15 @@ void branchIfZero(int displacementByte) {
     executeBranch(ZeroFlag != 0, displacementByte);
 }
 
+void placeBranch(const QString& opcode, int displacementByte) {
+    if (inMemory(MemoryAddress)) {
+        setMemoryCell(MemoryAddress, opcode);
+        const QString displacement = detail::lastDigits(detail::hexText(displacementByte & 0xFF), 2);
+        setMemoryCell(busAddress(int64_t(MemoryAddress) + 1), displacement);
+    }
+    ShowMemoryTable();
+}
+
 void executeBranch(bool taken, int displacementByte) {
     if (taken) {
         MemoryAddress = busAddress(branchTarget(MemoryAddress, displacementByte));

@@ -34,6 +34,9 @@ void storeAccumulator();
 // byte of a pointer at FFFFh goes to 0000h, where the jump reads it. Left out when MemoryAddress lies outside
 // memory.
 void storeEnteredByte(int offset);
+// The branch a page executes, placed at MemoryAddress as its two bytes: the opcode, then the displacement byte in
+// the cell after it (modulo 10000h). Left out when MemoryAddress lies outside memory; the memory table is redrawn.
+void placeBranch(const QString& opcode, int displacementByte);
 // A branch at MemoryAddress: taken, MemoryAddress and ProgramCounter move to the branch target, modulo 10000h (a
 // branch back from 0010h by 128 lands at FF92h, one forward from FFF0h by 127 at 0071h); not taken,
 // ProgramCounter goes on to the next instruction, MemoryAddress + 2 modulo 10000h. The memory table and the program

@@ -59,7 +59,11 @@ Written onLadder(double x, const std::vector<Step>& steps, const QString& baseUn
         const double next = std::nearbyint(scaledTo(steps[i - 1].from, steps[i]));
         if (vb::Val(NumberText(scaledTo(x, steps[i]))) >= next) --i;
     }
-    return {NumberText(scaledTo(x, steps[i]), fullForm), steps[i].unit};
+    const QString number = NumberText(scaledTo(x, steps[i]), fullForm);
+    // Below the smallest prefix the number's own exponent says it, in the base unit: 5E-19J, not 5E-07pJ.
+    if (i > 0 && i + 1 == steps.size() && steps[i].multiplier != 1.0 && number.contains(QLatin1Char('E')))
+        return {NumberText(x, fullForm), baseUnit};
+    return {number, steps[i].unit};
 }
 
 // The prefixes milli, micro, nano and pico of a base unit, below it, after the steps above it.
@@ -160,8 +164,10 @@ QString InductanceText(double value) {
 }
 
 QString VoltageText(double value) {
-    // Megavolts for a lightning stroke or a transmission line's impulse test, as kilovolts for the grid.
-    static const std::vector<Step> steps = belowBase(QStringLiteral("V"), {up(kMega, "MV"), up(kKilo, "kV")});
+    // Megavolts for a lightning stroke or a transmission line's impulse test, as kilovolts for the grid; a
+    // thousand megavolts is a gigavolt.
+    static const std::vector<Step> steps =
+        belowBase(QStringLiteral("V"), {up(kGiga, "GV"), up(kMega, "MV"), up(kKilo, "kV")});
     if (FullPrecision) return fullText(value, QStringLiteral("V"), Sign::Minus);
     return laddered(value, steps, QStringLiteral("V"), Sign::Minus);
 }
@@ -214,13 +220,15 @@ QString CapacitanceText(double farads) {
 
 QString ResistanceText(double ohms) {
     // Ohms in the R notation down to a milliohm (0.05R, 0.005R); a cable's or a busbar's resistance per metre below
-    // that in microhms (25µΩ, not 2.5E-05R).
+    // that in microhms (25µΩ, not 2.5E-05R), and smaller ones in nano- and picohms (25nΩ, not 0.025µΩ).
     static const std::vector<Step> steps = {up(kTera, "T"),
                                             up(kGiga, "G"),
                                             up(kMega, "M"),
                                             up(kKilo, "k"),
                                             {kMilli, 1.0, 1.0, QStringLiteral("R")},
-                                            down(kMicro, 1e6, micro() + QStringLiteral("\u03A9"))};
+                                            down(kMicro, 1e6, micro() + QStringLiteral("\u03A9")),
+                                            down(kNano, 1e9, QStringLiteral("n\u03A9")),
+                                            down(kPico, 1e12, QStringLiteral("p\u03A9"))};
     if (FullPrecision) return fullText(ohms, QStringLiteral("ohms"), Sign::Dropped);
     // Below an ohm the R notation keeps three significant figures (0.00314R, 0.157R), where a fixed two or three
     // decimals would leave one or two (0.003R, 0.16R); two decimals at least, as above an ohm.
@@ -257,6 +265,14 @@ QString BytesText(double bytes) {
 
 QString LengthText(double centimetres) {
     static const std::vector<Step> steps = {up(100000.0, "km"), up(100.0, "m"), base(QStringLiteral("cm"))};
+    // Below a millimetre the centimetres keep their figures as a worked number does (0.0005cm, 0.000601cm), where
+    // three decimals would round half a hundredth of a millimetre up to a whole one (0.001cm).
+    const double m = std::fabs(centimetres);
+    if (std::isfinite(m) && m > 0 && vb::Val(Format(m, QStringLiteral("0.00"))) < 0.1) {
+        const QString text = WorkedText(m);
+        if (!showsZero(text))
+            return (centimetres < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text) + QStringLiteral("cm");
+    }
     return laddered(centimetres, steps, QStringLiteral("cm"), Sign::Bracketed);
 }
 

@@ -1295,6 +1295,19 @@ private slots:
         }
     }
 
+    // 15.35 at 24.17 degrees: five decimals of the sine (0.40945) give 6.2851, beside the part 6.28 that 15.35 x
+    // 0.4094454 gives; the sine carries a sixth decimal there.
+    void polarPartNearAHalfCarriesMoreDecimals() {
+        ScriptedRandom random(Floats{0.7791666, 0.0371111, 0.5});
+        const Built b = build(91, random);
+        const Floats v = shownNumbers(b.solution);
+        QVERIFY(v.size() >= 6);
+        QCOMPARE(v[0], 15.35);
+        QCOMPARE(v[3], 15.35);
+        QVERIFY2(std::fabs(v[4] - 0.409445) < 1e-9, qPrintable(QString::number(v[4], 'g', 12)));
+        QCOMPARE(v[5], 6.28);
+    }
+
     // The standard deviation is worked from the twelve values as the picture shows them, to two places, and the
     // deviations are squared unrounded: these draws gave 84.08 and 2.65 where the shown values give 83.80 and 2.64.
     void standardDeviationFromTheShownValues() {

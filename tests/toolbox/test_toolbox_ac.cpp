@@ -118,8 +118,9 @@ private slots:
         row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0V"});
         row("negative half", 1, {{I::Peak, 250}, {I::Angle, 200}}, caption, {"-85.51V"});
         row("zero current", 0, {{I::Angle, 30}}, caption, {"0A"});
-        row("beyond single, held in double, in MV not kV", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {"1E+33MV"});
-        row("beyond double, in MV not kV", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+302MV"});
+        row("beyond single, held in double, in GV, the top step, not MV", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption,
+            {"1E+30GV"});
+        row("beyond double, in GV, the top step, not MV", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+299GV"});
     }
     void instantaneous() {
         checkResults([](int, const toolbox::Inputs& in) { return toolbox::instantaneousValue(in); });

@@ -95,8 +95,8 @@ private slots:
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
         // Results beyond single precision are held in double and shown.
-        *row("ohm voltage beyond single, in MV not kV")
-            << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"} << S{"1E+34MV"};
+        *row("ohm voltage beyond single, in GV, the top step, not MV")
+            << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"} << S{"1E+31GV"};
         *row("power VI") << "TB_DCpower" << 0 << L{250, 0.125} << 0 << 0 << false << S{"Power Rating"} << S{"31.25W"};
         *row("power VR") << "TB_DCpower" << 1 << L{500, 250} << 0 << 0 << false << S{"Power Rating"} << S{"1kW"};
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
@@ -139,9 +139,9 @@ private slots:
                                   << S{"-5mA × 1k - 5mA × 5k = -30V", "5mA × 1k + 5mA × 5k = 30V"};
         *row("kirchhoff negative") << "TB_Kirchhoffs" << 0 << L{1000, 5000, -0.005} << 0 << 0 << false << loop
                                    << S{"-(-5mA) × 1k - (-5mA) × 5k = -(-30V)", "(-5mA) × 1k + (-5mA) × 5k = -30V"};
-        *row("kirchhoff beyond single, in MV not kV") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
-                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+34MV",
-                                             "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+34MV"};
+        *row("kirchhoff beyond single, in GV, the top step, not MV") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
+                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+31GV",
+                                             "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+31GV"};
         // Entries typed with more digits than the unit text keeps are written as typed: 1.23A × 0.47R + 1.23A × 12.35R
         // gives 15.77V, not the 15.82V shown.
         *row("kirchhoff voltage, entries as typed: the shown factors give the shown result")
@@ -226,9 +226,9 @@ private slots:
             << S{"saturates at the negative rail", "25V/ms"};
         *row("differentiator level and input slope") << "TB_Diff" << 2 << L{1, 0.001, 10000, 1e-7} << 0 << 0 << false
                                                      << S{"Vout", "Input slope"} << S{"-1V", "1V/ms"};
-        *row("differentiator beyond single, in MV not kV")
+        *row("differentiator beyond single, in GV, the top step, not MV")
             << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false << S{"Vout", "Input slope"}
-            << S{"saturates at the negative rail", "1E+31MV/ms"};
+            << S{"saturates at the negative rail", "1E+28GV/ms"};
         const L summing{0, 2000, 5000, 10000, 0, 10000, 1.1, 2.2, 1, 0};
         *row("summing two") << "TB_Summ" << 0 << summing << 2 << 0 << false << S{"Voltage Output "} << S{"-9.90V"};
         *row("summing three") << "TB_Summ" << 0 << summing << 3 << 0 << false << S{"Voltage Output "} << S{"-10.90V"};

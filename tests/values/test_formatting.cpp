@@ -268,6 +268,9 @@ private slots:
         // Below a microamp the ladder goes on to nano and pico (it wrote ".0001000001µA"); from 1000 A to kA, MA.
         row("I nano", "CurrentText", 3.3e-8, 0, false, "33nA");
         row("I pico", "CurrentText", 1.000001e-10, 0, false, "100pA");
+        // Below a picoamp the exponent is the amps' own: 5E-19A, not a mixed 5E-07pA.
+        row("I below pico in amps, not 5E-07pA", "CurrentText", 5e-19, 0, false, "5E-19A");
+        row("J below pico in joules, not 5E-07pJ", "EnergyText", 5e-19, 0, false, "5E-19J");
         row("I just below 1uA", "CurrentText", 9.99999e-7, 0, false, "1" + mu + "A");
         row("I kilo", "CurrentText", -2500.0, 0, false, "-2.50kA");
         row("I just below 1kA", "CurrentText", 999.999, 0, false, "1kA");
@@ -374,6 +377,7 @@ private slots:
         row("V rounds to 1V, not 1000mV", "VoltageText", 0.999997, 0, false, "1V");
         row("V rounds to 1kV, not 1000V", "VoltageText", -999.997, 0, false, "-1kV");
         row("V megavolts, not 2500kV", "VoltageText", 2.5e6, 0, false, "2.50MV");
+        row("V gigavolts, not 1000MV", "VoltageText", 1e9, 0, false, "1GV");
         row("I rounds to -1mA, not -1000uA", "CurrentText", -0.9999997e-3, 0, false, "-1mA");
         row("t rounds to 1s, not 1000ms", "TimeText", 0.999997, 0, false, "1s");
         row("t rounds to 1mins, not 60s", "TimeText", 59.999, 0, false, "1mins");
@@ -396,6 +400,8 @@ private slots:
         row("R just below an ohm rounds up to 1R", "ResistanceText", 0.9996, 0, false, "1R");
         row("R below a milliohm in microhms, not 2.5E-05R", "ResistanceText", 2.5e-5, 0, false, "25" + mu + "Ω");
         row("R rounds to 0.001R, not 1000uOhm", "ResistanceText", 0.99999999e-3, 0, false, "0.001R");
+        row("R below a microhm in nanohms, not 0.025uOhm", "ResistanceText", 2.5e-8, 0, false, "25nΩ");
+        row("R below a nanohm in picohms, not 0.0003uOhm", "ResistanceText", 3e-10, 0, false, "300pΩ");
         row("Hz rounds to 1kHz, not 1000Hz", "FrequencyText", 999.999, 0, false, "1kHz");
         row("Hz full form never rounds up", "FrequencyText", 999.9999, -1, false, "999.9999Hz");
         row("C rounds to 1C, not 1000mC", "ChargeText", -0.9999999, 0, false, "1C");
@@ -406,6 +412,13 @@ private slots:
         row("len km at 100000", "LengthText", 100000.0, 0, false, "1km");
         row("len below m", "LengthText", 99.5, 0, false, "99.50cm");
         row("len negative steps by its size, not (-500)cm", "LengthText", -500.0, 0, false, "(-5)m");
+        row("len a millimetre", "LengthText", 0.1, 0, false, "0.10cm");
+        row("len half a hundredth of a millimetre keeps its figure, not 0.001cm", "LengthText", 0.0005, 0, false,
+            "0.0005cm");
+        row("len below a millimetre keeps three figures, not 0.001cm", "LengthText", 0.000601, 0, false,
+            "0.000601cm");
+        row("len below a millimetre keeps three figures, not 0.012cm", "LengthText", -0.0123, 0, false,
+            "(-0.0123)cm");
         row("vel m/s", "VelocityText", 150.0, 0, false, "1.50m/s");
         row("vel km/s", "VelocityText", 200000.0, 0, false, "2km/s");
         row("area m2", "AreaText", 20000.0, 0, true, "2m²");
@@ -536,9 +549,9 @@ private slots:
             {"AmpHourText", powers(-12, 0)},        {"ChargeText", powers(-12, 0)},
             {"EnergyText", powers(-12, 9)},         {"ConductanceText", powers(-12, 0)},
             {"FluxText", powers(-12, 0)},           {"InductanceText", powers(-12, 0)},
-            {"VoltageText", powers(-12, 6)},        {"PowerText", powers(-12, 9)},
+            {"VoltageText", powers(-12, 9)},        {"PowerText", powers(-12, 9)},
             {"ApparentPowerText", powers(-6, 6)},   {"CapacitanceText", powers(-12, 0)},
-            {"ResistanceText", powers(-3, 12)},     {"FrequencyText", powers(-12, 9)},
+            {"ResistanceText", powers(-12, 12)},    {"FrequencyText", powers(-12, 9)},
             {"BytesText", powers(0, 9)},            {"TimeText", powers(-12, 0) << 60.0 << 3600.0},
             {"LengthText", {1.0, 100.0, 1e5}},      {"VelocityText", {1.0, 100.0, 1e5}},
             {"AreaText", {1.0, 1e4}},               {"MassText", {1.0, 1e3}},

@@ -26,6 +26,17 @@ QString oneOrTwoDecimals(double v) {
     return v < 0 && r != 0 ? QStringLiteral("-") + s : s;
 }
 
+// A trigonometric factor of a worked product, to five decimals, or to as many more as the product with the other
+// factor needs to read as the product of the unrounded one does.
+QString factorFor(double factor, double other, QString (*text)(double)) {
+    QString t;
+    for (int places = 5; places <= 9; ++places) {
+        t = QString::number(factor, 'f', places);
+        if (text(other * t.toDouble()) == text(other * factor)) break;
+    }
+    return t;
+}
+
 // The real-part (imaginary 0) or imaginary-part (imaginary -1) form of a value: 8.49, (-8.49), +j8.49, -j8.49.
 void ComplexPartText(double value, QString& text, int imaginary) {
     const bool negative = value < 0;
@@ -151,8 +162,8 @@ void AskSineCurve(Asking& a) {
           QStringLiteral(" when the peak amplitude is ") + Pt + QStringLiteral("."));
     a.beginSolution();
     text(10, 25, QStringLiteral("= Sin(") + N(angle) + QStringLiteral(")") + by() + N(P));
-    // Five decimals: with three, or the four of tables, the product often ends a digit off its result.
-    text(10, 50, QStringLiteral("= ") + QString::number(values::sinDegrees(angle), 'f', 5) + by() + N(P));
+    // Five decimals at least: with three, or the four of tables, the product often ends a digit off its result.
+    text(10, 50, QStringLiteral("= ") + factorFor(values::sinDegrees(angle), P, oneOrTwoDecimals) + by() + N(P));
     text(10, 75, QStringLiteral("= ") + values::PlainText(shown) + QStringLiteral("cm"));
 }
 
@@ -216,9 +227,10 @@ void AskPolarToRectangular(Asking& a) {
           QStringLiteral(". Calculate the rectangular representation of the same values."));
     a.beginSolution();
     const QString Vd = values::DecimalText(V, -1);
-    // Five decimals: with two, or the four of tables, the products often end a digit off their results.
-    const QString c = QString::number(values::cosDegrees(angle), 'f', 5);
-    const QString s = QString::number(values::sinDegrees(angle), 'f', 5);
+    // Five decimals at least: with two, or the four of tables, the products often end a digit off their results; a
+    // product near a half needs more (15.35 x 0.40945 is 6.2851 where the part is 6.28498).
+    const QString c = factorFor(values::cosDegrees(angle), V, oneOrTwoDecimals);
+    const QString s = factorFor(values::sinDegrees(angle), V, oneOrTwoDecimals);
     text(10, 25,
          QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c +
              QStringLiteral(" = ") + re_t);

@@ -371,7 +371,11 @@ void RCLparallel::DrawRclCircuit() {
 
     const QPoint dots[] = {{320, 43}, {320, 99}, {370, 43}, {370, 99}};
     junctionDots(dots);
-    phasorDiagram({75, 150, 200, IC, IL, IR, 12, 5, 9, 2, "IC", "IL", "IR", "Resultant"});
+    // The phasors share 200 units in proportion to the currents, but IC is never longer than 150, so that its
+    // arrow and the resultant's label stay below the picture's top however much larger IC is than the others.
+    const double sum = std::fabs(IR) + std::fabs(IC) + std::fabs(IL);
+    const double diagramSize = std::fabs(IC) > 0 ? std::min(200.0, 150 * sum / std::fabs(IC)) : 200.0;
+    phasorDiagram({75, 150, diagramSize, IC, IL, IR, 12, 5, 9, 2, "IC", "IL", "IR", "Resultant"});
 
     // The formulas name the greater reactive current first; an inductive result is bracketed with its minus sign.
     const bool inductive = IL > IC;
@@ -407,10 +411,19 @@ void RCLparallel::DrawRclCircuit() {
              QStringLiteral("Resultant ") + phi() +
                  (inductive ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
              false, phaseParts[0], phaseParts[1], kCalculationColour);
-    text(penX() + 10, 50,
-         (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) +
-             (noCurrent ? QStringLiteral("undefined: no resultant current") : phaseText),
-         kCalculationColour);
+    // Without a resistor current the quotient is infinite and the angle its limit, a right angle: no number follows
+    // the quotient by zero itself.
+    if (IR == 0 && !noCurrent)
+        subSupText(penX() + 10, 50,
+                   (inductive ? QStringLiteral(") = -(tansup(-1) of an infinite ratio) = ")
+                              : QStringLiteral("= tansup(-1) of an infinite ratio = ")) +
+                       phaseText,
+                   kCalculationColour);
+    else
+        text(penX() + 10, 50,
+             (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) +
+                 (noCurrent ? QStringLiteral("undefined: no resultant current") : phaseText),
+             kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IC = ") + icText, 12},
                                    {30, 20, QStringLiteral("IL = ") + ilText, 5},

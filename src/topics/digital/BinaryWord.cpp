@@ -116,7 +116,7 @@ std::array<bool, 4> shiftStages(ShiftKind kind, const BinaryWord& word, int coun
 }
 
 bool serialInput(const BinaryWord& word, int count) {
-    return count >= 1 && count <= 8 && word.bit(count - 1);
+    return count >= 0 && count < 8 && word.bit(count);
 }
 
 }  // namespace topics::digital

@@ -69,7 +69,8 @@ enum class ShiftKind { Right, Left, ParallelLoad };
 // Q0 to Q3 after count clock pulses. The serial pages clock the eight bits in last digit first; the parallel page
 // loads bits 0 to 3 on the first pulse and shifts them right.
 std::array<bool, 4> shiftStages(ShiftKind kind, const BinaryWord& word, int count);
-// The serial input's level after count pulses: the bit shifted in last.
+// The serial input's level after count pulses: the bit the next pulse clocks in, as a D input must present it
+// before the edge; 0 once all eight have gone in.
 bool serialInput(const BinaryWord& word, int count);
 
 }  // namespace topics::digital

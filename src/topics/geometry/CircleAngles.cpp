@@ -736,7 +736,9 @@ void CircleAngles::DrawCircleTheorem() {
     text(bName.x(), bName.y(), u("b") + degree(), 9);
     text(cName.x(), cName.y(), u("c") + degree(), 5);
     text(380, 120, u("'a") + degree(), 3);
-    text(20, 50, u("angle a = ") + AngleText(a), 12, 8, true);
+    // a as typed where its two-decimal text would not be it, so that a, b and c as shown add up to 180°.
+    const QString aText = vb::Val(AngleText(a)) == a ? AngleText(a) : S(a) + degree();
+    text(20, 50, u("angle a = ") + aText, 12, 8, true);
     text(20, 75, u("angle b = 90") + degree(), 9, 8, true);
     text(20, 100, u("angle c = ") + S(90 - a) + degree(), 5, 8, true);
     text(20, 125, u("angle = 'a = ") + S(90 - a) + degree(), 3, 8, true);

@@ -661,8 +661,10 @@ void TriangleRatios::DrawTangentProperties() {
 
     const QPoint t1 = lineAtAngleTo(150, 150, rp, phiDegrees, 2);
     const QPoint e1 = lineAtAngleTo(t1.x(), t1.y(), rp / 2, phiDegrees + 90, 2);
-    // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it.
-    circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
+    // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it. At 0° there is no
+    // angle at X to mark, and its arcs would close into a whole circle.
+    const bool phiArcs = phiDegrees > 0;
+    if (phiArcs) circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
     // The names of ø stand beyond their arcs on the bisector, those of a beside C outside its narrow angles, all
     // clear of the lines.
     const double reach = third + 6, half = phiDegrees / 2;
@@ -677,7 +679,7 @@ void TriangleRatios::DrawTangentProperties() {
 
     const QPoint t2 = lineAtAngleTo(150, 150, rp, -phiDegrees, 2);
     const QPoint e2 = lineAtAngleTo(t2.x(), t2.y(), rp / 2, 270 - phiDegrees, 2);
-    circle(0, 150, 150, third, 4, 1, radians(360 - phiDegrees), 0);
+    if (phiArcs) circle(0, 150, 150, third, 4, 1, radians(360 - phiDegrees), 0);
     text(phiX, phiBelow, QStringLiteral("-") + phi(), 4);
     circle(0, double(cx), 152, third, 1, 1, radians(180), radians(270 - phiDegrees));
     text(cx + 4, 168, QStringLiteral("- a"), 1);

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int TopicNumber = 101;
 constexpr int ValueButtonCount = 6;
+// The relative page's branch: BEQ's opcode.
+const QString kBranchIfZero = QStringLiteral("F0");
 
 enum PageNumber : int {
     Immediate = 0,
@@ -543,6 +545,9 @@ bool AddressingModes::addressEntry(int index) {
 }
 
 void AddressingModes::SelectButton_Click(int index) {
+    shownBeforeEntry_ = index >= 0 && size_t(index) < InputLabel.size() && InputLabel[size_t(index)]
+                            ? InputLabel[size_t(index)]->caption()
+                            : QString();
     openHexEntry(*this, index, addressButton(page(), index) ? 4 : 2, false);
 }
 
@@ -551,8 +556,14 @@ void AddressingModes::InputLabel_Change(int index) {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
     useProcessorDisplays();
-    LastEntryText = values::InputValueText();
     const int page = this->page();
+    // A byte a register or a displacement cannot hold (1CDh) is refused, as the instruction pages refuse it: the
+    // label goes back to the byte in use rather than keeping the entry's last two digits (CDh).
+    if (!addressButton(page, index) && !operandFits(values::InputValueText(), 2)) {
+        kit::relabel(*this, index, shownBeforeEntry_);
+        return;
+    }
+    LastEntryText = values::InputValueText();
     vb::skip([&] {
         switch (page * 10 + index) {
             case Immediate * 10 + 0:
@@ -576,12 +587,16 @@ void AddressingModes::InputLabel_Change(int index) {
                 setZeroNegative(values::HexValue(RegisterA));
                 break;
             case Absolute * 10 + 1:
-            case Relative * 10 + 1:
             case ZeroPage * 10 + 0:
                 addressEntry(index);
                 break;
+            case Relative * 10 + 1:
+                addressEntry(index);
+                placeBranch(kBranchIfZero, DisplacementByte);
+                break;
             case Relative * 10 + 2:
                 DisplacementByte = values::HexValue(enteredByte());
+                placeBranch(kBranchIfZero, DisplacementByte);
                 break;
             case AbsoluteIndexed * 10 + 1:
                 if (IndexIsX)
@@ -642,6 +657,7 @@ void AddressingModes::Trigger_Click(int) {
             vb::skip(storeAccumulator);
             break;
         case Relative:
+            vb::skip([&] { placeBranch(kBranchIfZero, DisplacementByte); });
             vb::skip([&] { branchIfZero(DisplacementByte); });
             break;
         case ZeroPage:

@@ -47,6 +47,8 @@ private:
     void DrawStatusBitLegend(int x, int y);
     // An address entry: the entered address becomes MemoryAddress, or the user is told it lies beyond memory.
     bool addressEntry(int index);
+    // The label's text when its value dialog opened: a byte entry the register cannot hold goes back to it.
+    QString shownBeforeEntry_;
 };
 
 }  // namespace topics::micro

@@ -2,6 +2,7 @@
 #include "topics/micro/Instr_3.h"
 
 #include "platform/vb/Vb.h"
+#include "processor/AddressingModes.h"
 #include "processor/Executors.h"
 #include "processor/Operands.h"
 #include "shell/Framework.h"
@@ -392,6 +393,7 @@ void Instr_3::enterOperand(int index) {
                 vb::skip(enterBranchAddress);
             else if (index == 1)
                 vb::skip(ReadBranchOffset);
+            vb::skip([&] { placeSelectedBranch(); });
             break;
         case Break:
             vb::skip(LoadProgramCounter);
@@ -473,10 +475,26 @@ void Instr_3::Trigger_Click(int index) {
             vb::skip(Transfersub);
             break;
         default:
+            if (page() == Branches) vb::skip([&] { placeSelectedBranch(); });
             vb::skip([&] { executeFlagPage(page()); });
             vb::skip([&] { showFlagButton(); });
             break;
     }
+}
+
+void Instr_3::placeSelectedBranch() {
+    const int mode = processor::AddressingMode;
+    if (mode < 1 || mode > 8) return;
+    processor::placeBranch(RowOpcodes[size_t(mode)], processor::BranchOffset);
+}
+
+void Instr_3::Picture1_MouseDown(int button, int shift, double x, double y) {
+    const int before = processor::AddressingMode;
+    InstructionSetFrame::Picture1_MouseDown(button, shift, x, y);
+    // Another branch row is another opcode in the branch's first byte.
+    if (page() != Branches || processor::AddressingMode == before) return;
+    vb::skip([&] { placeSelectedBranch(); });
+    results();
 }
 
 void Instr_3::presetRowFlags() {

@@ -25,8 +25,11 @@ protected:
     int shownAtSetUp() const override { return 3; }
     bool showsStack() const override;
     void Trigger_Click(int index) override;
+    void Picture1_MouseDown(int button, int shift, double x, double y) override;
 
 private:
+    // The branch page's instruction, its opcode and displacement, into memory where the page executes it.
+    void placeSelectedBranch();
     void drawGroupPage();
     void drawSingleInstructionPage();
     // The instruction table of a page of several instructions, from the row tables.

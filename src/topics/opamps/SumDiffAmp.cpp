@@ -69,9 +69,11 @@ const Page kPageTable[kPages] = {
                {"Data Input", "Binary No.", &W::DataInput, eightBitLabel}}),
 };
 
-// The bound of each value button's entry (0 for none).
+// The bound of each value button's entry (0 for none). The integrator's capacitor sees either polarity as the
+// input changes sign and its leakage adds to the input current, so it is a film capacitor: those are made up to
+// about 10 µF, which also takes the 1 µF the page starts with.
 constexpr double kLimits[kPages][5] = {
-    {0, 0, 12, 12, 0}, {0, 0, 12, 12, 12}, {12, 0, 1e-7, 0, 0}, {255, 0, 0, 0, 0}, {12, 11111111, 0, 0, 0},
+    {0, 0, 12, 12, 0}, {0, 0, 12, 12, 12}, {12, 0, 1e-5, 0, 0}, {255, 0, 0, 0, 0}, {12, 11111111, 0, 0, 0},
 };
 
 const std::array<std::array<const char*, 4>, kPages> kTheory = {{

@@ -422,6 +422,12 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
             InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(content)));
             values::InputLatch = false;
         }
+        // A read (RD set) brings a byte into EEDATA: its button shows the byte EEDATA now holds.
+        if (p == Eeprom && (index == 0 || index == 2) && !message && InputLabel.size() > 1 && InputLabel[1]) {
+            values::InputLatch = true;
+            InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(Registers.EedataValue)));
+            values::InputLatch = false;
+        }
         // A content entry at INDF or at the unimplemented 07h is not held: the label shows the 00h they read.
         if (p == Addressing && index == 1 && (fileAddress == 0 || fileAddress == 0x07) && InputLabel[1]) {
             values::InputLatch = true;

@@ -16,6 +16,7 @@
 #include "values/Conversions.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -576,8 +577,10 @@ QString prescalerPointer(int colour) {
 // ---- Page 13: the data EEPROM ----
 
 int eepromTableFirst(int address) {
-    // From 0Dh on the addressed cell is the seventh row; below, the table starts at 00h.
-    return address <= 0x0C ? 0 : address - 6;
+    // From 0Dh on the addressed cell is the seventh row; below, the table starts at 00h. The memory ends at 3Fh,
+    // so near the top the table stops at 3Fh rather than list locations the device does not have.
+    constexpr int rows = 13;
+    return address <= 0x0C ? 0 : std::min(address - 6, LastEepromAddress + 1 - rows);
 }
 
 QString eepromCellText(const QString& cell) {
@@ -618,8 +621,8 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int k = 1; k <= 8; ++k) line(0, double(205 + 20 * k), 255, 0, 25, 11);
     for (int k = 1; k <= 8 && k <= int(data.size()); ++k) text(190 + 20 * k, 260, data.mid(k - 1, 1), 11, 10, true);
     text(225, 285, QStringLiteral("set by the program"), 0);
-    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.eepromByte(processor::MemoryAddress)), 12, 10,
-         true);
+    // The register's own byte, as its bits read; the table shows the cell at EEADR.
+    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.EedataValue), 12, 10, true);
     draw([] { drawing::VerticalBus(312, 205, 35, QStringLiteral("Data"), drawing::ArrowAtEnd); });
     DrawEepromTable();
     // EECON1.

@@ -66,7 +66,9 @@ const kit::TheoryNotes theoryTable[ByteInstructionCount] = {
      "In a byte-oriented file register operation f designates the file register the instruction uses and d its "
      "destination.",
      "With d = 0 the result is placed in the W register; with d = 1 it is placed back in the file register f.",
-     nullptr},
+     "The file map shows bank 0. STATUS (03h) holds C, DC and Z in its bits 0 to 2. INDF (00h) is no physical "
+     "register: an instruction naming it reaches the register whose address FSR (04h) holds, and INDF through "
+     "itself reads 00h."},
     {"ADDWF adds the contents of the W register to the file register f.",
      "The carry bit C becomes 1 when the sum is above FFh (255); the digit carry DC becomes 1 on a carry out of the "
      "low four bits; the zero bit Z becomes 1 when the result is zero.",
@@ -203,8 +205,10 @@ std::optional<EntryMessage> PICByteInstructions::enterOperand(int page, int inde
 }
 
 void PICByteInstructions::pageWrites(int page) {
-    if (page == CLRW)
+    if (page == CLRW) {
         Registers.StatusZ = Registers.WRegister == QLatin1String("00") ? QStringLiteral("1") : QStringLiteral("0");
+        writeStatusBits(Registers);
+    }
     if (page == MOVWF || page == NOP) {
         // MOVWF always stores into f: the page holds d at 1.
         if (QPushButton* b = trigger(1)) b->setEnabled(false);

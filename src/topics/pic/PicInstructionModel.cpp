@@ -11,8 +11,40 @@ namespace topics::pic {
 
 // ---- File registers and value entry ----
 
+RegisterTarget indirectTarget(int fsr) {
+    const int a = fsr & 0x7F;
+    const bool bank1 = (fsr & 0x80) != 0;
+    if (a == 0x00 || a == 0x07 || a > LastSelectableAddress) return {};
+    if (bank1 && !isSharedAddress(a)) return a == 0x09 ? RegisterTarget{} : RegisterTarget{a, true};
+    return {a, false};
+}
+
 QString InstructionFile::entry(int address) const {
     return address >= 0 && address <= LastInstructionRegister ? FileRegisters[size_t(address)] : QString();
+}
+
+RegisterTarget InstructionFile::target(int address) const {
+    if (address == 0) {
+        int fsr = 0;
+        vb::skip([&] { fsr = values::HexValue(entry(FsrAddress)); });
+        return indirectTarget(fsr & 0xFF);
+    }
+    // 07h is an unimplemented location of the PIC16F84: it reads 0 and a write changes nothing.
+    constexpr int kUnimplemented = 0x07;
+    if (address < 0 || address > LastInstructionRegister || address == kUnimplemented) return {};
+    return {address, false};
+}
+
+QString InstructionFile::read(int address) const {
+    const RegisterTarget t = target(address);
+    if (t.address < 0) return QStringLiteral("00");
+    return t.bank1 ? Bank1Registers[size_t(t.address)] : FileRegisters[size_t(t.address)];
+}
+
+void InstructionFile::write(int address, const QString& text) {
+    const RegisterTarget t = target(address);
+    if (t.address < 0) return;
+    (t.bank1 ? Bank1Registers[size_t(t.address)] : FileRegisters[size_t(t.address)]) = text;
 }
 
 int InstructionFile::selectedValue() const {
@@ -20,10 +52,13 @@ int InstructionFile::selectedValue() const {
 }
 
 void InstructionFile::storeSelected(int value) {
-    // INDF is no physical register: a write to it changes nothing here, so it goes on reading 00h as an entry
-    // leaves it (the status bits are still set from the result).
-    if (FileAddress > 0 && FileAddress <= LastInstructionRegister)
-        FileRegisters[size_t(FileAddress)] = storedByte(value);
+    const RegisterTarget t = target(FileAddress);
+    int byte = ((value % 256) + 256) % 256;
+    // TO and PD (bits 4 and 3) only change on a reset, CLRWDT or SLEEP.
+    constexpr int kPowerBits = 0x18;
+    if (!t.bank1 && t.address == StatusAddress)
+        byte = (byte & ~kPowerBits) | (values::HexValue(FileRegisters[StatusAddress]) & kPowerBits);
+    write(FileAddress, storedByte(byte));
 }
 
 QString byteText(const QString& registerText) {
@@ -50,11 +85,9 @@ std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QStrin
 }
 
 std::optional<EntryMessage> enterFileContent(InstructionFile& file, const QString& entry) {
-    if (file.FileAddress < 0 || file.FileAddress > LastInstructionRegister) return std::nullopt;
-    QString& target = file.FileRegisters[size_t(file.FileAddress)];
-    const std::optional<EntryMessage> message = enterByte(target, entry);
-    // INDF is not a physical register: it always reads 00h.
-    if (file.FileAddress == 0) target = QStringLiteral("00");
+    QString text = file.selected();
+    const std::optional<EntryMessage> message = enterByte(text, entry);
+    file.write(file.FileAddress, text);
     return message;
 }
 
@@ -64,12 +97,47 @@ int ByteRegisters::wValue() const {
     return values::HexValue(WRegister);
 }
 
+namespace {
+
+QString flagText(int value, int bit) {
+    return (value >> bit) & 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+int flagValue(const QString& flag, int bit) {
+    return flag == QLatin1String("1") ? 1 << bit : 0;
+}
+
+}  // namespace
+
+void writeStatusBits(ByteRegisters& m) {
+    int status = 0;
+    vb::skip([&] { status = values::HexValue(m.FileRegisters[StatusAddress]); });
+    status = (status & ~0x07) | flagValue(m.StatusC, 0) | flagValue(m.StatusDC, 1) | flagValue(m.StatusZ, 2);
+    m.FileRegisters[StatusAddress] = storedByte(status);
+}
+
+void readStatusBits(ByteRegisters& m) {
+    int status = 0;
+    vb::skip([&] { status = values::HexValue(m.FileRegisters[StatusAddress]); });
+    m.StatusC = flagText(status, 0);
+    m.StatusDC = flagText(status, 1);
+    m.StatusZ = flagText(status, 2);
+}
+
+std::optional<EntryMessage> enterFileContent(ByteRegisters& m, const QString& entry) {
+    const std::optional<EntryMessage> message = enterFileContent(static_cast<InstructionFile&>(m), entry);
+    const RegisterTarget t = m.target(m.FileAddress);
+    if (!t.bank1 && t.address == StatusAddress) readStatusBits(m);
+    return message;
+}
+
 void loadByteRegisters(ByteRegisters& m) {
     m.FileAddress = 4;
     m.FileRegisters[4] = QStringLiteral("E6");
     m.ResultBits = byteBits(m.FileRegisters[4]);
     m.WRegister = QStringLiteral("0D");
     m.StatusC = m.StatusDC = m.StatusZ = QStringLiteral("0");
+    writeStatusBits(m);
     m.OperandsOf = -1;
 }
 
@@ -160,6 +228,14 @@ constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
     /* XORWF */ [](ByteRegisters& m, int f, int w) { zeroOnly(m, w ^ f); },
 };
 
+// Whether an instruction affects C, DC or Z.
+constexpr bool kAffectsStatus[ByteInstructionCount] = {
+    /* format */ false, /* ADDWF */ true,  /* ANDWF */ true, /* CLRF */ true,   /* CLRW */ true,
+    /* COMF */ true,    /* DECF */ true,   /* DECFSZ */ false, /* INCF */ true, /* INCFSZ */ false,
+    /* IORWF */ true,   /* MOVF */ true,   /* MOVWF */ false, /* NOP */ false,  /* RLF */ true,
+    /* RRF */ true,     /* SUBWF */ true,  /* SWAPF */ false, /* XORWF */ true,
+};
+
 }  // namespace
 
 void executeByteInstruction(ByteRegisters& m, int instruction) {
@@ -167,7 +243,15 @@ void executeByteInstruction(ByteRegisters& m, int instruction) {
     m.OperandsOf = instruction;
     m.OperandF = m.selected();
     m.OperandW = m.WRegister;
+    const RegisterTarget t = m.target(m.FileAddress);
+    const bool intoF = instruction == CLRF || (m.DestinationBit != 0 && instruction != CLRW && instruction != NOP &&
+                                               instruction != ByteFormat);
+    const bool intoStatus = intoF && !t.bank1 && t.address == StatusAddress;
     kByteExecutors[instruction](m, m.selectedValue(), m.wValue());
+    if (intoStatus && !kAffectsStatus[instruction])
+        readStatusBits(m);
+    else
+        writeStatusBits(m);
 }
 
 // ---- Bit-oriented instructions ----

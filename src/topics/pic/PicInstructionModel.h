@@ -14,18 +14,41 @@ namespace topics::pic {
 constexpr int LastSelectableAddress = 0x4F;
 constexpr int LastInstructionRegister = 100;
 
-// The file registers of an instruction window and the selected address f. An entry never written is empty and
-// reads as 00h.
+// Where an instruction's f reaches: a bank-0 register of the file, one of the bank-1 registers that have no
+// bank-0 twin (OPTION 81h, TRISA 85h, TRISB 86h, EECON1 88h) or nothing at all.
+struct RegisterTarget {
+    int address = -1;  // -1: no register
+    bool bank1 = false;
+};
+// What INDF reaches through an 8-bit FSR value: FSR<7> picks the bank (IRP stays 0 on the PIC16F84) and the low
+// seven bits the file. The general registers 0Ch to 4Fh are one set seen from both banks. INDF addressed through
+// itself, 07h, 87h, EECON2 (89h, no physical register) and 50h to 7Fh of either bank reach nothing.
+RegisterTarget indirectTarget(int fsr);
+
+constexpr int StatusAddress = 0x03;
+constexpr int FsrAddress = 0x04;
+
+// The file registers of an instruction window and the selected address f. The file shows bank 0; INDF (00h) is
+// no register of its own but the register FSR (04h) points to. An entry never written is empty and reads as 00h.
 struct InstructionFile {
     std::array<QString, LastInstructionRegister + 1> FileRegisters{};
+    // The bank-1 registers with no bank-0 twin, by their address within the bank; only INDF reaches them here.
+    std::array<QString, 9> Bank1Registers{};
     int FileAddress = 4;
 
     // The entry at an address (empty outside the array).
     QString entry(int address) const;
-    // The selected register's text and value.
-    QString selected() const { return entry(FileAddress); }
+    // Where address f reaches: INDF goes through FSR.
+    RegisterTarget target(int address) const;
+    // What an instruction reads at address f: 00h where it reaches no register.
+    QString read(int address) const;
+    // Stores a text where address f reaches; a write that reaches no register changes nothing.
+    void write(int address, const QString& text);
+    // The selected register's text and value, as an instruction reads them.
+    QString selected() const { return read(FileAddress); }
     int selectedValue() const;
-    // The selected register becomes the value modulo 256, as two hexadecimal digits.
+    // An instruction's result into the selected register, modulo 256, as two hexadecimal digits. STATUS keeps its
+    // TO and PD bits, which no instruction writes.
     void storeSelected(int value);
 };
 
@@ -39,8 +62,8 @@ QString storedByte(int value);
 // An address entry selects a register up to 4Fh, the last of the PIC16F84's general purpose registers; above it (or beyond any number) the address stays and the
 // message is returned.
 std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QString& entry);
-// A content entry: the selected register becomes the entered byte (limited to FFh, with the message); INDF (00h)
-// holds 00h whatever is entered.
+// A content entry: the selected register becomes the entered byte (limited to FFh, with the message); an entry at
+// INDF (00h) goes to the register FSR points to, and one that reaches no register changes nothing.
 std::optional<EntryMessage> enterFileContent(InstructionFile& file, const QString& entry);
 
 // ---- Byte-oriented instructions: the window's pages ----
@@ -85,11 +108,20 @@ struct ByteRegisters : InstructionFile {
     int wValue() const;
 };
 
+// STATUS (03h) holds C, DC and Z in its bits 0 to 2: the register follows the status bits, and the bits follow a
+// value the register was given.
+void writeStatusBits(ByteRegisters& m);
+void readStatusBits(ByteRegisters& m);
+// A content entry as for any file, and an entry into STATUS gives the status bits their values.
+std::optional<EntryMessage> enterFileContent(ByteRegisters& m, const QString& entry);
+
 // What loading the window sets: f = 04h holding E6h, W = 0Dh, the status bits clear and the result bits of 04h.
 // The other registers and d keep their values.
 void loadByteRegisters(ByteRegisters& m);
 // Runs one instruction (a page number) on the model; the format page and NOP change nothing. The status bits are
-// computed from the operands before the result is stored.
+// computed from the operands before the result is stored. A result stored into STATUS takes the device's rule:
+// where the instruction affects a status bit, bits 0 to 2 come from the status logic and not from the result;
+// otherwise they are written like any other bit (and the status bits follow them).
 void executeByteInstruction(ByteRegisters& m, int instruction);
 
 // ---- Bit-oriented instructions ----

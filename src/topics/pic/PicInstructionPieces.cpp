@@ -105,7 +105,7 @@ void FileRegisterPanel(const InstructionFile& file, int shadowX) {
         kit::text(518, y, paddedHex(a, 2) + u'h', 0, 8);
         const int colour = a == file.FileAddress ? 14 : 11;
         kit::draw(
-            [&] { drawing::PrintTextOverbar(560, y, byteText(file.entry(a)), colour, 8, 0, drawing::PlainText); });
+            [&] { drawing::PrintTextOverbar(560, y, byteText(file.read(a)), colour, 8, 0, drawing::PlainText); });
     }
 }
 

@@ -74,8 +74,9 @@ void drawExample(std::span<const ExampleLine> lines);
 // 10 units in.
 void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour, QSize size = {320, 105});
 
-// The file-register panel at the right edge: 22 rows around the selected address, its content highlighted. The
-// panel's shadow starts shadowX units from the left.
+// The file-register panel at the right edge: 22 rows around the selected address, its content highlighted, each
+// row what an instruction reads there (at INDF the register FSR points to). The panel's shadow starts shadowX
+// units from the left.
 void FileRegisterPanel(const InstructionFile& file, int shadowX);
 // The status bits an instruction affects, the only ones its status box shows.
 enum class StatusShown { Zero, Carry, CarryDigitCarryZero };

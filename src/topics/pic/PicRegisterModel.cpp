@@ -77,6 +77,17 @@ bool Pic84Registers::setBank1Register(int address, const QString& text) {
     return true;
 }
 
+namespace {
+
+// EEDATA keeps its byte until a read or a write: a new EEADR alone leaves it. While RD is set the read has
+// brought the byte at EEADR into EEDATA (a cell never written reads 00h).
+void readEepromWhileRdSet(Pic84Registers& m) {
+    if ((values::HexValue(m.Eecon1Value) & 0x01) == 0) return;
+    m.EedataValue = paddedHex(values::HexValue(m.eepromByte(values::HexValue(m.EeadrValue))), 2);
+}
+
+}  // namespace
+
 void presetRegisters(Pic84Registers& m, int page) {
     m.RegisterValue = QStringLiteral("001C");
     m.PclathValue = QStringLiteral("16");
@@ -182,6 +193,7 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
                 return EntryMessage{kOutOfRange, QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
             m.EeadrValue = fixedText(text, 2);
             processor::MemoryAddress = values::HexValue(m.EeadrValue);
+            readEepromWhileRdSet(m);
             return std::nullopt;
         case Eeprom * 10 + 1: {
             // The byte at the EEPROM address the page shows; every one of the 64, 00h too, holds data.
@@ -194,6 +206,7 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
         case Eeprom * 10 + 2:
             // Bits 7 to 5 of EECON1 are not implemented and read 0.
             m.Eecon1Value = paddedHex(values::HexValue(text) & 0x1F, 2);
+            readEepromWhileRdSet(m);
             return std::nullopt;
         case RcOscillator * 10 + 0:
             m.ResistorValue = double(number);

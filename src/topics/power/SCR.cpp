@@ -467,12 +467,15 @@ void SCR::TriacDiacPage() {
     line(2, 30, 130, 200, 0, 6);
     line(2, 30, 190, 200, 0, 6);
     text(100, 115, T("Diac breakover voltage"), 6);
-    text(30, 170, T("Capacitor charge."), 9);
+    // The captions of the lower half cycles stand left of x 120, where those half cycles start: fired early, the
+    // capacitor's ramp and the load's half wave run down at once from there.
+    text(10, 170, T("Capacitor charge."), 9);
     timeGraph(210, 200, 215, 262, 228, 7, 260);
     text(125, 235, T("Power delivered to load"), 12);
     text(125, 245, T("during part or all of (+) half cycle."), 12);
-    text(10, 290, T("Power delivered to load"), 1);
-    text(10, 300, T("during part or all of (-) half cycle."), 1);
+    text(10, 280, T("Power delivered to"), 1);
+    text(10, 290, T("load during part or all"), 1);
+    text(10, 300, T("of (-) half cycle."), 1);
 
     // The capacitor ramps to the diac's break-over level and drops back as it fires, in each half cycle.
     line(0, 30, 160, f.halfLength, -30, 9);
@@ -514,9 +517,22 @@ void SCR::TriacDiacPage() {
          T("R,C time constant = ") + product + T(" = ") + N(f.timeConstant) + T(" = ") +
              values::TimeText(f.timeConstant),
          c);
+    // wRC carries the digits the shown lag needs (tan-1 1.57 is 57.50 degrees, the circuit's 57.52), and the time
+    // constant those the shown wRC needs (2 pi x 50 x 0.00123 is 0.386, where 0.001234 gives 0.388).
+    const double lag = f.lag;
+    const QString omegaRC =
+        kit::workedFactorsUntil<1>(
+            {f.omegaRC}, [](const std::array<double, 1>& w) { return std::atan(w[0]) * 57.29577951308232; },
+            [&](double worked) { return givesN(worked, lag); })
+            .texts[0];
+    const QString delay =
+        kit::workedFactorsUntil<1>(
+            {f.timeConstant}, [](const std::array<double, 1>& t) { return 2 * 3.141592653589793 * 50 * t[0]; },
+            [&](double worked) { return kit::readsAsN(worked, omegaRC); }, 7)
+            .texts[0];
     text(10, 33,
          QStringLiteral("\u03c9") + T("RC = 2") + QStringLiteral("\u03c0") + T(" ") + x + T(" 50 ") + x + T(" ") +
-             N(f.timeConstant) + T(" = ") + N(f.omegaRC) + T(": C1 lags the 230V mains by ") + N(f.lag) + deg,
+             delay + T(" = ") + omegaRC + T(": C1 lags the 230V mains by ") + N(f.lag) + deg,
          c);
     // wRC, the lag and C1's peak carry the digits the shown peak and firing angle need (root(1 + 1.57^2) gives
     // 174.74V and 57.52 + sin-1(32 / 174.68) is 68.08 degrees, where the circuit's are 174.68V and 68.07).

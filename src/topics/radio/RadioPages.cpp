@@ -765,10 +765,18 @@ void Radio::DrawFrequencyModulation() {
     const FmFigures fm = fmFigures(AudioFreq, FreqDeviation);
     // The index as a worked number reads it: 0.0002, not .0002.
     const QString m = fm.hasIndex ? N(fm.modulationIndex) : QString();
-    text(470, 30, QStringLiteral("Audio Modulation (AF) = ") + f(AudioFreq), 12, 8, true);
-    text(470, 50, QStringLiteral("Peak Freq Deviation = ") + f(FreqDeviation), 4, 8, true);
-    text(470, 70, QStringLiteral("Bandwidth = ") + f(fm.bandwidth), 1, 8, true);
-    text(470, 90, QStringLiteral("Carrier Freq = ") + f(CarrierFreq), 9, 8, true);
+    // The column moves left as far as its longest reading needs to stay inside the picture (12.35kHz ran past it).
+    const std::array<QString, 4> readings{QStringLiteral("Audio Modulation (AF) = ") + f(AudioFreq),
+                                          QStringLiteral("Peak Freq Deviation = ") + f(FreqDeviation),
+                                          QStringLiteral("Bandwidth = ") + f(fm.bandwidth),
+                                          QStringLiteral("Carrier Freq = ") + f(CarrierFreq)};
+    double widest = 0;
+    for (const QString& r : readings) widest = std::max(widest, printedWidth(r, 8, true));
+    const int column = startWithin(470, widest);
+    text(column, 30, readings[0], 12, 8, true);
+    text(column, 50, readings[1], 4, 8, true);
+    text(column, 70, readings[2], 1, 8, true);
+    text(column, 90, readings[3], 9, 8, true);
 
     commands(410, 220,
              QStringLiteral("c0 nr240 br20 c2 nu10 br20 nu20 br20 nu15 c5 br20 nu30 br20 nu40 c9 br20 nu50 c5 br20 "

@@ -33,7 +33,8 @@ constexpr int kFieldTickMs = 250;
 using I = Inductance;
 const ValueButton kAppliedVoltage{"Applied Voltage", "Positive Voltage.", &I::AppliedVoltage, values::VoltageText};
 const ValueButton kInductanceL{"Inductance L", "Inductance.", &I::CoilInductance, values::InductanceText};
-const ValueButton kRateOfChange{"Rate of Change", "Time.", &I::TimeInterval, values::TimeText};
+// The interval the current changes or the energy is released in: a time, so named, not a rate.
+const ValueButton kTimeOfChange{"Time t", "Time.", &I::TimeInterval, values::TimeText};
 
 std::vector<Page> inductancePages() {
     return {
@@ -50,11 +51,11 @@ std::vector<Page> inductancePages() {
          .buttons = {kInductanceL,
                      {"Current I1", "Current.", &I::CurrentI1, values::CurrentText},
                      {"Current I2", "Current.", &I::CurrentI2, values::CurrentText},
-                     kRateOfChange},
+                     kTimeOfChange},
          .calcboxHeight = 148},
         {.title = "Calculating Inductive Energy.",
          .triggers = kNoTriggers,
-         .buttons = {kInductanceL, {"Current I", "Current.", &I::CurrentI1, values::CurrentText}, kRateOfChange},
+         .buttons = {kInductanceL, {"Current I", "Current.", &I::CurrentI1, values::CurrentText}, kTimeOfChange},
          .calcboxHeight = 148},
         {.title = "Inductive Circuit Waveforms.",
          .triggers = {kShown},

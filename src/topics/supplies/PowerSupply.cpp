@@ -534,14 +534,20 @@ void PowerSupply::BridgeRectifierPage() {
 
 void PowerSupply::ZenerCharacteristicsPage() {
     captionPage();
+    // The breakdown runs straight down at x = 354 - 20 Vz: a voltage mark it would strike through stands just left of
+    // it, and the reverse currents are marked right of the axis, in the quadrant the curve never enters.
+    const double breakdown = vb::roundHalfEven(double(365 - 20 * CurveZenerVolts)) - 11;
     int v = -8;
     for (int x = 185; x <= 530; x += 40, v += 2) {
-        if (v != 0) text(x, 168, VoltageText(double(std::abs(v))), 4);
+        const QString mark = VoltageText(double(std::abs(v)));
+        const double w = printedWidth(mark, 8, false);
+        const bool struck = v < 0 && breakdown >= x - 2 && breakdown <= x + w + 2;
+        if (v != 0) text(struck ? int(std::floor(breakdown - 3 - w)) : x, 168, mark, 4);
         line(0, double(x + 5), 165, 0, -6, 8);
     }
     // The marks count in steps of 5 mA from -25 mA; the axis itself carries no label.
     for (int y = 285, step = -5; y >= 20; y -= 25, ++step) {
-        if (step != 0) text(315, y, CurrentText(0.005 * std::abs(step)), 1);
+        if (step != 0) text(step < 0 ? 360 : 315, y, CurrentText(0.005 * std::abs(step)), 1);
         line(0, 350, double(y + 5), 7, 0, 8);
     }
     subSupText(400, 20, T("Isub(Forward)"), 0);
@@ -568,9 +574,9 @@ void PowerSupply::ZenerCharacteristicsPage() {
     const QString zener = VoltageText(CurveZenerVolts);
     zenerDiode(100, 50, T("1"), 4, zener);
     text(55, 110, T("Zener Diode Symbol."), 0);
-    commands(25, 165, T("c0 r75 bd60 nr50 bd50 r50 l125"));
+    commands(25, 165, T("c0 r75 bd60 nr56 bd50 r56 l131"));
     verticalDimension(25, 275, 47, 6, false, T("Vin = 12V"), false, true);
-    verticalDimension(150, 275, 17, 3, false, T("Vsub(Reverse)"), false, true);
+    verticalDimension(156, 275, 17, 3, false, T("Vsub(Reverse)"), false, true);
     smallDot(100, 225, 0);
     smallDot(100, 275, 0);
     text(135, 212, T("+"), 0, 8, true);

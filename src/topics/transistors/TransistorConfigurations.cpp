@@ -547,7 +547,8 @@ void TransistorConfigurations::BiasingVoltagePage() {
     box(115, 50, 300, 30, 11, true);
     box(115, 152, 300, 30, 11, true);
     text(160, 58, T("Output Waveform Saturation Region."), 4);
-    text(160, 160, T("Output Waveform Clipping Region."), 4);
+    // Low in its box: the input's troughs reach 17 units below the 0V line at the lowest bias and stay above it.
+    text(160, 170, T("Output Waveform Clipping Region."), 4);
     line(0, 114, 80, 0, 72, 0);
     text(87, 80, T("+5V"), 9);
     text(90, 145, T("0V"), 9);

@@ -996,8 +996,14 @@ void TransistorTheory::TwoPortPage() {
     text(210, 205, T("Equivalent transistor circuit."), 0, 8, true, 1);
 
     const HParameters h = hParameters(vin, vout, iin, iout);
+    // With no input current the input is open: hi is infinite and the current gain has no value, and the page says
+    // so rather than leaving the two results out.
+    const bool openInput = iin == 0;
+    const QString inputOpen = vin != 0 ? infiniteResult() : notWorked();
     if (h.input) subText(270, 20, T("Input resistance hsub(i) = ") + ResistanceText(*h.input), 4);
+    if (openInput) subText(270, 20, T("Input resistance hsub(i) ") + inputOpen, 4);
     if (h.forward) subText(270, 35, T("Current gain ratio hsub(f) = ") + D(*h.forward), 6);
+    if (openInput) subText(270, 35, T("Current gain ratio hsub(f) cannot be worked"), 6);
     if (h.output) subText(270, 50, T("Output Conductance G hsub(o) = ") + ConductanceText(*h.output), 2);
     if (h.reverse) subText(270, 65, T("Reverse transfer voltage ratio hsub(r) = ") + D(*h.reverse), 3);
     text(10, 225, T("h-parameters."), 0, 8, true, 1);
@@ -1019,10 +1025,12 @@ void TransistorTheory::TwoPortPage() {
         const auto f = ratio(vin, iin, *h.input, ResistanceText);
         calculationFraction(20, T("Input resistance hsub(i)"), f[0], f[1], T("= ") + ResistanceText(*h.input));
     }
+    if (openInput) calculationFraction(20, T("Input resistance hsub(i)"), N(vin), N(iin), inputOpen);
     if (h.forward) {
         const auto f = ratio(iout, iin, *h.forward, D);
         calculationFraction(50, T("Current gain ratio hsub(f)"), f[0], f[1], T("= ") + D(*h.forward));
     }
+    if (openInput) calculationFraction(50, T("Current gain ratio hsub(f)"), N(iout), N(iin), notWorked());
     if (h.output) {
         const auto f = ratio(iout, vout, *h.output, ConductanceText);
         calculationFraction(80, T("Output Conductance G hsub(o)"), f[0], f[1], T("= ") + ConductanceText(*h.output));

@@ -417,6 +417,38 @@ private slots:
         QVERIFY(arms > 0);
     }
 
+    // The RCL circuit's phasor diagram stays inside the picture however much one current outweighs the others:
+    // IC 500mA against 20mA each ran its arrow and the resultant's label above the picture's top.
+    void rclPhasorsStayInsideThePicture_data() {
+        QTest::addColumn<QStringList>("currents");  // IC, IL, IR
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("IC 25 times the others, its arrow below the top") << QStringList{"500", "20", "20"};
+        QTest::newRow("IC 100000 times the others") << QStringList{"99999", "1", "1"};
+        QTest::newRow("IL 25 times the others") << QStringList{"20", "500", "20"};
+        QTest::newRow("IR 25 times the others") << QStringList{"20", "20", "500"};
+    }
+    void rclPhasorsStayInsideThePicture() {
+        QFETCH(QStringList, currents);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 2);
+        for (int i = 0; i < int(currents.size()); ++i) QVERIFY(pagecheck::enterValue(w, i, currents[i]));
+        const double height = w->Picture1->ScaleHeight();
+        int phasorTexts = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The diagram lies left of the circuit and the formulas.
+            if (op.p1.x() > 190 || op.p2.x() > 190) continue;
+            if (op.kind == picture::DrawOp::Text) {
+                if (op.text != u"Resultant" && op.text != u"IC" && op.text != u"IL" && op.text != u"IR") continue;
+                ++phasorTexts;
+                QVERIFY2(op.p1.y() >= 0 && op.p1.y() < height, qPrintable(op.text));
+            } else if (op.kind == picture::DrawOp::Line) {
+                for (const double y : {op.p1.y(), op.p2.y()})
+                    QVERIFY2(y >= 0 && y <= height, qPrintable(QString::number(y)));
+            }
+        }
+        QVERIFY(phasorTexts >= 3);
+    }
+
     // A current far larger than the others fills its panel but stays inside its axis (130 to 230).
     void waveformPanelsHoldALargeCurrent() {
         testsupport::ShellFixture fx(true);
@@ -445,8 +477,9 @@ private slots:
                             << u("Resultant Phase =  90°") << u(" of an infinite ratio =  90°");
         QTest::newRow("rl") << kParallel + 1 << 1 << "Resultant I = 180mA" << u("Resultant ø = -90°")
                             << u("Resultant Phase = -90°") << u(" of an infinite ratio = -90°");
-        QTest::newRow("rcl") << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°")
-                             << u("Resultant Phase = -90°") << u(") = -90°");
+        QTest::newRow("rcl, the limit of an infinite ratio follows the quotient by zero, not -90 at once")
+            << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°") << u("Resultant Phase = -90°")
+            << u(" of an infinite ratio) = -90°");
     }
     void zeroResistorCurrent() {
         QFETCH(int, position);

@@ -49,13 +49,20 @@ private slots:
     void registersShiftPulseByPulse_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("sequence");  // Q0..Q3 before any pulse, then after each pulse
-        QTest::addColumn<QString>("serialInputs");  // the serial input tag after each pulse (shift pages)
-        QTest::newRow("right") << 0 << QStringList{"0000", "1000", "1100", "0110", "1011", "0101", "1010", "1101",
-                                                   "1110", "0111", "0011", "0001", "0000", "0000", "0000", "0000"}
-                               << "110101110000000";
-        QTest::newRow("left") << 1 << QStringList{"0000", "0001", "0011", "0110", "1101", "1010", "0101", "1011",
-                                                  "0111", "1110", "1100", "1000", "0000", "0000", "0000", "0000"}
-                              << "110101110000000";
+        // The serial input tag before any pulse, then after each pulse (shift pages).
+        QTest::addColumn<QString>("serialInputs");
+        // The input presents the bit the next edge clocks in: before the first pulse it is already the 1 that Q
+        // then takes, not a 0 that the D-type rule could not turn into a 1.
+        QTest::newRow("right, the input holds the next bit to clock in")
+            << 0
+            << QStringList{"0000", "1000", "1100", "0110", "1011", "0101", "1010", "1101",
+                           "1110", "0111", "0011", "0001", "0000", "0000", "0000", "0000"}
+            << "1101011100000000";
+        QTest::newRow("left, the input holds the next bit to clock in")
+            << 1
+            << QStringList{"0000", "0001", "0011", "0110", "1101", "1010", "0101", "1011",
+                           "0111", "1110", "1100", "1000", "0000", "0000", "0000", "0000"}
+            << "1101011100000000";
         QTest::newRow("parallel") << 2 << QStringList{"0000", "1011", "0101", "0010", "0001", "0000", "0000"}
                                   << QString();
     }
@@ -73,6 +80,9 @@ private slots:
         QVERIFY(w->SelectButton[1]->isHidden());
         QCOMPARE(stages(w, page), sequence[0]);
         QCOMPARE(countLabel(w), QStringLiteral("Clock Pulse. 0"));
+        const QPoint inputTag = page == 0 ? QPoint(35, 112) : QPoint(30, 90);
+        if (!serialInputs.isEmpty())
+            QCOMPARE(lastTextAt(w, inputTag.x(), inputTag.y(), kX, kY), QString(serialInputs.at(0)));
         for (int c = 1; c < sequence.size(); ++c) {
             QVERIFY(pulse(w));
             QCOMPARE(stages(w, page), sequence[c]);
@@ -80,10 +90,8 @@ private slots:
             const int shown = page == 2 ? c : std::min(c, ShiftRegister::kShiftCountLimit + 1);
             QCOMPARE(countLabel(w), QStringLiteral("Clock Pulse. ") + QString::number(shown));
             QCOMPARE(int(w->ClockCount), shown);
-            if (!serialInputs.isEmpty()) {
-                const QPoint tag = page == 0 ? QPoint(35, 112) : QPoint(30, 90);
-                QCOMPARE(lastTextAt(w, tag.x(), tag.y(), kX, kY), QString(serialInputs.at(c - 1)));
-            }
+            if (!serialInputs.isEmpty())
+                QCOMPARE(lastTextAt(w, inputTag.x(), inputTag.y(), kX, kY), QString(serialInputs.at(c)));
         }
         // The pure rule gives the same contents.
         const auto kind = page == 0   ? dg::ShiftKind::Right

@@ -361,6 +361,8 @@ private slots:
             << 0 << 0 << "0.001" << "0.001cm" << QString() << "Radius = 0.0005cm";
         QTest::newRow("chord of radius 0.001 at 35 is 0.000601")
             << 2 << 0 << "0.001" << "0.001cm" << QString() << "Length of chord = 0.000601cm";
+        QTest::newRow("theorem at 12.345: a shows its typed digits, so a, 90 and c = 77.655 add up to 180")
+            << 9 << 0 << "12.345" << u("12.35°") << QString() << u("angle a =  12.345°");
     }
     void limits() {
         QFETCH(int, page);

@@ -377,16 +377,27 @@ private slots:
         VERIFY_SHOWS(w->Picture1, u("angle =  60°"));
     }
 
+    void tangentAngleMarksAreArcs_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<int>("count");
+        QTest::newRow("60") << QString() << 4;
+        QTest::newRow("10") << QStringLiteral("10") << 4;
+        // At 0 there is no angle at X to mark: its arcs would close into a whole circle round X.
+        QTest::newRow("0: no arc at X, only the two a arcs at C") << QStringLiteral("0") << 2;
+    }
     void tangentAngleMarksAreArcs() {
+        QFETCH(QString, angle);
+        QFETCH(int, count);
         testsupport::ShellFixture fx(true);
         TriangleRatios* w = open(7);
+        if (!angle.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, angle));
         int arcs = 0;
         for (const auto& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Circle && op.radius > 20 && op.radius < 30) {
                 QVERIFY(op.start != op.end);
                 ++arcs;
             }
-        QCOMPARE(arcs, 4);
+        QCOMPARE(arcs, count);
     }
     void tangentFigureKeepsItsSize() {
         testsupport::ShellFixture fx(true);

@@ -182,6 +182,36 @@ private slots:
         QTEST(ProgramCounter, "programCounter");
     }
 
+    // The memory at the branch address holds the BEQ the page executes, its opcode F0h and its displacement, not
+    // what was there before (ABh ABh).
+    void branchBytesInMemory_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("displacement");
+        QTest::addColumn<bool>("execute");
+        QTest::addColumn<int>("at");
+        QTest::newRow("BEQ FAh at 1234h, taken: the branch stays at 1234h") << "1234" << "FA" << true << 0x1234;
+        QTest::newRow("BEQ 06h at 007Bh, typed") << "007B" << "06" << false << 0x7B;
+        QTest::newRow("BEQ 80h at FFFFh: its displacement at 0000h") << "FFFF" << "80" << false << 0xFFFF;
+    }
+    void branchBytesInMemory() {
+        QFETCH(QString, address);
+        QFETCH(QString, displacement);
+        QFETCH(bool, execute);
+        QFETCH(int, at);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(3);
+        QVERIFY(w);
+        const int next = busAddress(int64_t(at) + 1);
+        setMemoryCell(at, QStringLiteral("AB"));
+        setMemoryCell(next, QStringLiteral("AB"));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("00")));
+        QVERIFY(microtest::enter(w, 1, address));
+        QVERIFY(microtest::enter(w, 2, displacement));
+        if (execute) QVERIFY(microtest::click(w, 0));
+        QCOMPARE(memoryCell(at), QStringLiteral("F0"));
+        QCOMPARE(memoryCell(next), displacement);
+    }
+
     // The zero-page-indexed base button shows the base the working uses (0 at the first opening), not the
     // accumulator.
     void zeroPageIndexedLabelShowsTheBase() {
@@ -266,6 +296,30 @@ private slots:
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
         QCOMPARE(fx.boxes[0].prompt, prompt);
+    }
+
+    // A byte entry past FFh is refused, the label back to the byte in use: 1CDh had loaded CDh, 100h a displacement 0.
+    void bytesBeyondFFhAreRefused_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("LDA #1CDh refused, not loaded as CDh") << 0 << 0 << "1CD" << "ABh";
+        QTest::newRow("relative LDA #1CDh refused, not loaded as CDh") << 3 << 0 << "1CD" << "ABh";
+        QTest::newRow("displacement 100h refused, not taken as 00h") << 3 << 2 << "100" << "06h";
+    }
+    void bytesBeyondFFhAreRefused() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, refused);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        if (page == 3) QVERIFY(microtest::enter(w, 2, QStringLiteral("06")));
+        QVERIFY(microtest::enter(w, index, refused));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(RegisterA, QStringLiteral("AB"));
+        QCOMPARE(w->DisplacementByte, 6 * int(page == 3));
     }
 
     void indirectStoreGoesToTheStandingAddressAfterARefusal() {

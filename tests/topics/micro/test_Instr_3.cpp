@@ -134,6 +134,45 @@ private slots:
         QCOMPARE(RegisterX, x);
     }
 
+    // The memory at the branch address holds the branch the page executes, its opcode and displacement, not what an
+    // earlier page left there (ABh ABh); another row is another opcode.
+    void branchBytesInMemory_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("laterRow");  // chosen after the entries; 0: none
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("opcode");
+        QTest::addColumn<QString>("displacement");
+        QTest::newRow("BEQ 06h at 1234h: F0h 06h, was ABh ABh")
+            << 3 << Entries{{0, "1234"}, {1, "06"}} << 0 << Clicks{} << 0x1234 << "F0" << "06";
+        QTest::newRow("BCC then the BNE row: D0h, the row's opcode")
+            << 1 << Entries{{0, "1234"}, {1, "FA"}} << 5 << Clicks{} << 0x1234 << "D0" << "FA";
+        QTest::newRow("BEQ taken to 123Ch: the branch stays at 1234h")
+            << 3 << Entries{{0, "1234"}, {1, "06"}} << 0 << Clicks{0} << 0x1234 << "F0" << "06";
+        QTest::newRow("BCC at FFFFh: its displacement at 0000h")
+            << 1 << Entries{{0, "FFFF"}, {1, "80"}} << 0 << Clicks{} << 0xFFFF << "90" << "80";
+    }
+    void branchBytesInMemory() {
+        QFETCH(int, row);
+        QFETCH(Entries, entries);
+        QFETCH(int, laterRow);
+        QFETCH(Clicks, clicks);
+        QFETCH(int, at);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 0);
+        QVERIFY(w);
+        const int next = busAddress(int64_t(at) + 1);
+        setMemoryCell(at, QStringLiteral("AB"));
+        setMemoryCell(next, QStringLiteral("AB"));
+        if (row != 1) microtest::clickRow(w, row);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        if (laterRow != 0) microtest::clickRow(w, laterRow);
+        for (int c : clicks) QVERIFY(microtest::click(w, c));
+        QTEST(memoryCell(at), "opcode");
+        QTEST(memoryCell(next), "displacement");
+    }
+
     // A set instruction shows its effect: the page or row choice leaves its flag clear, the instruction sets it.
     void setInstructionsStartFromAClearFlag_data() {
         QTest::addColumn<int>("row");

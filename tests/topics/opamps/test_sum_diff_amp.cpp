@@ -248,8 +248,11 @@ private slots:
                                        << "12V" << kRestricted + "12V";
         QTest::newRow("integrator Vin 15") << 2 << 0 << "15"
                                            << "12V" << kRestricted + "12V";
-        QTest::newRow("capacitor 1uF") << 2 << 2 << "1"
-                                       << "100nF" << kRestricted + "100nF";
+        QTest::newRow("capacitor 1uF, the default: a film capacitor the integrator takes, was limited to 100nF")
+            << 2 << 2 << "1"
+            << "1µF" << QString();
+        QTest::newRow("capacitor 22uF: beyond film capacitors, limited to 10uF") << 2 << 2 << "22"
+                                                                                   << "10µF" << kRestricted + "10µF";
         QTest::newRow("capacitor 0.1uF") << 2 << 2 << "0.1"
                                          << "100nF" << QString();
         QTest::newRow("data 300") << 3 << 0 << "300"

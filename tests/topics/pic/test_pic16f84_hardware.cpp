@@ -409,6 +409,36 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
     }
 
+    // EEDATA keeps its byte until a read or a write: a new EEADR alone leaves it, and setting RD reads the cell at
+    // EEADR into it. Its bits, its "= ..h" line and its label show the one register.
+    void eepromDataIsReadWithRd_data() {
+        QTest::addColumn<QStringList>("entries");  // button index and value
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("1Dh alone: EEDATA keeps its 2Fh, the line not the cell's 00h beside bits 00101111")
+            << QStringList{"0=1D"} << "00101111" << "= 2Fh";
+        QTest::newRow("1Dh then RD set: the read brings the cell's 00h") << QStringList{"0=1D", "2=01"} << "00000000"
+                                                                          << "= 00h";
+        QTest::newRow("RD set, back at 1Ch: the read brings its 2Fh") << QStringList{"0=1D", "2=01", "0=1C"}
+                                                                       << "00101111"
+                                                                       << "= 2Fh";
+        QTest::newRow("AAh written at 1Dh, then 1Ch: EEDATA keeps AAh") << QStringList{"0=1D", "1=AA", "0=1C"}
+                                                                          << "10101010"
+                                                                          << "= AAh";
+        QTest::newRow("a refused 40h leaves 1Ch and its 2Fh") << QStringList{"0=40"} << "00101111" << "= 2Fh";
+    }
+    void eepromDataIsReadWithRd() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, bits);
+        QFETCH(QString, data);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        QCOMPARE(row(w->Picture1, 260, 200, 370), bits);
+        QCOMPARE(row(w->Picture1, 300, 230, 370), data);
+        QCOMPARE(w->InputLabel[1]->caption(), data.mid(2));
+    }
+
     // EEPROM location 00h holds data like the other 63.
     void eepromLocationZeroHoldsData() {
         testsupport::ShellFixture fx(true);

@@ -388,7 +388,10 @@ private slots:
         QTest::newRow("0Dh, seventh row") << 0x0D << 0x07;
         QTest::newRow("0Fh, seventh row") << 0x0F << 0x09;
         QTest::newRow("1Ch") << 0x1C << 0x16;
-        QTest::newRow("3Fh") << 0x3F << 0x39;
+        QTest::newRow("38h, seventh row: 32h to 3Eh") << 0x38 << 0x32;
+        QTest::newRow("39h, the last address that is the seventh row") << 0x39 << 0x33;
+        // The 64-byte memory ends at 3Fh: the table shows 33h to 3Fh, not locations 40h to 45h.
+        QTest::newRow("3Fh, the last row is the last byte, not 45h") << 0x3F << 0x33;
     }
     void eepromTableRows() {
         QFETCH(int, address);
@@ -411,8 +414,10 @@ private slots:
         QCOMPARE(textColour(w->Picture1, QStringLiteral("55h"), 60 + 6 * 11), drawing::paletteColour(12));
         QVERIFY(t.contains(QStringLiteral("= 55h")));
         QVERIFY(enter(w, 0, QStringLiteral("3F")));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("39h")));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("45h")));
+        // The table ends at the last byte, 3Fh, with the addressed row at its foot.
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("33h")));
+        QCOMPARE(textColour(w->Picture1, QStringLiteral("3Fh"), 60 + 12 * 11), drawing::paletteColour(12));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("40h")));
         QCOMPARE(w->Registers.PageSwitch, 1);
         QVERIFY(enter(w, 2, QStringLiteral("01")));
         QVERIFY(!w->SelectButton[1]->isEnabled());

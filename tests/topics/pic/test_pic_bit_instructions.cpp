@@ -200,14 +200,18 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("04h"));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("FF")));
-        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
-        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
-        // INDF is no physical register: BSF INDF,5 leaves it reading 00h, not 20h.
+        // INDF is the register FSR points to (it read 00h as a plain cell): FSR (04h) holds 0Fh, so the entry goes
+        // to 0Fh and INDF reads it.
+        QCOMPARE(w->Registers.FileRegisters[0x0F], QStringLiteral("FF"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("FFh"));
+        // BCF INDF,5 clears bit 5 of 0Fh, BSF INDF,5 sets it again.
         execute(w);
-        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
+        QCOMPARE(w->Registers.FileRegisters[0x0F], QStringLiteral("DF"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("DFh"));
         w = openPage(2);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
         execute(w);
-        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
+        QCOMPARE(w->Registers.FileRegisters[0x0F], QStringLiteral("FF"));
     }
 
     // The outcome stays through redraws the user did not ask for, and goes with a new value or page.

@@ -322,8 +322,12 @@ private slots:
         VERIFY_SHOWS(w->Picture1, "11111111");
         QVERIFY(!fx.boxes.empty());
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
+        // INDF is the register FSR points to: FSR now holds FFh, bank 1's 7Fh, which is not implemented, so INDF
+        // reads 00h and keeps no write.
+        const auto bank0 = w->Registers.FileRegisters;
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("5A")));
-        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
+        QCOMPARE(w->Registers.selected(), QStringLiteral("00"));
+        QVERIFY(w->Registers.FileRegisters == bank0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
     }
 
@@ -383,6 +387,30 @@ private slots:
         w->Registers.StatusZ = QStringLiteral("1");
         w->results();
         VERIFY_SHOWS(w->Picture1, "Zero = 1");
+    }
+
+    // The file map's STATUS row (03h) reads the status bits the page shows; it read 00h whatever they were.
+    void statusRowReadsTheStatusBits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("w");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ADDWF E6h + 0Dh: DC") << 1 << "0D" << "02h" << "Digit Carry = 1";
+        QTest::newRow("ADDWF E6h + 2Ah: C and DC") << 1 << "2A" << "03h" << "Carry = 1";
+        QTest::newRow("XORWF E6h with E6h: Z") << 18 << "E6" << "04h" << "Zero = 1";
+    }
+    void statusRowReadsTheStatusBits() {
+        QFETCH(int, page);
+        QFETCH(QString, w);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* win = openPage(page);
+        QVERIFY(win);
+        QCOMPARE(textAt(win->Picture1, 560, 50 + 11 * 3), QStringLiteral("00h"));
+        QVERIFY(pagecheck::typeValue(win, 2, w));
+        execute(win);
+        QTEST(textAt(win->Picture1, 560, 50 + 11 * 3), "status");
+        QFETCH(QString, shown);
+        QVERIFY(pagecheck::shows(win->Picture1, shown));
     }
 
     void reopeningRestoresTheLoadValues() {

@@ -5,6 +5,7 @@
 
 #include "support/Fixture.h"
 #include "topics/pic/PicInstructionModel.h"
+#include "values/Conversions.h"
 
 using namespace topics::pic;
 
@@ -209,6 +210,155 @@ private slots:
         QCOMPARE(b.FileRegisters[0], QStringLiteral("00"));
     }
 
+    // 07h is not implemented: INCF 07h,1 and BSF 07h,5 leave it reading 00h.
+    void executeLeavesUnimplementedAtZero() {
+        ByteRegisters m;
+        m.FileAddress = 0x07;
+        m.DestinationBit = 1;
+        executeByteInstruction(m, INCF);
+        QCOMPARE(byteText(m.selected()), QStringLiteral("00h"));
+        BitRegisters b;
+        b.FileAddress = 0x07;
+        executeBitInstruction(b, BSF);
+        QCOMPARE(byteText(b.selected()), QStringLiteral("00h"));
+    }
+
+    // STATUS (03h) holds C, DC and Z in bits 0 to 2, TO and PD in bits 4 and 3. An instruction that affects a
+    // status bit and stores into STATUS has those three bits from the status logic, not from its result; TO and PD
+    // are written by no instruction; any other result is written as into any register, and the bits follow it.
+    void statusRegisterHoldsTheStatusBits_data() {
+        QTest::addColumn<int>("instruction");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("fsr");  // the register at 04h
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("w");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<QString>("expectedStatus");
+        QTest::addColumn<QString>("bits");  // C, DC, Z
+        QTest::newRow("ADDWF E6h + 0Dh sets DC: STATUS reads 02h, was 00h")
+            << int(ADDWF) << 4 << "E6" << "00" << "0D" << 0 << "02" << "010";
+        QTest::newRow("ADDWF FFh + 01h sets C, DC and Z: STATUS reads 07h, was 00h")
+            << int(ADDWF) << 4 << "FF" << "00" << "01" << 1 << "07" << "111";
+        QTest::newRow("CLRF STATUS clears the upper three bits and sets Z: 000u u1uu")
+            << int(CLRF) << 3 << "00" << "FB" << "0D" << 1 << "1F" << "111";
+        QTest::newRow("ANDWF STATUS,1 to zero: Z set, C and DC not written") << int(ANDWF) << 3 << "00" << "03"
+                                                                             << "F0" << 1 << "07" << "111";
+        QTest::newRow("RLF STATUS,1: C from bit 7, DC and Z not written, TO and PD kept")
+            << int(RLF) << 3 << "00" << "86" << "0D" << 1 << "07" << "111";
+        QTest::newRow("MOVWF STATUS writes C, DC and Z as bits, TO and PD kept")
+            << int(MOVWF) << 3 << "00" << "00" << "FF" << 1 << "E7" << "111";
+        QTest::newRow("SWAPF STATUS,1 writes the swapped nibbles, TO and PD kept")
+            << int(SWAPF) << 3 << "00" << "21" << "0D" << 1 << "02" << "010";
+        QTest::newRow("SWAPF STATUS,0 into W leaves STATUS") << int(SWAPF) << 3 << "00" << "21" << "0D" << 0
+                                                             << "21" << "100";
+        QTest::newRow("DECF INDF,1 with FSR 83h reaches STATUS in bank 1")
+            << int(DECF) << 0 << "83" << "01" << "0D" << 1 << "05" << "101";
+    }
+    void statusRegisterHoldsTheStatusBits() {
+        QFETCH(int, instruction);
+        QFETCH(int, address);
+        QFETCH(QString, fsr);
+        QFETCH(QString, status);
+        QFETCH(QString, w);
+        QFETCH(int, d);
+        ByteRegisters m;
+        m.FileRegisters[StatusAddress] = status;
+        readStatusBits(m);
+        m.FileRegisters[FsrAddress] = fsr;
+        m.FileAddress = address;
+        m.WRegister = w;
+        m.DestinationBit = d;
+        executeByteInstruction(m, instruction);
+        QTEST(m.FileRegisters[StatusAddress], "expectedStatus");
+        QTEST(m.StatusC + m.StatusDC + m.StatusZ, "bits");
+    }
+
+    // A content entry into STATUS gives the status bits their values; loading the window clears them in STATUS too.
+    void statusEntryAndLoadKeepTheBitsInStep() {
+        ByteRegisters m;
+        m.FileAddress = StatusAddress;
+        QVERIFY(!enterFileContent(m, QStringLiteral("1D")));
+        QCOMPARE(m.StatusC + m.StatusDC + m.StatusZ, QStringLiteral("101"));
+        loadByteRegisters(m);
+        QCOMPARE(m.FileRegisters[StatusAddress], QStringLiteral("18"));
+    }
+
+    // INDF (00h) is the register FSR (04h) points to: FSR<7> selects the bank, the general registers are one set in
+    // both banks, and INDF through itself, EECON2 and the unimplemented addresses read 00h and keep no write.
+    void indfReachesTheRegisterFsrPointsTo_data() {
+        QTest::addColumn<QString>("fsr");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<int>("changedAt");  // -1: no register changes
+        QTest::addColumn<bool>("bank1");
+        QTest::addColumn<QString>("changedTo");
+        QTest::newRow("FSR 20h: INCF INDF,1 increments 20h") << "20" << "41h" << 0x20 << false << "42";
+        QTest::newRow("FSR 8Ch: bank 1 sees the general register 0Ch") << "8C" << "33h" << 0x0C << false << "34";
+        QTest::newRow("FSR 86h: TRISB in bank 1, not PORTB at 06h") << "86" << "00h" << 6 << true << "01";
+        QTest::newRow("FSR 00h: INDF through itself reads 00h, a write does nothing") << "00" << "00h" << -1 << false
+                                                                                       << "";
+        QTest::newRow("FSR 80h: INDF through itself in bank 1") << "80" << "00h" << -1 << false << "";
+        QTest::newRow("FSR 50h: not implemented, reads 00h") << "50" << "00h" << -1 << false << "";
+        QTest::newRow("FSR 89h: EECON2 is no physical register") << "89" << "00h" << -1 << false << "";
+    }
+    void indfReachesTheRegisterFsrPointsTo() {
+        QFETCH(QString, fsr);
+        QFETCH(int, changedAt);
+        QFETCH(bool, bank1);
+        QFETCH(QString, changedTo);
+        ByteRegisters m;
+        m.FileRegisters[FsrAddress] = fsr;
+        m.FileRegisters[0x20] = QStringLiteral("41");
+        m.FileRegisters[0x0C] = QStringLiteral("33");
+        m.FileRegisters[0x06] = QStringLiteral("AA");
+        m.FileRegisters[0x50] = QStringLiteral("77");
+        m.FileAddress = 0;
+        m.DestinationBit = 1;
+        writeStatusBits(m);
+        QTEST(byteText(m.selected()), "reads");
+        const ByteRegisters before = m;
+        executeByteInstruction(m, INCF);
+        for (int a = 1; a <= LastInstructionRegister; ++a) {
+            const QString expected = !bank1 && a == changedAt ? changedTo : before.FileRegisters[size_t(a)];
+            if (a != StatusAddress) QCOMPARE(m.FileRegisters[size_t(a)], expected);
+        }
+        for (int a = 0; a < int(m.Bank1Registers.size()); ++a)
+            QCOMPARE(m.Bank1Registers[size_t(a)], bank1 && a == changedAt ? changedTo : QString());
+        // A content entry goes the same way.
+        QVERIFY(!enterFileContent(m, QStringLiteral("5A")));
+        QCOMPARE(byteText(m.selected()), changedAt < 0 ? QStringLiteral("00h") : QStringLiteral("5Ah"));
+        BitRegisters b;
+        b.FileRegisters[FsrAddress] = fsr;
+        b.FileRegisters[0x20] = QStringLiteral("41");
+        b.FileRegisters[0x0C] = QStringLiteral("33");
+        b.FileAddress = 0;
+        b.setBitNumber(7);
+        executeBitInstruction(b, BSF);
+        if (changedAt >= 0 && !bank1) QCOMPARE(values::HexValue(b.FileRegisters[size_t(changedAt)]) & 0x80, 0x80);
+    }
+
+    // TO and PD are written by no instruction: BSF and BCF on them leave STATUS as it was.
+    void bitInstructionsOnStatus_data() {
+        QTest::addColumn<int>("instruction");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("BSF STATUS,2 sets Z") << int(BSF) << 2 << "00" << "04";
+        QTest::newRow("BSF STATUS,5 sets RP0") << int(BSF) << 5 << "00" << "20";
+        QTest::newRow("BSF STATUS,3: PD is not writable") << int(BSF) << 3 << "00" << "00";
+        QTest::newRow("BCF STATUS,4: TO is not writable") << int(BCF) << 4 << "18" << "18";
+    }
+    void bitInstructionsOnStatus() {
+        QFETCH(int, instruction);
+        QFETCH(int, b);
+        QFETCH(QString, status);
+        BitRegisters m;
+        m.FileAddress = StatusAddress;
+        m.FileRegisters[StatusAddress] = status;
+        m.setBitNumber(b);
+        executeBitInstruction(m, instruction);
+        QTEST(m.FileRegisters[StatusAddress], "expected");
+    }
+
     void loadKeepsOtherRegisters() {
         ByteRegisters m;
         m.FileAddress = 0x20;
@@ -342,6 +492,9 @@ private slots:
         QTest::newRow("INDF holds 00h") << 0 << "5A"
                                         << "00"
                                         << "00h" << false;
+        QTest::newRow("07h is not implemented: reads 00h, not the 5Ah typed") << 7 << "5A"
+                                                                             << "00"
+                                                                             << "00h" << false;
     }
     void contentEntry() {
         QFETCH(int, address);

@@ -7,6 +7,7 @@
 #include "shell/FormCalls.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/power/ACpower.h"
 #include "topics/power/PowerCalculations.h"
@@ -711,6 +712,15 @@ private slots:
             << "0"
             << QStringList{QStringLiteral("Firing angle = 0.180 + sin-1(32 / 325.27) = 5.83\u00b0"),
                            QStringLiteral("Power = 100 \u00d7 (1 - 5.83/180 + sin 11.66\u00b0 / 2\u03c0) = 99.98%")};
+        // tan-1 1.57 is 57.50 degrees, not the 57.52 shown; 2 pi x 50 x 0.00123 is 0.386, not 0.388.
+        QTest::newRow("default: wRC carries the digits its shown lag needs")
+            << "500"
+            << QStringList{QStringLiteral("\u03c9RC = 2\u03c0 \u00d7 50 \u00d7 0.005 = 1.571: C1 lags the 230V mains by "
+                                          "57.52\u00b0")};
+        QTest::newRow("123.4 ohms: the time constant carries the digits its shown wRC needs")
+            << "123.4"
+            << QStringList{QStringLiteral("\u03c9RC = 2\u03c0 \u00d7 50 \u00d7 0.001234 = 0.3877: C1 lags the 230V mains "
+                                          "by 21.19\u00b0")};
         QTest::newRow("12.345 ohms: the shown factors give the shown result")
             << "12.345"
             << QStringList{QStringLiteral("R,C time constant = 12.345 \u00d7 1E-05 = 0.00012345 = 123.45\u00b5s"),
@@ -723,6 +733,20 @@ private slots:
         auto* w = open<SCR>(4);
         QVERIFY(pagecheck::enterValue(w, 0, ohms));
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
+    // The triac page's captions stay clear of the waves whatever the firing angle.
+    void triacLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Capacitor charge.", "Power delivered", "part or all", "half cycle."};
+        QTest::newRow("default") << "SCR" << 4 << QStringList{} << parts;
+        QTest::newRow("1 ohm: fired at 6 degrees, the lower half waves ran through their captions")
+            << "SCR" << 4 << QStringList{"0=0"} << parts;
+        QTest::newRow("100 ohms: fired at 23 degrees, the ramp crossed its caption") << "SCR" << 4 << QStringList{"0=100"} << parts;
+        QTest::newRow("1k: fired at 91 degrees") << "SCR" << 4 << QStringList{"0=1000"} << parts;
+    }
+    void triacLabelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     // A diac behaves as two zener diodes back to back: in inverse parallel each would conduct forward at 0.6V.

@@ -210,12 +210,16 @@ private slots:
         QCOMPARE(t.count(QStringLiteral("10k")), qsizetype(2));
     }
 
-    // The resistors' values of the demodulator stand clear of the frame beside them.
-    void demodulatorValuesClear_data() {
+    // Readings stand clear of the frames beside them and inside the picture: the demodulator's resistor values, the
+    // FM page's column of frequencies.
+    void readingsClear_data() {
         pagecheck::labelsClearColumns();
         QTest::newRow("defaults: R2's 10k ran across the frame") << "Radio" << 11 << QStringList{} << QStringList{"10k"};
+        QTest::newRow("FM at 12.345kHz audio: its reading ran past the picture's edge")
+            << "Radio" << 9 << QStringList{"0=12345", "1=99999", "2=150000"}
+            << QStringList{"Audio Modulation (AF) = 12.35kHz"};
     }
-    void demodulatorValuesClear() {
+    void readingsClear() {
         pagecheck::verifyLabelsClear();
     }
 

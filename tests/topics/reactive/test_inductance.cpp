@@ -368,15 +368,16 @@ private slots:
                            "Switch time = 250" + kMicro + "s", "Back EMF. = -200V", "V " + QString(QChar(247)) + " R1",
                            "S1", "S2"}
             << QStringList{"100 " + QString(QChar(247)) + " 500", "= -200V"} << 148 << 3;
-        QTest::newRow("induced voltage") << 1 << "Calculating an Induced Voltage."
-                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
+        QTest::newRow("induced voltage: the interval's button is Time t, a time, not Rate of Change")
+            << 1 << "Calculating an Induced Voltage."
+                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Time t"}
                                          << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"}
                                          << QStringList{}
                                          << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
                                                         "The unit of Inductance is the Henry, symbol H"}
                                          << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
-        QTest::newRow("inductive energy")
-            << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Rate of Change"}
+        QTest::newRow("inductive energy: the release time's button is Time t, a time, not Rate of Change")
+            << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Time t"}
             << QStringList{"250mH", "300mA", "250" + kMicro + "s"} << QStringList{}
             << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W", "Watts"}
             << QStringList{"Energy stored = .5 " + kTimes + " 0.25 " + kTimes + " 0.30\u00b2 = 11.25mJ", "= 45W"} << 148
@@ -876,6 +877,9 @@ private slots:
             << 115 << 1 << "12.345" << QStringList{"Energy stored = .5" + x + "0.25" + x + "12.345\u00b2 = 19.05J"};
         QTest::newRow("average power at 12.345A: the shown factors give the shown result")
             << 115 << 1 << "12.345" << QStringList{"0.25" + x + "12.345\u00b2", "= 76.20kW"};
+        // .5 x 1E-06 x 1E-06 squared is 5E-19J, below the smallest prefix: it was written 5E-07pJ.
+        QTest::newRow("stored energy at 1uH and 1uA: 5E-19J in joules, not 5E-07pJ")
+            << 115 << 0 << "0.000001|0.000001" << QStringList{"Energy stored = .5" + x + "1E-06" + x + "1E-06\u00b2 = 5E-19J"};
         // 0.25 / 12.35 is 20.24ms: the resistance as entered gives the shown 20.25ms; 150000 x 0.3678794 is 55181.91,
         // 1/e to eight decimals gives the shown 55181.92.
         QTest::newRow("L,R time constant at 12.345 ohms: the shown factors give the shown result")

@@ -7,6 +7,7 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/supplies/PowerSupply.h"
 #include "topics/supplies/SupplyCalculations.h"
@@ -669,6 +670,19 @@ private slots:
             if (op->text == QStringLiteral("5mA")) ++fives;
         QCOMPARE(fives, 2);
     }
+
+    // The breakdown line and the circuit's labels leave the characteristic's marks readable at any zener voltage.
+    void zenerCharacteristicMarksClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("6V: the breakdown struck through the 6V mark")
+            << "PowerSupply" << 2 << QStringList{"0=6"} << QStringList{"6V"};
+        QTest::newRow("4V") << "PowerSupply" << 2 << QStringList{"0=4"} << QStringList{"4V"};
+        QTest::newRow("8V") << "PowerSupply" << 2 << QStringList{"0=8"} << QStringList{"8V"};
+        QTest::newRow("1V: the breakdown ran down through the reverse current marks")
+            << "PowerSupply" << 2 << QStringList{"0=1"} << QStringList{"10mA", "15mA", "20mA", "25mA"};
+        QTest::newRow("default 5.10V") << "PowerSupply" << 2 << QStringList{} << QStringList{"5.10V"};
+    }
+    void zenerCharacteristicMarksClear() { pagecheck::verifyLabelsClear(); }
 
     void turnsDrawing_data() {
         QTest::addColumn<QString>("secondary");

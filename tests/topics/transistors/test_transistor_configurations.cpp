@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(top < -65, word == "Saturated");
     }
 
+    // The input trace runs into the clipping region's box but never through its label: at the default 1.3V its
+    // troughs crossed the words.
+    void biasTraceClearsTheClippingLabel_data() {
+        QTest::addColumn<QString>("bias");
+        QTest::newRow("default 1.3V, the troughs pass under the label's top") << QString();
+        QTest::newRow("lowest bias 1V, the deepest troughs") << "1";
+    }
+    void biasTraceClearsTheClippingLabel() {
+        QFETCH(QString, bias);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(2);
+        QVERIFY(w);
+        if (!bias.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, bias));
+        double labelTop = -1, lowest = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Text && op.text == u"Output Waveform Clipping Region.") labelTop = op.p1.y();
+            // The input trace in olive, above the foot of the clipping region's box (the small input sine beside the
+            // transistor is drawn lower down).
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(128, 128, 0) && op.p1.y() < 182 * 1.28 &&
+                op.p2.y() < 182 * 1.28)
+                lowest = std::max({lowest, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(labelTop > 0 && lowest > 0);
+        QVERIFY2(lowest < labelTop, qPrintable(QString::number(lowest) + " / " + QString::number(labelTop)));
+    }
+
     void graphs_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("supply");

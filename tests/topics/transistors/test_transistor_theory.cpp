@@ -412,6 +412,9 @@ private slots:
             << 8 << 1 << "12.345" << QStringList{"12.345", "= 405.02\u00b5S"};
         QTest::newRow("two-port current gain at Iin 12.345A: the shown factors give the shown result")
             << 8 << 2 << "12.345" << QStringList{"12.345", "= .0004050223"};
+        // Iin 0 is an open input: Vin / 0 is an infinite hi, Iout / 0 no gain, where both lines had been left out.
+        QTest::newRow("two-port at Iin 0: hi is infinite and hf cannot be worked, not left out")
+            << 8 << 2 << "0" << QStringList{"= \u221E", "cannot be worked: division by zero", "1.50", "0.005"};
         // 1.03 x 12 is 12.36V, the source 12.35V needs hre's 1.029.
         QTest::newRow("hybrid source voltage: the shown factors give the shown result")
             << 9 << 0 << "12.345" << QStringList{" = 1.029" + x + "12 = 12.35V"};
@@ -501,8 +504,9 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 8"));
         w = openPage(8);
         QVERIFY(pagecheck::enterValue(w, 2, "0"));
-        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Input resistance hsub(i) = "));
-        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Current gain ratio hsub(f) = "));
+        // No input current is an open input: hi is infinite and hf has no value, and the page says so.
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Input resistance hsub(i) = \u221E"));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Current gain ratio hsub(f) cannot be worked"));
         VERIFY_SHOWS_SUBTEXT(w->Picture1,
                              QStringLiteral("Output Conductance G hsub(o) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
         VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Reverse transfer voltage ratio hsub(r) = 0.13"));
