@@ -75,7 +75,11 @@ void limitInPlace(T& value, double limit, int mode, const QString& kind, const I
     if (target.setInputLatch) target.setInputLatch();
     value = narrowed;
     const QString text = InputKindText(kind, double(value));
-    if (mode != 4) forms::MsgBox(limitPhrase(mode) + text, forms::vbOKOnly, QStringLiteral("Input range limited."));
+    // A negative value held to a least size is limited to minus the limit, which it must not rise above.
+    const QString phrase = mode == 0 && *corrected < 0
+                               ? QStringLiteral("Your input value is out of range and must be at most ")
+                               : limitPhrase(mode);
+    if (mode != 4) forms::MsgBox(phrase + text, forms::vbOKOnly, QStringLiteral("Input range limited."));
     if (target.setCaption) target.setCaption(text);
 }
 

@@ -13,6 +13,7 @@ using namespace values;
 namespace {
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString kGreater = QStringLiteral("Your input value is out of range and must be at least ");
+const QString kAtMost = QStringLiteral("Your input value is out of range and must be at most ");
 const QString kGreaterOrEqual =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 }  // namespace
@@ -74,8 +75,9 @@ private slots:
                                  << kRestricted + " 360°";
         QTest::newRow("0 zero counts positive") << 0 << 1.0 << 0.0 << "Resistance." << true << 1.0 << "1R"
                                                 << kGreater + "1R";
-        QTest::newRow("0 negative") << 0 << 1.0 << -0.5 << "Decimal No." << true << -1.0 << "(-1)"
-                                    << kGreater + "(-1)";
+        // -0.5 is already at least -1: a negative value must be at most minus the limit.
+        QTest::newRow("0 negative: at most -1, not at least") << 0 << 1.0 << -0.5 << "Decimal No." << true << -1.0
+                                                             << "(-1)" << kAtMost + "(-1)";
         QTest::newRow("0 at the limit passes") << 0 << 1.0 << -1.0 << "Decimal No." << false << -1.0 << "" << "";
         QTest::newRow("2 below") << 2 << 10.0 << 3.0 << "Frequency." << true << 10.0 << "10Hz"
                                  << kGreaterOrEqual + "10Hz";

@@ -90,13 +90,16 @@ void jkLetters(int x, int y, int clk, int q, int jk) {
 }
 
 // The divide-by-7 counter's stages: J and K are separate inputs, each fed by its own gate or level.
-void JkFlipFlopResetBlock(int x, int y) {
+// Without its Q-bar terminal where the next stage's K feed passes level with it and would seem to join it.
+void JkFlipFlopResetBlock(int x, int y, bool qBarTerminal = true) {
     outlinedBox(x, y, 70, 70, 9, 0);
     jkLetters(x, y, 15, 15, 15);
     line(0, double(x - 22), double(y + 35), 13, 0, 6);
     circle(double(x - 6), double(y + 35), 4, 6);
-    commands(double(x - 5), double(y + 38), QStringLiteral("C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
-    dot(x + 90, y + 53, 12);
+    commands(double(x - 5), double(y + 38),
+             qBarTerminal ? QStringLiteral("C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20")
+                          : QStringLiteral("C12 BU25 BR76 R16 BD40 BL16 BL92 C4 R20 BU40 L20"));
+    if (qBarTerminal) dot(x + 90, y + 53, 12);
     line(0, double(x + 35), double(y + 71), 0, 30, 5);
     text(x + 4, y - 12, QStringLiteral("JK Flip flop."), 8, 8, false);
     text(x - 5, y + 72, QStringLiteral("Master  Reset."), 5, 7, true);
@@ -411,7 +414,8 @@ void Counters::UpDownCounterPageDrawing() {
 }
 
 void Counters::DivideBySevenPageDrawing() {
-    for (int k = 0; k < 3; ++k) JkFlipFlopResetBlock(55 + 140 * k, 140);
+    // The second stage's Q-bar is not used, and Q1's feed to K2 runs down beside it.
+    for (int k = 0; k < 3; ++k) JkFlipFlopResetBlock(55 + 140 * k, 140, k != 1);
     DTypeFlipFlopBlock(475, 140);
     commands(15, 230, QString::fromUtf8(kClockBus));
     // The gates that steer the stages through 0 to 6: J0 = NOT(Q1.Q2), K1 = Q0 + Q2, J2 = Q0.Q1.

@@ -165,8 +165,11 @@ const TheoryNotes kTheory[] = {
      nullptr, nullptr},
 };
 
+// A number joined into a worked line after its blank, with the 0 a teacher writes before a bare point (0.5).
 QString S(double v) {
-    return values::PlainText(v);
+    QString t = values::PlainText(v);
+    if (t.startsWith(QStringLiteral(" .")) || t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
+    return t;
 }
 QString u(const char* s) {
     return QString::fromUtf8(s);
@@ -642,7 +645,8 @@ void CircleAngles::DrawSegmentArea() {
 void CircleAngles::DrawSectorArea() {
     const double r = Figure.radius, s = Figure.start, e = Figure.end;
     CircleRadius = r;
-    const double cx = 450, cy = 150;
+    // The circle stands far enough right that its largest radius (150) stays clear of the notes below it on the left.
+    const double cx = 540, cy = 150;
     fillWith(10);
     circle(0, cx, cy, r, 10);
     fillWith(12);

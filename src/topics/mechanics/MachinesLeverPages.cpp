@@ -415,21 +415,30 @@ void Machines::DrawInclinedPlanePage() {
     } else {
         cnext = 10 + text(10, 50, T("Mechanical Advantage = "), c) + 5;
     }
-    const int cratio = fraction(cnext, 50, QString(), false, byLengths[0], byLengths[1], c);
-    if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
-    else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
-    else text(cratio + 10, 50, notWorked(), c);
+    // Where the length over the height would run past the box (a load of 0, a shallow angle), it goes on the row
+    // below, and the effort one row lower.
+    const QString ratioTail = i.advantage ? T(" = ") + advantage : InclineLength != 0 ? infiniteResult() : notWorked();
+    const double ratioWidth =
+        std::max(printedWidth(byLengths[0]), printedWidth(byLengths[1])) + 20 + printedWidth(ratioTail);
+    int ratioRow = 50;
+    if (startWithin(cnext, ratioWidth) < cnext) {
+        ratioRow = 80;
+        cnext = 30;
+    }
+    const int effortRow = ratioRow + 30;
+    const int cratio = fraction(cnext, ratioRow, QString(), false, byLengths[0], byLengths[1], c);
+    text(cratio + 10, ratioRow, ratioTail, c);
     const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : notWorked();
     if (i.advantage) {
         // The advantage is written with the digits the effort needs: 256 x 1 / 2.92 would be 87.67, not 87.56.
         QString advantageText = N(*i.advantage);
         if (i.effort)
             advantageText = kit::workedFactors<2>({Load, *i.advantage}, ratioOf, *i.effort, ForceText).texts[1];
-        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), advantageText, c, effortTail);
+        fractionThen(10, effortRow, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), advantageText, c, effortTail);
     }
     else
         // A level plane has no advantage: the effort is load × height ÷ length.
-        fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height / 100), N(InclineLength / 100), c,
+        fractionThen(10, effortRow, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height / 100), N(InclineLength / 100), c,
                      effortTail);
 }
 

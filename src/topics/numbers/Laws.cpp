@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 
@@ -298,7 +299,9 @@ void Laws::drawPage(int page) {
                  rounded(variables[i].second),
              d.variableColour, 10, true);
 
-    const QString at = rounded(a), bt = rounded(b), ct = rounded(c);
+    // The lines carry the digits typed (0.125 + (0.125 + 8) = 8.25), so that their shown figures give the result;
+    // the variables above them read to two decimals.
+    const QString at = enteredText(a, rounded(a)), bt = enteredText(b, rounded(b)), ct = enteredText(c, rounded(c));
     for (const Group& g : d.groups) {
         text(20, g.titleY, QString::fromUtf8(g.title), g.colour, 14, true);
         draw([&] { drawing::DrawSeparatorLine(g.ruleY, g.colour); });

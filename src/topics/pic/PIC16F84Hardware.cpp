@@ -457,6 +457,18 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
 
 // ---- Action buttons ----
 
+// The File Addr and Content buttons name the file the page stands on and what it reads there.
+void PIC16F84Hardware::showFileInUse() {
+    const int fileAddress = values::HexValue(Registers.RegisterValue);
+    const QString content = Registers.PageSwitch != 0 ? Registers.bank1Register(fileAddress)
+                                                      : Registers.fileRegister(fileAddress);
+    values::InputLatch = true;
+    if (!InputLabel.empty() && InputLabel[0]) InputLabel[0]->setCaption(paddedHex(fileAddress, 2) + u'h');
+    if (InputLabel.size() > 1 && InputLabel[1])
+        InputLabel[1]->setCaption(vb::Right(QStringLiteral("00") + vb::Trim(content), 2) + u'h');
+    values::InputLatch = false;
+}
+
 void PIC16F84Hardware::Trigger_Click(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
@@ -473,6 +485,8 @@ void PIC16F84Hardware::Trigger_Click(int index) {
                     shell::ShowTriggers(-1, -1, 0);
                 }
                 if (index == 1) incrementFsr(Registers);
+                // The tables now stand on INDF: the value buttons name that file and what it reads.
+                if (index == 0 || index == 1) showFileInUse();
                 break;
             case ProgramCounter:
                 if (index != 0) return;

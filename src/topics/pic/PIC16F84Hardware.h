@@ -54,6 +54,7 @@ private:
     void DrawBank1Table(int fillColour);
     void drawBankTable(int bank, int fillColour);
     void DrawIndirectField();
+    void showFileInUse();
     // The STATUS, OPTION and INTCON pages, one drawing for the three.
     void DrawBitRegisterPage(int member);
     void DrawProgramCounterPage();

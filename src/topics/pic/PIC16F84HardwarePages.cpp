@@ -591,10 +591,9 @@ void PIC16F84Hardware::DrawAddressingPage() {
     }
 }
 
-// The FSR field shows zeros until INDF is loaded; then FSR's eight bits.
+// The FSR field is the register at 04h: it shows FSR's eight bits whatever was last done with it.
 void PIC16F84Hardware::DrawIndirectField() {
-    const QString bits = Registers.indirect == IndirectStep::None ? QStringLiteral("00000000")
-                                                                  : registerBits(Registers.fileRegister(0x04));
+    const QString bits = registerBits(Registers.fileRegister(0x04));
     for (int i = 1; i <= 8; ++i) {
         line(0, 425 + 20 * i, 55, 0, 25, 14);
         digit(411 + 20 * i, 60, bits.mid(i - 1, 1), 14);

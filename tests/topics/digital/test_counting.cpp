@@ -4,10 +4,13 @@
 #include "support/TestMain.h"
 
 #include "DigitalTestSupport.h"
+#include "platform/picture/PictureBox.h"
 #include "support/Fixture.h"
 #include "topics/digital/Counters.h"
 #include "topics/digital/Counting.h"
 #include "topics/digital/FlipFlop.h"
+
+#include <algorithm>
 
 using namespace digitaltest;
 using topics::digital::Counters;
@@ -653,6 +656,36 @@ private slots:
         QCOMPARE(g.k1, k1);
         QCOMPARE(g.j2, j2);
         QCOMPARE(Counters::sevenNext(state), next);
+    }
+
+    // An output's terminal dot stands clear of every wire it is not joined to: a dot touching a wire reads as a
+    // connection (the second stage's Q-bar had seemed joined to Q1's feed to K2, shorting Q1 to its inverse).
+    void terminalsClearOfTheWires_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("divide by 7: Q-bar 1 beside the feed to K2") << int(Counters::DivideBySevenPage);
+    }
+    void terminalsClearOfTheWires() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", page);
+        QVERIFY(w);
+        const QColor terminal(0xff, 0, 0), wire(0x80, 0, 0);
+        std::vector<QLineF> wires;
+        std::vector<const picture::DrawOp*> dots;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line && op.colour == wire) wires.emplace_back(op.p1, op.p2);
+            if (op.kind == picture::DrawOp::Circle && op.colour == terminal) dots.push_back(&op);
+        }
+        QVERIFY(!dots.empty() && !wires.empty());
+        for (const picture::DrawOp* d : dots)
+            for (const QLineF& l : wires) {
+                // The distance from the dot's centre to the wire segment.
+                const QPointF v = l.p2() - l.p1(), u = d->p1 - l.p1();
+                const double len2 = QPointF::dotProduct(v, v);
+                const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(u, v) / len2, 0.0, 1.0) : 0.0;
+                const double gap = QLineF(d->p1, l.p1() + t * v).length() - d->radius;
+                QVERIFY2(gap > 4, qPrintable(QStringLiteral("dot at %1,%2").arg(d->p1.x()).arg(d->p1.y())));
+            }
     }
 
     // ---- A pulse under way stops when the page changes ----

@@ -17,6 +17,7 @@
 #include "values/Units.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -382,8 +383,11 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
-            << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  .0082 ×  .0082"), u("= .0002112407cm²")};
+        QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result, "
+                      "the radius written 0.0082, not .0082")
+            << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  0.0082 ×  0.0082"), u("= .0002112407cm²")};
+        QTest::newRow("radius, diameter 0.001: the diameter written 0.001cm, not .001cm")
+            << 0 << 0 << "0.001" << QStringList{u("0.001cm"), u("= 0.0005cm")};
         // 200 sin 34.75° = 114.0 cm: A at 35.5° spans 69.5° to B, not the whole 69° (113 cm).
         QTest::newRow("cyclic, position A 35.5: the sides span the fractional degrees")
             << 12 << 0 << "35.5" << QStringList{"69.5", "228.5", u(") × 1m × 2 = 1.14m"), u(") × 1m × 2 = 1.82m")};
@@ -606,6 +610,38 @@ private slots:
             VERIFY_SHOWS(w->Calcbox, QString::number(minor));
             w->trigger(0)->click();
         }
+    }
+
+    // The notes under the sector figure stay off the disc at its largest radius: they had been printed across its
+    // lower left, red on red where the minor sector lay there.
+    void sectorNotesClearOfTheDisc_data() {
+        QTest::addColumn<double>("radius");
+        QTest::newRow("radius 100, the smallest: the notes had run onto the disc") << 100.0;
+        QTest::newRow("radius 150, the largest: the notes had run onto the disc") << 150.0;
+    }
+    void sectorNotesClearOfTheDisc() {
+        QFETCH(double, radius);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(8);
+        // A minor sector at the upper right leaves the major sector's green where the notes reach.
+        w->Figure = {radius, 0, 30};
+        w->results();
+        const QImage image = w->Picture1->image().convertToFormat(QImage::Format_RGB32);
+        const QRgb disc = qRgb(0, 255, 0);
+        int notes = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (!op->text.startsWith(QStringLiteral("Minor sector, area")) &&
+                !op->text.startsWith(QStringLiteral("Major sector is")) &&
+                !op->text.startsWith(QStringLiteral("Major + minor")))
+                continue;
+            ++notes;
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const QRect box = QRectF(op->p1, QSizeF(m.horizontalAdvance(op->text), m.height())).toAlignedRect();
+            for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+                for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x)
+                    QVERIFY2(image.pixel(x, y) != disc, qPrintable(op->text));
+        }
+        QCOMPARE(notes, 3);
     }
 
     // The radius pages keep their diameter's direction through a redraw and a value change.

@@ -207,7 +207,9 @@ private slots:
         QTest::newRow("negative bisected angle") << 3 << "-40" << 10 << u(" 10°") << atLeast + u(" 10°");
         QTest::newRow("rhombus below 10") << 4 << "5" << 10 << u(" 10°") << below + u(" 10°");
         QTest::newRow("zero") << 4 << "0" << 10 << u(" 10°") << below + u(" 10°");
-        QTest::newRow("above -10") << 6 << "-5" << -10 << u("-10°") << below + u("-10°");
+        const QString atMost = QStringLiteral("Your input value is out of range and must be at most ");
+        QTest::newRow("above -10: at most -10, as -5 is at least -10") << 6 << "-5" << -10 << u("-10°")
+                                                                       << atMost + u("-10°");
         QTest::newRow("within") << 3 << "40" << 40 << u(" 40°") << QString();
         QTest::newRow("half down to even") << 4 << "44.5" << 44 << u(" 44°") << QString();
         QTest::newRow("half up to even") << 6 << "45.5" << 46 << u(" 46°") << QString();

@@ -830,6 +830,32 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
     }
 
+    // The length over the height stays inside the working's box where the first ratio is long: it goes on the row
+    // below.
+    void inclineWorkingWithinItsBox_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("ratio");  // the length over the height's result
+        QTest::newRow("defaults, one row") << 2 << "256" << "= 2.92";
+        QTest::newRow("no load: 5 / 1.71 = 2.92 had run past the box") << 2 << "0" << "= 2.92";
+        QTest::newRow("angle 0.4: 5 / 0.034906 = 143.24 had run past the box") << 1 << "0.4" << "= 143.24";
+    }
+    void inclineWorkingWithinItsBox() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, ratio);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        QVERIFY(pagecheck::shows(w->Calcbox, ratio));
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
+        // Every text ends inside the box, none printed wholly beyond its edge.
+        for (const picture::DrawOp* op : w->Calcbox->texts()) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            QVERIFY2(op->p1.x() + m.horizontalAdvance(op->text) <= w->Calcbox->pixelWidth(), qPrintable(op->text));
+        }
+    }
+
     void allForcesZeroOnTheFivePages() {
         testsupport::ShellFixture fx(true);
         for (int page : {15, 16, 17}) {

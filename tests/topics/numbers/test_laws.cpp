@@ -166,6 +166,36 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("78")));
     }
 
+    // A line's shown figures give its shown answer: the values are written with the digits typed, not the two
+    // decimals of the variables above.
+    void linesCarryTheTypedDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("revealed");
+        QTest::newRow("associative 0.125, 0.125, 8: 0.13 + (0.13 + 8) would be 8.26, not 8.25")
+            << 0 << QStringList{"0.125", "0.125", "8"}
+            << QStringList{"0.125 + (0.125 + 8) =", u("0.125 × (0.125 × 8) =")} << QStringList{"8.25", "0.13"};
+        QTest::newRow("associative 1.005, 2.345, 3.333: 1.01 × (2.35 × 3.33) would be 7.90, not 7.85")
+            << 0 << QStringList{"1.005", "2.345", "3.333"}
+            << QStringList{"1.005 + (2.345 + 3.333) =", u("1.005 × (2.345 × 3.333) =")}
+            << QStringList{"6.68", "7.85"};
+        QTest::newRow("associative negatives keep their brackets")
+            << 0 << QStringList{"-0.125", "-12.345", "2"}
+            << QStringList{"(-0.125) + ((-12.345) + 2) ="} << QStringList{"(-10.47)"};
+    }
+    void linesCarryTheTypedDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, revealed);
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(page);
+        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::typeValue(w, i, entries[i]));
+        revealAnswers(w);
+        QCOMPARE(answersAfter(w, lines), revealed);
+    }
+
     // The values stay while pages change and come back only when the window is created again.
     void valuesKeptUntilReloaded() {
         testsupport::ShellFixture fx(true);

@@ -331,6 +331,36 @@ private slots:
         QVERIFY(!texts(w->Picture1).contains(QStringLiteral("Indirect addr  36h")));
     }
 
+    // The FSR field is the register at 04h at every step, and after Load INDF or INC FSR the value buttons name
+    // the file the tables stand on (INDF, 00h) and what it reads.
+    void addressingFsrFieldAndButtons_data() {
+        QTest::addColumn<QString>("fsr");      // typed into file 04h
+        QTest::addColumn<int>("clicks");       // 0: none, 1: Load INDF, 2: Load INDF then INC FSR
+        QTest::addColumn<QString>("bits");     // the FSR field
+        QTest::addColumn<QString>("address");  // File Addr label
+        QTest::addColumn<QString>("content");  // Content label
+        QTest::newRow("typed FSR is drawn before any load, not zeros") << "35" << 0 << "00110101" << "04h" << "35h";
+        QTest::newRow("after Load INDF the buttons name INDF, not FSR") << "35" << 1 << "00110101" << "00h" << "1Ah";
+        QTest::newRow("after INC FSR INDF reads the next location") << "35" << 2 << "00110110" << "00h" << "1Bh";
+        QTest::newRow("FSR FFh wraps to 00h, INDF of itself reads 00h") << "FF" << 2 << "00000000" << "00h" << "00h";
+    }
+    void addressingFsrFieldAndButtons() {
+        QFETCH(QString, fsr);
+        QFETCH(int, clicks);
+        QFETCH(QString, bits);
+        QFETCH(QString, address);
+        QFETCH(QString, content);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(3);
+        QVERIFY(enter(w, 0, QStringLiteral("04")));
+        QVERIFY(enter(w, 1, fsr));
+        if (clicks >= 1) w->Trigger[0]->click();
+        if (clicks >= 2) w->Trigger[1]->click();
+        QCOMPARE(row(w->Picture1, 60, 420, 600), bits);
+        QCOMPARE(w->InputLabel[0]->caption(), address);
+        QCOMPARE(w->InputLabel[1]->caption(), content);
+    }
+
     void registerBits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("value");
