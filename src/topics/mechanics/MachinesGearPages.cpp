@@ -185,12 +185,20 @@ void Machines::DrawGearingPage() {
         DrawGearWheel(vb::cint(3.5 * MeshDrivenTeeth + 285), 130, MeshDrivenTeeth, 9, T("Driven B"), driven, true,
                       false);
     });
-    // The revolutions of the driven gear per driver turn, the smaller side written as 1.
+    // The revolutions of the driven gear per driver turn, always as driven to driver (4 : 1 where a 60-tooth driver
+    // turns a 15-tooth gear four times; 1 : 4 would be the velocity ratio).
     QString revolutions;
     double reciprocal = 0;
-    if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio))
-        revolutions =
-            MeshDriverTeeth < MeshDrivenTeeth ? T(" = ") + N(reciprocal) + T(" : 1") : T(" = 1 : ") + N(reciprocal);
+    QString vrFactor = vr;
+    if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio)) {
+        revolutions = T(" = ") + N(reciprocal) + T(" : 1");
+        // The velocity ratio with the digits the shown reciprocal needs (1 / 0.667, not 0.67, for 1.50).
+        const QString target = N(reciprocal);
+        vrFactor = workedFactorsUntil<1>(
+                       {*g.velocityRatio}, [](const std::array<double, 1>& f) { return 1 / f[0]; },
+                       [&](double worked) { return N(worked) == target; }, 7)
+                       .texts[0];
+    }
 
     text(500, 20, T("Driver r.p.m = ") + rpm, 12, 8, true);
     fractionThen(-40, 20, T("Driven Gear r.p.m"), true, T("Driver r.p.m ") + x + T(" No. Driver teeth"),
@@ -209,7 +217,7 @@ void Machines::DrawGearingPage() {
                         number(MeshDriverRpm) + T(" ") + x + T(" ") + number(MeshDriverTeeth), number(MeshDrivenTeeth),
                         workedText(g.drivenRpm, driven));
     calculationFraction(60, T("Velocity Ratio"), rpm, driven, workedText(g.velocityRatio, vr));
-    calculationFraction(90, T("Revolutions Ratio"), T("1"), vr, revolutions);
+    calculationFraction(90, T("Revolutions Ratio"), T("1"), vrFactor, revolutions);
     const int cspeed = fraction(10, 120, T("Speed Ratio"), true, number(MeshDrivenTeeth), number(MeshDriverTeeth), c);
     fractionThen(cspeed + 10, 120, T("or"), false, rpm, driven, c, workedText(g.velocityRatio, vr + T(" : 1")));
 }

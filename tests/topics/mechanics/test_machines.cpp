@@ -314,6 +314,10 @@ private slots:
             << 8 << 1 << "12.345" << QStringList{"Load = 4 " + x + " 12.345 = 49.38 = 49.38N"};
         QTest::newRow("belt, driven 7.3: 300 x 0.714 is 214.20, the shown factors give the shown result")
             << 9 << 2 << "7.3" << QStringList{"Driven speed = 300 " + x + " 0.7143 = 214.29 r.p.m."};
+        // Driver 60 teeth, driven 40: the driven gear turns 1.5 times per driver turn, 1.50 : 1, not 1 : 1.50; and
+        // 1 / 0.67 is 1.49, the velocity ratio carries the digits of the shown 1.50.
+        QTest::newRow("gearing, driver 60 teeth: revolutions ratio 1.50 : 1, was written 1 : 1.50, the reverse")
+            << 10 << 1 << "60" << QStringList{"0.667", "= 1.50 : 1"};
         QTest::newRow("gear train, I1 47 teeth: 120 / 2.26 is 53.10, the shown factors give the shown result")
             << 12 << 2 << "47" << QStringList{"2.256", "= 53.19 r.p.m."};
         QTest::newRow("components, force A 12.345: 12.35 x Cos 20 is 11.6052, the shown factors give the shown result")
