@@ -447,16 +447,13 @@ void TunedCircuits::TunedCircuitResonancePage() {
                              xcFactors.texts[0] + m + xcFactors.texts[1], k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
+    // The root sign starts where the shown digits of pi end, so it never runs through them.
     const auto fLine = piFactors<2>({l, c}, overRoot, r.f);
-    const int d = text(50, 115,
-                       QStringLiteral("2") + m + fLine.pi + QStringLiteral(" ") + times() + QStringLiteral("    ") +
-                           fLine.rest.texts[0] + m + fLine.rest.texts[1],
-                       k);
-    line(0, 50, 110, double(d), 0, k);
-    text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
-    text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);
-    commands(105 - drawing::ZoomStep, 125, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(double(d - 80), 0, k);
+    const int start = 50 + text(50, 115, QStringLiteral("2") + m + fLine.pi + m, k);
+    const int p = squareRoot(start + 10, 115, QString(), false, fLine.rest.texts[0] + m + fLine.rest.texts[1], k);
+    lineTo(50, 108, double(p), 108, k);
+    text(p + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
+    text(cint((p - 50) / 2.0 + 50), 94, QStringLiteral("1"), k);
 }
 
 // ---- Page 1: series circuit at resonance ----

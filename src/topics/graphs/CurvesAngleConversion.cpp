@@ -108,6 +108,11 @@ QString decimal(double value) {
 QString number(double value) {
     return values::NumberText(value, 0);
 }
+// An angle in radians: below 0.0005, where the decimal text falls back on the general form (.000279253, no zero
+// before the point), the worked form with its leading zero (0.000279253).
+QString radians(double value) {
+    return value != 0 && std::fabs(value) < 0.0005 ? values::RoundedWorkedText(value) : decimal(value);
+}
 // An amplitude in centimetres; one too small for the hundredths of LengthText keeps three significant figures
 // (0.000707cm, not 0.001cm), so that it still reads as the factor times the peak.
 QString amplitudeText(double v, const QString& otherwise) {
@@ -488,7 +493,7 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
             {240, 235, "270" + deg, 0}});
 
     const QString degreesText = "Degrees = " + angle(AngleDegrees);
-    const QString radiansText = "Radians = " + decimal(AngleRadians);
+    const QString radiansText = "Radians = " + radians(AngleRadians);
     text(400, 50, toRadians ? degreesText : radiansText, toRadians ? 12 : 1, 10, true);
     text(400, 80, toRadians ? radiansText : degreesText, 6, 10, true);
 
@@ -520,9 +525,9 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
 
     beginCalculation(*this);
     if (toRadians) {
-        // The degrees with the digits the shown radians need (0.0082, not 0.008, for .000143117).
-        const QString radiansShown = decimal(AngleRadians);
-        const auto gives = [&](double worked) { return decimal(worked) == radiansShown; };
+        // The degrees with the digits the shown radians need (0.0082, not 0.008, for 0.000143117).
+        const QString radiansShown = radians(AngleRadians);
+        const auto gives = [&](double worked) { return radians(worked) == radiansShown; };
         QString degreesFactor = number(AngleDegrees);
         if (!gives(curves::degreesToRadians(degreesFactor.toDouble())))
             degreesFactor = workedFactorsUntil<1>(
@@ -531,7 +536,7 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
                                 .texts[0];
         const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, degreesFactor + " " + x + " pi",
                                     QStringLiteral("180"), kLightBlue);
-        text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
+        text(barEnd + 10, 25, "= " + radians(AngleRadians), kLightBlue);
     } else {
         // The radians carry the digits their product with 180 / pi needs.
         const int width = text(10, 25,

@@ -115,9 +115,9 @@ std::vector<QPointF> rayStrokesOutline(const std::vector<RayStroke>& strokes, in
 }
 
 void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, const QString& rpmText, bool meshLeft,
-                   bool clockwise) {
+                   bool clockwise, double scale) {
     const double t = double(teeth);
-    const double r = 3.5 * t + 12;
+    const double r = scale * (3.5 * t + 12);
     const double offset = meshLeft ? 180 - 360 / t / 2 : 0;
     const double step = 360 / t;
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
@@ -125,7 +125,7 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
     // together. The hub's disc, drawn over them in the same colour, hides every stroke's inner part, so a stroke
     // starts where the part it leaves out lies a few pixels inside the disc, and one that ends inside the disc is
     // left out.
-    const double hub = 2.5 * t;
+    const double hub = scale * 2.5 * t;
     const double hidden = hub - 3;
     // The loop includes its end, so the tooth at 0 may come twice; a count keeps it bounded whatever the step.
     if (std::isfinite(step) && step > 0) {
@@ -146,14 +146,15 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
             const QPointF d = along / unit, n(-d.y(), d.x());
             strokes.clear();
             for (int i = 4; i <= 24; i += 2) {
-                const double length = r - 2 * double(i);
+                const double width = scale * double(i);
+                const double length = r - 2 * width;
                 // The pen is i pixels wide; the hidden part is measured for a wider one, to be sure of it.
-                const double halfWidth = double(i + 10) / 2;
+                const double halfWidth = scale * double(i + 10) / 2;
                 if (std::hypot(length + halfWidth, halfWidth) <= hidden) continue;
                 const double start = hidden > halfWidth
                                          ? std::min(std::sqrt(hidden * hidden - halfWidth * halfWidth), length)
                                          : 0.0;
-                strokes.push_back({start * unit, length * unit, double(i) / 2});
+                strokes.push_back({start * unit, length * unit, width / 2});
             }
             // Teeth at any angle make the same outline, but for a picture whose units differ a little across and
             // down: there the outline is stretched along the ray as the strokes' lengths are (their round ends by
@@ -177,9 +178,21 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
     const double arrowEnd = clockwise ? 0.3490658 : 2.7925267;
     DrawLine(0, x, y, Relative, std::cos(arrowEnd) * r / 2, -std::sin(arrowEnd) * r / 2 / YScale, colour, kLine);
     DrawArrowheadAtAngle(vb::cint(machinesPenX()), vb::cint(machinesPenY()), clockwise ? 90 : 35, 15, 10);
-    PrintTextCentred(x, y - 18, label, 14, 8, -1, 0);
-    PrintTextCentred(x - 2, y - 5, values::NumberText(t) + QStringLiteral(" Teeth"), 14, 8, -1, 0);
-    PrintTextCentred(x, y + 9, rpmText + QStringLiteral(" r.p.m."), 14, 8, -1, 0);
+    const QString teethText = values::NumberText(t) + QStringLiteral(" Teeth");
+    const QString speedText = rpmText + QStringLiteral(" r.p.m.");
+    setTextFont(QStringLiteral("Verdana"), fontPoints(8), true);
+    const auto& pic = drawing::picture();
+    const double widest = std::max({pic.TextWidth(label), pic.TextWidth(teethText), pic.TextWidth(speedText)});
+    // The yellow lines need the hub's colour behind them and room under the arrow's arc (r / 2 round the centre,
+    // over the name's ends 18 units above it); on a small wheel they would run onto the white and under the arc.
+    const bool onHub = widest / 2 + 4 <= hub && r / 2 >= std::hypot(pic.TextWidth(label) / 2, 18 * YScale + 2);
+    const int top = onHub ? y - 18 : vb::cint(double(y) + r / YScale + 2);
+    const int textColour = onHub ? 14 : colour;
+    // Below the wheel the lines stand closer, clear of what is drawn under it.
+    const int lineStep = onHub ? 13 : 11;
+    PrintTextCentred(x, top, label, textColour, 8, -1, 0);
+    PrintTextCentred(x - 2, top + lineStep, teethText, textColour, 8, -1, 0);
+    PrintTextCentred(x, top + (onHub ? 27 : 2 * lineStep), speedText, textColour, 8, -1, 0);
 }
 
 void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label) {

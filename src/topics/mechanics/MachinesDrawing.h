@@ -15,9 +15,11 @@ void DrawPivot(int x, int y, int colour, const QString& label);
 int DrawPulleyWheel(int x, int y, double radius, int colour, int angle, const QString& label, bool labelRight);
 // A ring with a weight hanging from it, labelled in white.
 void DrawHangingWeight(int x, int y, const QString& label);
-// A toothed wheel of teeth teeth with its rotation arrow, name, tooth count and speed.
+// A toothed wheel of teeth teeth with its rotation arrow, name, tooth count and speed, drawn at scale (its tips
+// at scale x (3.5 x teeth + 12) from x, y). The three label lines stand on the hub, or below the wheel in its colour
+// where the hub is too small for them.
 void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, const QString& rpmText, bool meshLeft,
-                   bool clockwise);
+                   bool clockwise, double scale = 1);
 // A gear as its pitch and tip circles with centre lines, a rotation arc (arrowKind -1 clockwise, 0 anticlockwise,
 // any other value no arrowhead) and its label below or above.
 void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 
@@ -88,6 +89,39 @@ std::array<int, 4> fittedRadii(std::span<const int> teeth, size_t middle, double
         if (fits) break;
     }
     return r;
+}
+
+// Where a fraction and the text after it end, in caller units, as fractionThen prints them in bold at size 8 with
+// a gap of 10; x where they cannot be measured.
+int fractionThenEnd(int x, const QString& name, const QString& numerator, const QString& denominator,
+                    const QString& tail) {
+    int end = x;
+    vb::skip([&] {
+        end = x + drawing::SubSupTextWidth(name + T(" = "), 8, true) + drawing::FractionWidth(8, numerator, denominator, 1) +
+              10 + drawing::SubSupTextWidth(tail, 8, true);
+    });
+    return end;
+}
+
+// The scale the two meshed gears of the gearing page are drawn at. Wheels of many teeth are drawn smaller, both
+// alike, so that the pair stays between the formulas above and below it and inside the picture: the driver's tips
+// within 114 units of its centre (the formulas span its side of the picture), the driven's within 152 as at the
+// defaults, and the driven's tip circle clear of the ends of the driven speed's result above it (its bottom edge),
+// the velocity ratio's result below it (its top edge), both given in caller units, and of the driver's speed at the
+// top right. The tips are narrow: a corner 3 units inside the tip circle falls between two teeth.
+double gearingScale(int driverTeeth, int drivenTeeth, std::array<int, 2> resultEnds) {
+    const double yScale = drawing::YScale;
+    const std::array<QPointF, 3> corners{QPointF(resultEnds[0] + 2, 41 / yScale), QPointF(resultEnds[1] + 2, 299 / yScale),
+                                         QPointF(498, 41 / yScale)};
+    double scale = std::min({1.0, 114 / (3.5 * driverTeeth + 12), 152 / (3.5 * drivenTeeth + 12)});
+    const auto clear = [&](double k) {
+        const double cx = 285 + k * 3.5 * drivenTeeth, tips = k * (3.5 * drivenTeeth + 6) - 3;
+        for (const QPointF& c : corners)
+            if (std::hypot(c.x() - cx, (c.y() - 130) * yScale) < tips) return false;
+        return true;
+    };
+    for (int step = 0; step < 60 && !clear(scale); ++step) scale *= 0.98;
+    return scale;
 }
 
 }  // namespace
@@ -178,25 +212,41 @@ void Machines::DrawGearingPage() {
     const QString x = times();
     const MachinesGearing g = machinesGearing(MeshDriverRpm, MeshDriverTeeth, MeshDrivenTeeth);
     const QString rpm = decimal(double(MeshDriverRpm)), driven = decimal(g.drivenRpm), vr = decimal(g.velocityRatio);
+    const QString drivenTail = equalsText(g.drivenRpm, driven), ratioTail = equalsText(g.velocityRatio, vr);
+    const double scale =
+        gearingScale(MeshDriverTeeth, MeshDrivenTeeth,
+                     {fractionThenEnd(-40, T("Driven Gear r.p.m"), T("Driver r.p.m ") + x + T(" No. Driver teeth"),
+                                      T("No. Driven teeth"), drivenTail),
+                      fractionThenEnd(20, T("Velocity Ratio"), T("Driver (effort A) Revolutions"),
+                                      T("Driven (load B) Revolutions"), ratioTail)});
     draw([&] {
-        DrawGearWheel(vb::cint(285 - 3.5 * MeshDriverTeeth), 130, MeshDriverTeeth, 12, T("Driver A"), rpm, false, true);
+        DrawGearWheel(vb::cint(285 - scale * 3.5 * MeshDriverTeeth), 130, MeshDriverTeeth, 12, T("Driver A"), rpm,
+                      false, true, scale);
     });
     draw([&] {
-        DrawGearWheel(vb::cint(3.5 * MeshDrivenTeeth + 285), 130, MeshDrivenTeeth, 9, T("Driven B"), driven, true,
-                      false);
+        DrawGearWheel(vb::cint(scale * 3.5 * MeshDrivenTeeth + 285), 130, MeshDrivenTeeth, 9, T("Driven B"), driven,
+                      true, false, scale);
     });
-    // The revolutions of the driven gear per driver turn, the smaller side written as 1.
+    // The revolutions of the driven gear per driver turn, always as driven to driver (4 : 1 where a 60-tooth driver
+    // turns a 15-tooth gear four times; 1 : 4 would be the velocity ratio).
     QString revolutions;
     double reciprocal = 0;
-    if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio))
-        revolutions =
-            MeshDriverTeeth < MeshDrivenTeeth ? T(" = ") + N(reciprocal) + T(" : 1") : T(" = 1 : ") + N(reciprocal);
+    QString vrFactor = vr;
+    if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio)) {
+        revolutions = T(" = ") + N(reciprocal) + T(" : 1");
+        // The velocity ratio with the digits the shown reciprocal needs (1 / 0.667, not 0.67, for 1.50).
+        const QString target = N(reciprocal);
+        vrFactor = workedFactorsUntil<1>(
+                       {*g.velocityRatio}, [](const std::array<double, 1>& f) { return 1 / f[0]; },
+                       [&](double worked) { return N(worked) == target; }, 7)
+                       .texts[0];
+    }
 
     text(500, 20, T("Driver r.p.m = ") + rpm, 12, 8, true);
     fractionThen(-40, 20, T("Driven Gear r.p.m"), true, T("Driver r.p.m ") + x + T(" No. Driver teeth"),
-                 T("No. Driven teeth"), 9, equalsText(g.drivenRpm, driven), true, 10, true);
+                 T("No. Driven teeth"), 9, drivenTail, true, 10, true);
     fractionThen(20, 235, T("Velocity Ratio"), true, T("Driver (effort A) Revolutions"),
-                 T("Driven (load B) Revolutions"), 1, equalsText(g.velocityRatio, vr), true, 10, true);
+                 T("Driven (load B) Revolutions"), 1, ratioTail, true, 10, true);
     fractionThen(20, 265, T("Revolutions Ratio"), true, T("1"), T("VR"), 2, revolutions, true, 10, true);
     const int speed =
         fraction(20, 295, T("Speed Ratio"), true, T("No. Driven Teeth"), T("No. Driver Teeth"), 4, 8, true);
@@ -209,7 +259,7 @@ void Machines::DrawGearingPage() {
                         number(MeshDriverRpm) + T(" ") + x + T(" ") + number(MeshDriverTeeth), number(MeshDrivenTeeth),
                         workedText(g.drivenRpm, driven));
     calculationFraction(60, T("Velocity Ratio"), rpm, driven, workedText(g.velocityRatio, vr));
-    calculationFraction(90, T("Revolutions Ratio"), T("1"), vr, revolutions);
+    calculationFraction(90, T("Revolutions Ratio"), T("1"), vrFactor, revolutions);
     const int cspeed = fraction(10, 120, T("Speed Ratio"), true, number(MeshDrivenTeeth), number(MeshDriverTeeth), c);
     fractionThen(cspeed + 10, 120, T("or"), false, rpm, driven, c, workedText(g.velocityRatio, vr + T(" : 1")));
 }

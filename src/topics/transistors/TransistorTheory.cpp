@@ -61,6 +61,12 @@ QString gainText(double v) {
     return values::DecimalText(v, 1);
 }
 
+// A ratio of the hybrid page: below 0.0005, where the decimal text falls back on the general form (.0004050223, no
+// zero before the point), the worked form with its leading zero (0.000405022).
+QString ratioText(double v) {
+    return v != 0 && std::fabs(v) < 0.0005 ? values::RoundedWorkedText(v) : D(v);
+}
+
 
 QString frequencyText(double v) {
     return values::FrequencyText(v, 0);
@@ -1087,14 +1093,15 @@ void TransistorTheory::HybridPage() {
     subText(420, 50, T("Isub(b) = ") + CurrentText(ib), 9);
     subText(420, 65, T("Isub(c) = ") + CurrentText(ic), 12);
     if (h.input) subText(420, 80, T("hsub(ie) = ") + ResistanceText(*h.input), 2);
-    if (h.forward) subText(420, 95, T("hsub(fe) = ") + D(*h.forward), 6);
+    if (h.forward) subText(420, 95, T("hsub(fe) = ") + ratioText(*h.forward), 6);
     if (h.output) subText(420, 110, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
-    if (h.reverse) subText(420, 125, T("hsub(re) = ") + D(*h.reverse), 1);
+    if (h.reverse) subText(420, 125, T("hsub(re) = ") + ratioText(*h.reverse), 1);
     // The source and the generator, hre times Vce and hfe times Ib, where their parameters exist.
     const double source = h.reverse.value_or(0) * vce, generator = h.forward.value_or(0) * ib;
     if (h.reverse) subText(subText(420, 160, T("hsub(re)"), 1), 160, T("Vsub(ce) = ") + VoltageText(source), 1);
     if (h.forward) subText(subText(420, 180, T("hsub(fe)"), 6), 180, T("Isub(b) = ") + CurrentText(generator), 6);
     if (h.outputResistance) subText(420, 200, T("Rsub(out) = ") + ResistanceText(*h.outputResistance), 4);
+    else if (ic == 0) subText(420, 200, T("Rsub(out) ") + infiniteResult(), 4);
 
     // The simplified circuit.
     box(0, 173, 216, 14, 28, 0, drawing::kBox);
@@ -1113,9 +1120,9 @@ void TransistorTheory::HybridPage() {
     subText(kGeneratorIbX, 225, T("Isub(b)"), 6);
     text(100, 265, T("Approximated circuit simplification."), 0, 8, true, 1);
     int end = fraction(390, 260, T("Current Gain"), true, T("Ic"), T("Ib"), 8);
-    if (h.forward) text(end + 10, 260, T("= ") + D(*h.forward), 8);
+    if (h.forward) text(end + 10, 260, T("= ") + ratioText(*h.forward), 8);
     end = fraction(390, 285, T("Voltage Gain"), true, T("Vce"), T("Vbe"), 8);
-    if (h.voltageGain) text(end + 10, 285, T("= ") + D(*h.voltageGain), 8);
+    if (h.voltageGain) text(end + 10, 285, T("= ") + ratioText(*h.voltageGain), 8);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -1133,17 +1140,23 @@ void TransistorTheory::HybridPage() {
         subText(subText(10, 50, T("hsub(fe)"), c), 50,
                 T("Isub(b) = ") + f[0] + T(" ") + x + T(" ") + f[1] + T(" = ") + CurrentText(generator), c);
     }
+    // With no collector current the output is an open circuit, of infinite resistance; with no base current the
+    // current gain has no value: the lines say so.
     if (h.outputResistance) {
         const auto f = shownFactors<2>({vce, ic}, quotient, *h.outputResistance, ResistanceText);
         calculationFraction(75, T("Rsub(out)"), f[0], f[1], T("= ") + ResistanceText(*h.outputResistance));
+    } else if (ic == 0) {
+        calculationFraction(75, T("Rsub(out)"), N(vce), N(ic), infiniteResult());
     }
     if (h.forward) {
-        const auto f = shownFactors<2>({ic, ib}, quotient, *h.forward, D);
-        calculationFraction(105, T("Current Gain"), f[0], f[1], T("= ") + D(*h.forward));
+        const auto f = shownFactors<2>({ic, ib}, quotient, *h.forward, ratioText);
+        calculationFraction(105, T("Current Gain"), f[0], f[1], T("= ") + ratioText(*h.forward));
+    } else if (ib == 0) {
+        calculationFraction(105, T("Current Gain"), N(ic), N(ib), notWorked());
     }
     if (h.voltageGain) {
-        const auto f = shownFactors<2>({vce, vbe}, quotient, *h.voltageGain, D);
-        calculationFraction(135, T("Voltage Gain"), f[0], f[1], T("= ") + D(*h.voltageGain));
+        const auto f = shownFactors<2>({vce, vbe}, quotient, *h.voltageGain, ratioText);
+        calculationFraction(135, T("Voltage Gain"), f[0], f[1], T("= ") + ratioText(*h.voltageGain));
     }
 }
 

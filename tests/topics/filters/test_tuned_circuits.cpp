@@ -10,6 +10,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "topics/filters/TunedCircuits.h"
+#include "pagedump/LayoutCheck.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
@@ -47,8 +48,8 @@ private slots:
                                                   "XL = 173.21R"}
                                    // Pi and the factors carry the digits each result needs.
                                    << QStringList{"w = 2" + kTimes + "3.141593" + kTimes + "9188.815 = 57735.03",
-                                                  "2" + kTimes + "3.141593 " + kTimes.trimmed() + "    0.003" + kTimes +
-                                                      "1E-07",
+                                                  "2" + kTimes + "3.141593" + kTimes.chopped(1),
+                                                  "0.003" + kTimes + "1E-07",
                                                   "= 9188.81 = 9.19kHz", "= 173.21 = 173.21R"};
         QTest::newRow("series")
             << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
@@ -278,6 +279,28 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, button, entry));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
+    // The working of f: its root sign stands after the shown digits of pi and over L x C, whatever digits pi needs.
+    void resonanceRootClearOfItsFigures_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("defaults: pi to 3.141593, the root sign ran through its digits") << 0 << 0 << "0.1";
+        QTest::newRow("10H: pi to 3.1416, the root sign ran through its digits") << 0 << 1 << "10";
+        QTest::newRow("100pF: pi to 3.1415927") << 0 << 0 << "0.0001";
+        QTest::newRow("series page at 100pF") << 1 << 1 << "0.0001";
+    }
+    void resonanceRootClearOfItsFigures() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        for (const QString& finding : pagedump::layoutFindings(w->Calcbox.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
     }
 
     void acceptorQ_data() {

@@ -264,8 +264,13 @@ private slots:
         QTest::newRow("cosine at 90") << 2 << 1 << "90" << QStringList{u("= 0 × 75.00"), "= 0cm"};
         QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
         QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
-        QTest::newRow("radians from 0.0082 degrees: 0.008 x pi / 180 is .000139626, the shown factors give the shown result")
-            << 4 << 0 << "0.0082" << QStringList{u("0.0082 × pi"), u("= .000143117")};
+        QTest::newRow("radians from 0.0082 degrees: 0.008 x pi / 180 is 0.000139626, the shown factors give the shown "
+                      "result, with its leading zero, was .000143117")
+            << 4 << 0 << "0.0082" << QStringList{u("0.0082 × pi"), u("= 0.000143117")};
+        // 0.016 degrees are 0.000279253 radians: the shown value with its leading zero and six figures, not the
+        // .0002792527 of the general form.
+        QTest::newRow("radians from 0.016 degrees, with its leading zero, was .0002792527")
+            << 4 << 0 << "0.016" << QStringList{u("0.016 × pi"), u("= 0.000279253"), "Radians = 0.000279253"};
         QTest::newRow("radians with three decimals")
             << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 180 / pi"), u("= 70.70°")};
         // An amplitude and an angle of three decimals are written with all their digits: 0.7071 × 75.123 is 53.12.

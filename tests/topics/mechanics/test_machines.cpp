@@ -314,6 +314,10 @@ private slots:
             << 8 << 1 << "12.345" << QStringList{"Load = 4 " + x + " 12.345 = 49.38 = 49.38N"};
         QTest::newRow("belt, driven 7.3: 300 x 0.714 is 214.20, the shown factors give the shown result")
             << 9 << 2 << "7.3" << QStringList{"Driven speed = 300 " + x + " 0.7143 = 214.29 r.p.m."};
+        // Driver 60 teeth, driven 40: the driven gear turns 1.5 times per driver turn, 1.50 : 1, not 1 : 1.50; and
+        // 1 / 0.67 is 1.49, the velocity ratio carries the digits of the shown 1.50.
+        QTest::newRow("gearing, driver 60 teeth: revolutions ratio 1.50 : 1, was written 1 : 1.50, the reverse")
+            << 10 << 1 << "60" << QStringList{"0.667", "= 1.50 : 1"};
         QTest::newRow("gear train, I1 47 teeth: 120 / 2.26 is 53.10, the shown factors give the shown result")
             << 12 << 2 << "47" << QStringList{"2.256", "= 53.19 r.p.m."};
         QTest::newRow("components, force A 12.345: 12.35 x Cos 20 is 11.6052, the shown factors give the shown result")
@@ -1154,6 +1158,70 @@ private slots:
                                         .arg(op.radius)));
         QVERIFY2(pagedump::layoutFindings(p).filter("outside:").isEmpty(),
                  qPrintable(pagedump::layoutFindings(p).join(" | ")));
+    }
+
+    // The two meshed gears stay inside the picture and off the formulas above and below them, and their labels stay
+    // readable, whatever the teeth: a 60-tooth driver was drawn 222 units across its centre, over the formulas and
+    // past the picture's left edge, and a 15-tooth wheel's yellow labels ran onto the white.
+    void meshedGearsClearTheFormulas_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("driver 60, driven 60: both drawn at half size, were over every formula")
+            << QStringList{"1=60", "2=60"};
+        QTest::newRow("driver 60, driven 15 at 1450 r.p.m.: the small wheel's labels below it")
+            << QStringList{"0=1450", "1=60", "2=15"};
+        QTest::newRow("driver 15, driven 60") << QStringList{"1=15", "2=60"};
+        QTest::newRow("driver 15, driven 15: labels below both wheels") << QStringList{"1=15", "2=15"};
+        QTest::newRow("driver 30, driven 45") << QStringList{"1=30", "2=45"};
+        QTest::newRow("driver 17, driven 20: labels below the driver, above the velocity ratio")
+            << QStringList{"1=17", "2=20"};
+        QTest::newRow("driver 18 at 9999 r.p.m.") << QStringList{"0=9999", "1=18"};
+        QTest::newRow("driver 15, driven 40: its teeth ran into the velocity ratio's = 2.67") << QStringList{"1=15"};
+        QTest::newRow("driver 16, driven 60: its teeth ran into the velocity ratio's = 3.75")
+            << QStringList{"1=16", "2=60"};
+        QTest::newRow("9999 r.p.m.: the teeth ran into the driven speed's = 4999.50") << QStringList{"0=9999"};
+    }
+    void meshedGearsClearTheFormulas() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(10);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* p = w->Picture1;
+        const QRectF frame(0, 0, p->ScaleWidth(), p->ScaleHeight());
+        QList<QPolygonF> teeth;
+        for (const picture::DrawOp& op : p->drawLog())
+            if (op.kind == picture::DrawOp::Polygon) {
+                QVERIFY2(frame.contains(op.points.boundingRect()), "a tooth outside the picture");
+                teeth << op.points;
+            }
+        QVERIFY(!teeth.isEmpty());
+        QList<const picture::DrawOp*> hubs;
+        for (const picture::DrawOp& op : p->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.start == 0 && op.end == 0) hubs << &op;
+        const auto onAHub = [&hubs](const QRectF& box) {
+            for (const picture::DrawOp* hub : hubs) {
+                const QPointF c = hub->p1;
+                bool inside = true;
+                for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                    inside = inside && std::hypot(corner.x() - c.x(), corner.y() - c.y()) <= hub->radius;
+                if (inside) return true;
+            }
+            return false;
+        };
+        const QColor yellow(255, 255, 0);
+        for (const picture::DrawOp* op : p->texts()) {
+            if (op->text.trimmed().isEmpty()) continue;
+            const QRectF box = QRectF(op->p1, QSizeF(picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text),
+                                                     picture::textPixelHeight(op->fontName, op->fontSize, op->bold)))
+                                   .adjusted(1, 3, -1, -3);
+            // The labels in yellow stand on their own wheel's hub; every other text keeps off every tooth.
+            if (op->colour == yellow) {
+                QVERIFY2(onAHub(box), qPrintable(op->text + " off its hub"));
+                continue;
+            }
+            for (const QPolygonF& tooth : teeth)
+                QVERIFY2(!tooth.intersects(QPolygonF(box)), qPrintable(op->text + " on a tooth"));
+        }
     }
 
     // The triangle of forces keeps its vectors and labels off the examples and the note, and its triangle inside

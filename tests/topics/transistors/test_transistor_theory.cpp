@@ -418,8 +418,14 @@ private slots:
         // 1.03 x 12 is 12.36V, the source 12.35V needs hre's 1.029.
         QTest::newRow("hybrid source voltage: the shown factors give the shown result")
             << 9 << 0 << "12.345" << QStringList{" = 1.029" + x + "12 = 12.35V"};
-        QTest::newRow("hybrid current gain at Ib 12.345A: the shown factors give the shown result")
-            << 9 << 2 << "12.345" << QStringList{"12.345", "= .0004050223"};
+        QTest::newRow("hybrid current gain at Ib 12.345A: the shown factors give the shown result, with its leading "
+                      "zero, was .0004050223")
+            << 9 << 2 << "12.345" << QStringList{"12.345", "= 0.000405022"};
+        // No base current: the current gain Ic / 0 has no value; no collector current: the output is open, Vce / 0.
+        QTest::newRow("hybrid current gain at Ib 0: cannot be worked, the line was left out")
+            << 9 << 2 << "0" << QStringList{"Current Gain =", "cannot be worked: division by zero"};
+        QTest::newRow("hybrid Rout at Ic 0: an open output, infinite, the line was left out")
+            << 9 << 3 << "0" << QStringList{"= \u221E"};
         // 2400 x 12.35 / 2412.35 is 12.29R, the load 12.28R.
         QTest::newRow("equivalent circuit load: the shown factors give the shown result")
             << 10 << 2 << "12.345" << QStringList{"2400" + x + "12.345", "2400 + 12.345", "= 12.28R"};
