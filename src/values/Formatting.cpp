@@ -287,8 +287,9 @@ QString NumberText(double value, int fullForm) {
         roundOnce(m, d, d.point + 3);
         t = positional(d, true, 0);
     }
-    // Below 0.0001 the general form, to the seven significant figures a rounded text shows.
-    if (vb::Val(t) < 0.0001) t = generalOf(m, 7, true).trimmed();
+    // Below 0.0001 the general form, to the seven significant figures a rounded text shows, with the leading zero
+    // every other number has (0.0002112407, not .0002112407).
+    if (vb::Val(t) < 0.0001) t = generalOf(m, 7, false);
     return bracketed(negative, t);
 }
 

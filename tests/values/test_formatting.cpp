@@ -216,8 +216,8 @@ private slots:
         row("num 0.0123", "NumberText", 0.0123, 0, false, "0.012");
         row("num 0.003", "NumberText", 0.003, 0, false, "0.003");
         row("num 0.0005 rounds up", "NumberText", 0.0005, 0, false, "0.001");
-        row("num 0.00049", "NumberText", 0.00049, 0, false, ".00049");
-        row("num 0.0004", "NumberText", 0.0004, 0, false, ".0004");
+        row("num 0.00049, with its leading zero (was .00049)", "NumberText", 0.00049, 0, false, "0.00049");
+        row("num 0.0004", "NumberText", 0.0004, 0, false, "0.0004");
         row("num 0.00004", "NumberText", 0.00004, 0, false, "4E-05");
         row("num -3.3", "NumberText", -3.3, 0, false, "(-3.30)");
         // Worked in double precision: every digit a result shows is the value's own.
@@ -227,7 +227,7 @@ private slots:
         row("V near-equal difference", "VoltageText", 230 - 229.977, 0, false, "23mV");
         row("money simple interest", "MoneyText", 123456.78 + 123456.78 * 0.0525 * 7, 0, false, "£168827.15");
         row("money beyond seven digits", "MoneyText", 987654.32 + 987654.32 * 0.065 * 25, 0, false, "£2592592.59");
-        row("num -0.0004", "NumberText", -0.0004, 0, false, "(-.0004)");
+        row("num -0.0004", "NumberText", -0.0004, 0, false, "(-0.0004)");
         row("num 1", "NumberText", 1.0, 0, false, "1");
         row("num whole -360", "NumberText", -360.0, 0, false, "(-360)");
         row("num whole fifteen digits", "NumberText", 999999999999999.0, 0, false, "999999999999999");

@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("lines");
-        QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= .0002861023"}
+        QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= 0.0002861023"}
                                   << QList<int>{100, 145, 190};
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
                                  << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}

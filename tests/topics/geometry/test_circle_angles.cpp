@@ -385,7 +385,7 @@ private slots:
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result, "
                       "the radius written 0.0082, not .0082")
-            << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  0.0082 ×  0.0082"), u("= .0002112407cm²")};
+            << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  0.0082 ×  0.0082"), u("= 0.0002112407cm²")};
         QTest::newRow("radius, diameter 0.001: the diameter written 0.001cm, not .001cm")
             << 0 << 0 << "0.001" << QStringList{u("0.001cm"), u("= 0.0005cm")};
         // 200 sin 34.75° = 114.0 cm: A at 35.5° spans 69.5° to B, not the whole 69° (113 cm).

@@ -122,7 +122,7 @@ private slots:
             << 0 << QStringList{"100", "0.0082"}
             << QStringList{u("Area of Base = 3.1415927 × 0.0041²"), u("= 5.281017E-05cm²")};
         QTest::newRow("sphere 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
-            << 1 << QStringList{"0.0082"} << QStringList{u("Surface Area =  4 × 3.141593 × 0.0041² = .0002112407cm²")};
+            << 1 << QStringList{"0.0082"} << QStringList{u("Surface Area =  4 × 3.141593 × 0.0041² = 0.0002112407cm²")};
         QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
                                      << QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")};
         QTest::newRow("sphere in square metres")

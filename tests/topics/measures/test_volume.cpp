@@ -63,13 +63,13 @@ private slots:
         QTest::newRow("prism 7.3 cm: the shown factors give the shown result")
             << 1 << 0 << "7.3" << u("Volume = 26.645 × 4 = 106.58cm³");
         QTest::newRow("cylinder radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
-            << 0 << 0 << "0.0082" << u("End Area = 3.141593 × 0.0082² = .0002112407cm²");
+            << 0 << 0 << "0.0082" << u("End Area = 3.141593 × 0.0082² = 0.0002112407cm²");
         QTest::newRow("prism base 12.345: 12.35 x 12.35 / 2 is 76.26, the shown factors give the shown result")
             << 1 << 0 << "12.345" << u("12.345 × 12.345");
         QTest::newRow("pyramid height 12.345: 25 x 12.35 / 3 is 102.92, the shown factors give the shown result")
             << 2 << 1 << "12.345" << u("× 25 × 12.345 = 102.88cm³");
         QTest::newRow("cone radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
-            << 3 << 0 << "0.0082" << u("base area = 3.141593 × 0.0082² = .0002112407cm²");
+            << 3 << 0 << "0.0082" << u("base area = 3.141593 × 0.0082² = 0.0002112407cm²");
         // 0.0161866 x 0.02944 / 3 is .0001588445cm³: the base area's further digit gives the shown .0001588449cm³.
         QTest::newRow("cone radius 0.07178, height 0.02944: the base area carries the digits the volume needs")
             << 3 << 0 << "0.07178|0.02944" << u("Volume = 0.01618664 ×");

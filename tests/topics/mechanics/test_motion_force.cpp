@@ -747,7 +747,7 @@ private slots:
             << 7 << 0 << "0.035983" << QStringList{"0.035983 " + x + " 9.81"};
         // 0.471 / 1832.30 is .0002570540: the extension as typed gives the shown strain.
         QTest::newRow("strain, extension 0.47073: the extension as typed gives the shown strain")
-            << 8 << 0 << "1832.3|0.47073" << QStringList{"0.47073", "= .0002569066"};
+            << 8 << 0 << "1832.3|0.47073" << QStringList{"0.47073", "= 0.0002569066"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);

@@ -411,7 +411,7 @@ private slots:
         QTest::newRow("two-port conductance at Vout 12.345V: the shown factors give the shown result")
             << 8 << 1 << "12.345" << QStringList{"12.345", "= 405.02\u00b5S"};
         QTest::newRow("two-port current gain at Iin 12.345A: the shown factors give the shown result")
-            << 8 << 2 << "12.345" << QStringList{"12.345", "= .0004050223"};
+            << 8 << 2 << "12.345" << QStringList{"12.345", "= 0.0004050223"};
         // Iin 0 is an open input: Vin / 0 is an infinite hi, Iout / 0 no gain, where both lines had been left out.
         QTest::newRow("two-port at Iin 0: hi is infinite and hf cannot be worked, not left out")
             << 8 << 2 << "0" << QStringList{"= \u221E", "cannot be worked: division by zero", "1.50", "0.005"};
