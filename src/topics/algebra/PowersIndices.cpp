@@ -215,7 +215,9 @@ std::optional<QString> powerText(double value) {
     QString shown = *text;
     shown.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     if (double(vb::Val(shown)) == double(value)) return text;
-    const QString digits = values::PlainText(double(std::fabs(value))).trimmed();
+    QString digits = values::PlainText(double(std::fabs(value))).trimmed();
+    // With the leading zero every other number on the page has (0.00462962962962963 for 6 to the -3).
+    if (digits.startsWith(QLatin1Char('.'))) digits.prepend(QLatin1Char('0'));
     return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 

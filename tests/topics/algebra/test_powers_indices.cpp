@@ -93,7 +93,7 @@ private slots:
             << 4 << c + "Multiplying and Dividing Standard Form or Index (SI) Numbers."
             << QStringList{"Index i1=4", "Index i2=2", "Index i3=5", "Index i4=(-3)"}
             << QStringList{"n1",     "= 3",        "= 6",
-                           "(-3)",   u("81 × 25"), u("32768 ÷ .00462962962962963"),
+                           "(-3)",   u("81 × 25"), u("32768 ÷ 0.00462962962962963"),
                            "2025",   "7077888",    "First calculate the value of each base to the power of the index.",
                            u("× n2")}
             << QStringList{} << "Base Values";
@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= 0.0002861023"}
                                   << QList<int>{100, 145, 190};
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
-                                 << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}
+                                 << QStringList{u("9 × 25"), u("0.125 ÷ 0.0277777777777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
         // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave; the
         // fraction above it carries the figures that give it (0.0101 / 13.32 would be 0.000758).
@@ -329,7 +329,7 @@ private slots:
             << QList<int>{100};
         QTest::newRow("n3 of 0: 2025 over a quotient of 0, the page says it cannot be worked")
             << true << QStringList{"2=0"} << 200.0
-            << QStringList{u("0 ÷ .00462962962962963"), "2025", "0", "= cannot be worked: division by zero"}
+            << QStringList{u("0 ÷ 0.00462962962962963"), "2025", "0", "= cannot be worked: division by zero"}
             << QList<int>{100, 145, 190};
     }
     // 0⁰ has no agreed value on this page as on the page of one power: the working stops at the powers.
@@ -359,9 +359,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 81.0 << "81";
         QTest::newRow("two decimals hold it") << 0.25 << "0.25";
-        QTest::newRow("an eighth") << 0.125 << ".125";
-        QTest::newRow("6 to the power -3") << 1.0 / 216 << ".00462962962962963";
-        QTest::newRow("negative") << -0.125 << "(-.125)";
+        QTest::newRow("an eighth, with its leading zero (was .125)") << 0.125 << "0.125";
+        QTest::newRow("6 to the power -3") << 1.0 / 216 << "0.00462962962962963";
+        QTest::newRow("negative") << -0.125 << "(-0.125)";
         QTest::newRow("1.5 cubed") << 3.375 << "3.375";
     }
     void powerTexts() {
