@@ -283,6 +283,29 @@ private slots:
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("RA0/AN0 V"));
     }
 
+    // The RA3 pin is labelled with one voltage: the reference's, unless RA3 is the selected input.
+    void referencePinLabel_data() {
+        QTest::addColumn<QString>("adcon0");
+        QTest::addColumn<QString>("adcon1");
+        QTest::addColumn<bool>("referenceShown");
+        QTest::newRow("defaults: RA2 selected, RA3 keeps its voltage") << "53" << "00" << true;
+        QTest::newRow("RA3 is the external reference") << "53" << "01" << true;
+        QTest::newRow("RA3 selected with VDD reference: the pin is at VIN, not 3.20V") << "5B" << "00" << false;
+        QTest::newRow("RA3 selected while digital: the pin is at VIN, not 3.20V") << "5B" << "03" << false;
+    }
+    void referencePinLabel() {
+        QFETCH(QString, adcon0);
+        QFETCH(QString, adcon1);
+        QFETCH(bool, referenceShown);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 1, adcon0));
+        QVERIFY(enter(w, 2, adcon1));
+        const QStringList t = texts(w->Picture1);
+        QCOMPARE(t.contains(QStringLiteral("= 3.20V")), referenceShown);
+        if (!referenceShown) QVERIFY(t.contains(QStringLiteral("4.50V")));
+    }
+
     // ---- Register pages ----
 
     void registerBits_data() {
