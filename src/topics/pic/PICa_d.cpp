@@ -11,6 +11,7 @@
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/pic/PicPress.h"
 #include "topics/pic/PicRegisterModel.h"
 #include "values/Conversions.h"
@@ -674,8 +675,11 @@ void PICa_d::DrawADConversionPage() {
         backToPicture(*this, 50, kPicYScale);
         return;
     }
+    // The reference with the digits it was entered with (3.333, not 3.33), so that the line gives its steps.
     const int f = fraction(10, 25, QString(), false, QStringLiteral("256"),
-                           c.external ? values::NumberText(ReferenceVoltage) : QStringLiteral("5"), 9);
+                           c.external ? enteredText(ReferenceVoltage, values::NumberText(ReferenceVoltage))
+                                      : QStringLiteral("5"),
+                           9);
     const int x = f + 10 +
                   text(f + 10, 25,
                        times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +
