@@ -241,6 +241,9 @@ const Element portBShared[] = {
 
 const Element portB0Elements[] = {
     {E::Text, 545, 50, "RB3:RB0"},
+    // RB0's input buffer is a Schmitt trigger while the pin is the external interrupt input.
+    {E::Text, 540, 137, "(Schmitt trigger"},
+    {E::Text, 540, 147, "for RB0/INT)"},
     {E::Dot, 550, 310, "", 9},
     {E::Text, 130, 285, "RB0/INT", 13},
     {E::Dot, 170, 302, "", 13},

@@ -11,6 +11,7 @@
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/pic/PicPress.h"
 #include "topics/pic/PicRegisterModel.h"
 #include "values/Conversions.h"
@@ -649,7 +650,9 @@ void PICa_d::DrawADConversionPage() {
     for (int k = 0; k <= 7; ++k) text(18 + 20 * k, 40, QStringLiteral("b") + QString::number(7 - k), 0);
     for (int k = 1; k <= 8; ++k) line(0, double(20 * k - 4), 55, 0, 25, 11);
     for (int k = 1; k <= 8; ++k) text(20 * k + 3, 60, c.adresBits.mid(k - 1, 1), 11, 10, true);
-    text(520, 180, QStringLiteral("= ") + values::VoltageText(ReferenceVoltage), 1);
+    // RA3 carries the reference's voltage unless it is the selected input: then the entered input voltage is on
+    // it, and one pin is not labelled with two voltages.
+    if (c.external || c.channel != 3) text(520, 180, QStringLiteral("= ") + values::VoltageText(ReferenceVoltage), 1);
     // The entered voltage after the name of the pin it is on.
     text(585, 62 + 30 * c.channel, values::VoltageText(c.inputInUse), 2);
 
@@ -672,8 +675,11 @@ void PICa_d::DrawADConversionPage() {
         backToPicture(*this, 50, kPicYScale);
         return;
     }
+    // The reference with the digits it was entered with (3.333, not 3.33), so that the line gives its steps.
     const int f = fraction(10, 25, QString(), false, QStringLiteral("256"),
-                           c.external ? values::NumberText(ReferenceVoltage) : QStringLiteral("5"), 9);
+                           c.external ? enteredText(ReferenceVoltage, values::NumberText(ReferenceVoltage))
+                                      : QStringLiteral("5"),
+                           9);
     const int x = f + 10 +
                   text(f + 10, 25,
                        times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +

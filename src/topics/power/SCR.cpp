@@ -371,10 +371,13 @@ void SCR::TimeDelayPage() {
     text(20, 260, T("Time Delay = R1 ") + times() + T(" C1 ") + times() + T(" ln(6 / (6 - 0.7))"), 6, 8, true);
 
     beginCalculation(*this);
-    text(10, 25,
-         T("Time Delay = ") + N(DelayResistance) + T(" ") + times() + T(" ") + N(DelayCapacitance) + T(" ") +
-             times() + T(" ln(6 / 5.3) = ") + N(delay) + T(" = ") + values::TimeText(delay),
-         kCalculationColour);
+    // R1 and C1 with the digits they were entered with (99999µF is 0.099999, not 0.100), so that the shown factors
+    // give the shown delay; a long line is fitted to the box.
+    workedLine(10, 25,
+               T("Time Delay = ") + enteredText(DelayResistance) + T(" ") + times() + T(" ") +
+                   enteredText(DelayCapacitance) + T(" ") + times() + T(" ln(6 / 5.3) = ") + N(delay) + T(" = ") +
+                   values::TimeText(delay),
+               kCalculationColour);
 }
 
 void SCR::PhaseControlPage() {

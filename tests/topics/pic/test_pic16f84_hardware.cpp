@@ -544,6 +544,25 @@ private slots:
         QCOMPARE(found, junction);
     }
 
+    // RB0's input buffer is a Schmitt trigger when the pin is the external interrupt input; RB7:RB4 have TTL
+    // buffers only.
+    void portBInterruptInputBuffer_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("schmitt");
+        QTest::newRow("RB3:RB0: RB0/INT is a Schmitt trigger input, not TTL") << 10 << true;
+        QTest::newRow("RB7:RB4: TTL input buffers") << 11 << false;
+    }
+    void portBInterruptInputBuffer() {
+        QFETCH(int, page);
+        QFETCH(bool, schmitt);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        const QStringList t = texts(w->Picture1);
+        QVERIFY(t.contains(QStringLiteral("TTL")));
+        QCOMPARE(t.contains(QStringLiteral("(Schmitt trigger")), schmitt);
+        QCOMPARE(t.contains(QStringLiteral("for RB0/INT)")), schmitt);
+    }
+
     // The OPTION register's bit names stand each on its own cell, and the PSA line from the middle of the PSA cell
     // runs down between T0SE and PS2 without touching either.
     void prescalerBitNamesClearOfThePsaLine_data() {

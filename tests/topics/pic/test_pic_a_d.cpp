@@ -283,6 +283,55 @@ private slots:
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("RA0/AN0 V"));
     }
 
+    // The RA3 pin is labelled with one voltage: the reference's, unless RA3 is the selected input.
+    void referencePinLabel_data() {
+        QTest::addColumn<QString>("adcon0");
+        QTest::addColumn<QString>("adcon1");
+        QTest::addColumn<bool>("referenceShown");
+        QTest::newRow("defaults: RA2 selected, RA3 keeps its voltage") << "53" << "00" << true;
+        QTest::newRow("RA3 is the external reference") << "53" << "01" << true;
+        QTest::newRow("RA3 selected with VDD reference: the pin is at VIN, not 3.20V") << "5B" << "00" << false;
+        QTest::newRow("RA3 selected while digital: the pin is at VIN, not 3.20V") << "5B" << "03" << false;
+    }
+    void referencePinLabel() {
+        QFETCH(QString, adcon0);
+        QFETCH(QString, adcon1);
+        QFETCH(bool, referenceShown);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 1, adcon0));
+        QVERIFY(enter(w, 2, adcon1));
+        const QStringList t = texts(w->Picture1);
+        QCOMPARE(t.contains(QStringLiteral("= 3.20V")), referenceShown);
+        if (!referenceShown) QVERIFY(t.contains(QStringLiteral("4.50V")));
+    }
+
+    // The worked line's figures give its steps at the values entered.
+    void workedLineFigures_data() {
+        QTest::addColumn<QString>("vref");
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("Vref 3.333 stays 3.333, not 3.33: 256 / 3.333 x 2.345 is 180.11")
+            << "3.333" << "2.345" << "3.333" << QString::fromUtf8("\u00d72.345 = 180.11 \u2192 180 = binary '");
+        QTest::newRow("page example: 256 / 3.60 x 2.3 is 163.56")
+            << "3.6" << "2.3" << "3.60" << QString::fromUtf8("\u00d72.3 = 163.56 \u2192 163 = binary '");
+    }
+    void workedLineFigures() {
+        QFETCH(QString, vref);
+        QFETCH(QString, vin);
+        QFETCH(QString, denominator);
+        QFETCH(QString, working);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 2, QStringLiteral("01")));
+        QVERIFY(enter(w, 3, vref));
+        QVERIFY(enter(w, 0, vin));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(denominator), qPrintable(calc.join(u'|')));
+        QVERIFY2(calc.contains(working), qPrintable(calc.join(u'|')));
+    }
+
     // ---- Register pages ----
 
     void registerBits_data() {

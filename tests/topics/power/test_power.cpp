@@ -599,6 +599,9 @@ private slots:
                                  << "Time Delay = 1000000" + x + "0.0001" + ln + "12.41 = 12.41s";
         QTest::newRow("magnitude") << "-1000" << "" << "Time Delay = 1.24ms"
                                    << "Time Delay = 1000" + x + "1E-05" + ln + "0.00124 = 1.24ms";
+        QTest::newRow("99999uF is 0.099999 F, not 0.100: the factors give 12405140.80")
+            << "999999999" << "99999" << "Time Delay = 3445.87hours"
+            << "Time Delay = 999999999" + x + "0.099999" + ln + "12405140.80 = 3445.87hours";
     }
     void timeDelay() {
         QFETCH(QString, resistance);
