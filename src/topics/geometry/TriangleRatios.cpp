@@ -441,12 +441,12 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
 }
 
 // The mark of the angle at the corner (250, 260), from a degree above the adjacent side to the hypotenuse. Below a
-// degree it starts a hair above the side: a start past the end would draw the arc the long way round, a whole
-// circle about the corner.
+// degree it starts halfway into the angle: a start past the end would draw the arc the long way round, a whole
+// circle about the corner, and a start of 0 asks for the whole circle too.
 void TriangleRatios::angleArc(double radius, int colour) {
     if (TriangleAngle == 0) return;
-    const double start = TriangleAngle > 1 ? radians(1) : kArcFromZero;
-    circle(0, 250, 260, radius, colour, 1, start, radians(TriangleAngle));
+    const double end = radians(TriangleAngle);
+    circle(0, 250, 260, radius, colour, 1, TriangleAngle > 1 ? radians(1) : end / 2, end);
 }
 
 void TriangleRatios::DrawAngleFromSides(int page) {

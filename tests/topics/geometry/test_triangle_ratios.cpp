@@ -393,6 +393,8 @@ private slots:
         QTest::newRow("opposite from an angle of 0.5: the arc was a whole circle") << 4 << QStringList{"1=0.5"}
                                                                                    << 0.5;
         QTest::newRow("opposite from an angle of exactly 1") << 4 << QStringList{"1=1"} << 1.0;
+        QTest::newRow("sine 0.001 over 99999 is 5.7E-07: the arc was a whole circle")
+            << 1 << QStringList{"1=99999", "0=0.001"} << 5.7296e-7;
     }
     void cornerArcSpansItsAngle() {
         QFETCH(int, page);
@@ -402,7 +404,7 @@ private slots:
         TriangleRatios* w = open(page);
         for (const QString& e : entries)
             QVERIFY(pagecheck::enterValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
-        QVERIFY(pagecheck::near(w->TriangleAngle, degrees, 0.005));
+        QVERIFY(pagecheck::near(w->TriangleAngle, degrees, degrees < 0.01 ? degrees * 1e-3 : 0.005));
         int arcs = 0;
         for (const auto& op : w->Picture1->drawLog()) {
             if (op.kind != picture::DrawOp::Circle) continue;
