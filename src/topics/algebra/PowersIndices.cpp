@@ -392,12 +392,15 @@ void PowersIndices::IndexRulePage(int page) {
     text(150, 120, u(" = ") + B, d.indexColour, 10, true);
     next(d.indexGap, 115, rounded(double(S)), d.indexColour, 8, true);
 
+    // On a zero base the index 0 writes no product: 0⁰ is neither 0 nor 1, and the line after it says why the
+    // powers have no value, in the product's place.
+    const bool zeroPower = S == 0 && BaseNumber == 0;
     const QString P = productOnLine(B, std::abs(S), 150);
     if (S < 0)
         fraction(150, 160, QString(), true, u("1"), P, d.productColour, 10, true);
     else if (S == 0 && BaseNumber != 0)
         text(150, 160, u(" = 1"), d.productColour, 10, true);
-    else
+    else if (!zeroPower)
         text(150, 160, u(" = ") + P, d.productColour, 10, true);
     // 0 to a negative power is 1 over 0, and dividing by a positive power of 0 divides by 0: the powers as written
     // have no value, whatever their added indices give (0⁻² × 0² × 0⁵ is not 0⁵), and the line says so.
@@ -407,10 +410,11 @@ void PowersIndices::IndexRulePage(int page) {
         (S < 0 || IndexI1 < 0 || (dividing ? IndexI2 != 0 || IndexI3 != 0 : IndexI2 < 0 || IndexI3 < 0));
     // A zero index on a zero base is 0⁰, which has no agreed value either.
     const bool zeroIndex = BaseNumber == 0 && (IndexI1 == 0 || IndexI2 == 0 || IndexI3 == 0);
+    const int failedAt = zeroPower ? 160 : 200;
     if (undefined)
-        text(150, 200, u(" = ") + notWorked(), d.decimalColour, 10, true);
+        text(150, failedAt, u(" = ") + notWorked(), d.decimalColour, 10, true);
     else if (zeroIndex)
-        text(150, 200, u(" = ") + zeroToTheZero(), d.decimalColour, 10, true);
+        text(150, failedAt, u(" = ") + zeroToTheZero(), d.decimalColour, 10, true);
     else if (S > 0 || !d.decimalForPositiveOnly)
         if (const std::optional<double> power = indexPower(BaseNumber, S))
             text(150, 200, u(" = ") + signSpaced(*power), d.decimalColour, 10, true);

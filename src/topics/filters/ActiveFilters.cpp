@@ -276,7 +276,8 @@ void ActiveFilters::LowPassBufferFilterPage() {
     arrowRight(300, 270, 0, 7);
     arrowUp(100, 190, 0, 7);
     text(68, 190, QStringLiteral("Vin"), 6);
-    text(35, 210, QStringLiteral("Vin ") + times() + QStringLiteral(" 0.707"), 6);
+    // Clear of the response's vertical axis at x 100, where the passive filters' sketches set it.
+    text(25, 210, QStringLiteral("Vin ") + times() + QStringLiteral(" 0.707"), 6);
     text(55, 222, QStringLiteral("= -3dB"), 6);
     text(280, 275, QStringLiteral("Freq"), 2);
     text(120, 275, QStringLiteral("Pass Band"), 1);

@@ -426,7 +426,7 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
         // Too flat for two lines inside: the hypotenuse's name above it, the angle's letter above its corner.
         centredText(vb::cint(a / 2 + 250), vb::cint(260 - std::fabs(o) / 2 - 22), QStringLiteral("hypotenuse"), 9);
         text(vb::cint(250 + a / 5), vb::cint(260 - std::fabs(o) / 5 - 16), phi(), colour);
-        if (TriangleAngle != 0) circle(0, 250, 260, a / 3, colour, 1, radians(1), radians(TriangleAngle));
+        angleArc(a / 3, colour);
         return;
     }
     const int right = vb::cint(a / 2 + 246);
@@ -437,7 +437,16 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     const double half = radians(double(TriangleAngle) / 2);
     const double reach = std::max({std::fabs(a) / 5, 18.0, std::sin(half) > 0 ? 9 / std::sin(half) : 18.0});
     text(vb::cint(250 + reach * std::cos(half) - 3), vb::cint(260 - reach * std::sin(half) - 6), phi(), colour);
-    if (TriangleAngle != 0) circle(0, 250, 260, a / 3, colour, 1, radians(1), radians(TriangleAngle));
+    angleArc(a / 3, colour);
+}
+
+// The mark of the angle at the corner (250, 260), from a degree above the adjacent side to the hypotenuse. Below a
+// degree it starts halfway into the angle: a start past the end would draw the arc the long way round, a whole
+// circle about the corner, and a start of 0 asks for the whole circle too.
+void TriangleRatios::angleArc(double radius, int colour) {
+    if (TriangleAngle == 0) return;
+    const double end = radians(TriangleAngle);
+    circle(0, 250, 260, radius, colour, 1, TriangleAngle > 1 ? radians(1) : end / 2, end);
 }
 
 void TriangleRatios::DrawAngleFromSides(int page) {

@@ -33,6 +33,8 @@ private:
     // The right-angled triangle of the ratio pages, drawn to scale from the two legs in the page's colour; it
     // stores the angle the legs make. Without an adjacent side it draws nothing.
     void DrawRatioTriangle(int colour, bool angleGiven);
+    // The arc marking the angle at the triangle's corner.
+    void angleArc(double radius, int colour);
 };
 
 }  // namespace topics::geometry

@@ -356,7 +356,12 @@ void CompoundMeasures::compoundPage(int page) {
         factors.texts[1] = QString::number(double(page == 3 ? shownDivisor : b), 'E', figures - 1);
     const QString& firstFactor = factors.texts[0];
     const QString& secondFactor = factors.texts[1];
-    const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : failed;
+    // The time page works in hours; where the result reads in minutes or seconds the hours are named, so that
+    // 1 / 60 = 0.0167 hours = 1mins does not read as 0.0167 equal to 1.
+    const QString workedUnit =
+        page == 5 && !resultShown.endsWith(QStringLiteral("hours")) ? QStringLiteral(" hours") : QString();
+    const QString tail =
+        found ? QStringLiteral("= ") + N(worked) + workedUnit + " = " + resultText(result) : failed;
     switch (page) {
         case 1:
             workedLine(10, 30,

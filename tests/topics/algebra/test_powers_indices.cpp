@@ -202,6 +202,44 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // On a zero base whose indices come to 0 the line under 0⁰ is not a product "= 0": 0⁰ is neither 0 nor 1, and
+    // the reason the powers have no value stands in the product's place.
+    void zeroBaseAtIndexZero_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("reason");
+        const QString division = "= " + topics::kit::notWorked();
+        const QString zeroZero = QStringLiteral("= cannot be worked: 0 to the power 0 has no value");
+        QTest::newRow("0^7 / 0^2 / 0^5 read = 0 under 0^0: dividing by 0^2 divides by 0")
+            << 3 << QStringList{"0=0", "1=7", "2=2", "3=5"} << division;
+        QTest::newRow("0^0 / 0^0 / 0^0 read = 0 under 0^0: 0^0 has no value")
+            << 3 << QStringList{"0=0", "1=0", "2=0", "3=0"} << zeroZero;
+        QTest::newRow("0^0 x 0^0 x 0^0 read = 0 under 0^0: 0^0 has no value")
+            << 2 << QStringList{"0=0", "1=0", "2=0", "3=0"} << zeroZero;
+        QTest::newRow("0^4 x 0^-2 x 0^-2 read = 0 under 0^0: 0^-2 is 1 over 0")
+            << 2 << QStringList{"0=0", "1=4", "2=-2", "3=-2"} << division;
+    }
+    void zeroBaseAtIndexZero() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, reason);
+        testsupport::ShellFixture fx(true);
+        PowersIndices* w = open(page);
+        // Base 7 with the same indices: 7⁰ = 1 on the product's line.
+        QVERIFY(algebracheck::enterAll(w, entries.mid(1)));
+        const picture::DrawOp* one = findText(w->Picture1, QStringLiteral("= 1"));
+        QVERIFY2(one, qPrintable(joined(w->Picture1)));
+        const double productY = one->p1.y();
+        QVERIFY(algebracheck::enterAll(w, entries.mid(0, 1)));
+        // "= 0" once only, the base of the index line 0⁰ itself.
+        int zeros = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) zeros += op->text == QStringLiteral("= 0");
+        QVERIFY2(zeros == 1, qPrintable(joined(w->Picture1)));
+        const picture::DrawOp* line = findText(w->Picture1, reason);
+        QVERIFY2(line, qPrintable(joined(w->Picture1)));
+        QCOMPARE(line->p1.y(), productY);
+    }
+
     // An index is rounded halves to even and limited to 9 either way, once, with the label rewritten; an entry
     // beyond 16 bits is refused and the label shows the index in use.
     void indexLimits_data() {

@@ -1,5 +1,6 @@
 // The active filters window: its pages at the defaults and after a value change, the figures at the cut-off
-// frequency, the decade charts against the levels they must give, and the value buttons of each page.
+// frequency, the decade charts against the levels they must give, the value buttons of each page, and the sketch's
+// labels clear of its lines.
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -8,6 +9,7 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/filters/ActiveFilters.h"
 #include "values/ValueEntry.h"
@@ -307,6 +309,21 @@ private slots:
         QVERIFY(chart);
         QVERIFY(near(chart->data[0][1].toDouble(), 26.02, 0.01));
         QVERIFY(near(chart->data[0][2].toDouble(), 23.01, 0.01));
+    }
+
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("buffer defaults: the response's axis was drawn through the 7 of Vin x 0.707")
+            << "ActiveFilters" << 0 << QStringList{} << QStringList{"Vin \u00d7 0.707", "= -3dB"};
+        QTest::newRow("buffer at 12.345 V, 0.47 ohms") << "ActiveFilters" << 0 << QStringList{"0=12.345", "1=0.47"}
+                                                       << QStringList{"Vin \u00d7 0.707", "= -3dB", "12.35V"};
+        QTest::newRow("low pass defaults") << "ActiveFilters" << 1 << QStringList{}
+                                           << QStringList{"Vin \u00d7 Av", "= -3dB"};
+        QTest::newRow("high pass defaults") << "ActiveFilters" << 2 << QStringList{}
+                                            << QStringList{"Vin \u00d7 Av", "= -3dB"};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -377,6 +377,45 @@ private slots:
         VERIFY_SHOWS(w->Picture1, u("angle =  60°"));
     }
 
+    // The arc at the corner spans the angle it marks: below a degree it started past its end and ran the long way
+    // round, a whole circle about the corner over the example texts.
+    void cornerArcSpansItsAngle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("sine defaults, 36.87") << 1 << QStringList{} << 36.87;
+        QTest::newRow("cosine 12.344 over 12.345 is 0.73: the arc was a whole circle")
+            << 2 << QStringList{"1=12.345", "0=12.344"} << 0.73;
+        QTest::newRow("sine 0.1 over 10 is 0.57: the arc was a whole circle") << 1 << QStringList{"1=10", "0=0.1"}
+                                                                             << 0.57;
+        QTest::newRow("tangent 0.1 over 20 is 0.29: the arc was a whole circle") << 3 << QStringList{"0=0.1", "1=20"}
+                                                                                 << 0.29;
+        QTest::newRow("opposite from an angle of 0.5: the arc was a whole circle") << 4 << QStringList{"1=0.5"}
+                                                                                   << 0.5;
+        QTest::newRow("opposite from an angle of exactly 1") << 4 << QStringList{"1=1"} << 1.0;
+        QTest::newRow("sine 0.001 over 99999 is 5.7E-07: the arc was a whole circle")
+            << 1 << QStringList{"1=99999", "0=0.001"} << 5.7296e-7;
+    }
+    void cornerArcSpansItsAngle() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(double, degrees);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        QVERIFY(pagecheck::near(w->TriangleAngle, degrees, degrees < 0.01 ? degrees * 1e-3 : 0.005));
+        int arcs = 0;
+        for (const auto& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle) continue;
+            ++arcs;
+            const double span = std::fmod(op.end - op.start + 4 * M_PI, 2 * M_PI);
+            QVERIFY2(op.start != 0 && span <= w->TriangleAngle * M_PI / 180 + 1e-9,
+                     qPrintable(QStringLiteral("arc from %1 to %2").arg(op.start).arg(op.end)));
+        }
+        QCOMPARE(arcs, 1);
+    }
+
     void tangentAngleMarksAreArcs_data() {
         QTest::addColumn<QString>("angle");
         QTest::addColumn<int>("count");

@@ -172,6 +172,13 @@ private slots:
         QTest::newRow("speed in 0.0082 s: 125 / 2.27778E-06 is 54877995, the shown factors give the shown result")
             << 3 << "125" << "0.0082" << QStringList{"S =", "125", "2.277777778E-06", "= 54878048.78 = 54878048.78mph"};
         QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
+        // The working is in hours; a result read in minutes or seconds names them, or 0.0167 stands equal to 1.
+        QTest::newRow("time of 1 mile at 60 mph: 0.0167 hours is 1 minute, the hours named")
+            << 5 << "1" << "60" << QStringList{"T =", "1", "60", "= 0.0167 hours = 1mins"};
+        QTest::newRow("time of 3 miles at 7 mph: 0.429 hours is 25.71 minutes, the hours named")
+            << 5 << "3" << "7" << QStringList{"T =", "3", "7", "= 0.429 hours = 25.71mins"};
+        QTest::newRow("time of half a mile at 70 mph: 0.00714 hours is 25.71 seconds, the hours named")
+            << 5 << "0.5" << "70" << QStringList{"T =", "0.50", "70", "= 0.00714 hours = 25.71s"};
         // Past seven digits: 99999 g in 0.001 cm³ is 99999000 g/cm³, not the 99998990 of single precision.
         QTest::newRow("density past seven digits") << 0 << "99999" << "0.001"
                                                    << QStringList{"99999", u("= 99999000 = 99999000g/cm³")};
