@@ -673,7 +673,8 @@ void TriangleRatios::DrawTangentProperties() {
     // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it. At 0° there is no
     // angle at X to mark, and its arcs would close into a whole circle.
     const bool phiArcs = phiDegrees > 0;
-    if (phiArcs) circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
+    // A tiny angle's arc starts halfway into it: a start past its end would draw the whole circle.
+    if (phiArcs) circle(0, 150, 150, third, 4, 1, std::min(kArcFromZero, radians(phiDegrees) / 2), radians(phiDegrees));
     // The names of ø stand beyond their arcs on the bisector, those of a beside C outside its narrow angles, all
     // clear of the lines.
     const double reach = third + 6, half = phiDegrees / 2;

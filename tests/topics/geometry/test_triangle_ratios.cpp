@@ -1,5 +1,7 @@
 // The triangle ratios window: the triangle solutions, each page's default results, the entry limits and zero sides.
 #include <QtTest>
+#include <cmath>
+#include <numbers>
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
@@ -423,6 +425,7 @@ private slots:
         QTest::newRow("10") << QStringLiteral("10") << 4;
         // At 0 there is no angle at X to mark: its arcs would close into a whole circle round X.
         QTest::newRow("0: no arc at X, only the two a arcs at C") << QStringLiteral("0") << 2;
+        QTest::newRow("0.00001: the arc at X spans the angle, not the whole circle") << QStringLiteral("0.00001") << 4;
     }
     void tangentAngleMarksAreArcs() {
         QFETCH(QString, angle);
@@ -434,6 +437,9 @@ private slots:
         for (const auto& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Circle && op.radius > 20 && op.radius < 30) {
                 QVERIFY(op.start != op.end);
+                // Each mark spans its angle, never the long way round the circle.
+                const double span = std::fmod(op.end - op.start + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                QVERIFY2(span < std::numbers::pi, qPrintable(QString::number(span)));
                 ++arcs;
             }
         QCOMPARE(arcs, count);
