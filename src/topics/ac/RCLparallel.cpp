@@ -499,8 +499,10 @@ void RCLparallel::DrawRclWaveforms() {
         const WavePanel& p = kWavePanels[i];
         DrawPhaseWave(double(p.x), 180, 4, 0, 1, 2);
         DrawPhaseWave(double(p.x), 180, amplitudes[i], 0, p.kind, p.colour);
-        const double y = 180 - amplitudes[i];
-        line(2, double(p.leaderX), y, double(p.leaderDx), -7, p.colour);
+        // The leader starts at the crest; a crest near the axis still has its name above the panel's 360° text.
+        const double crest = 180 - amplitudes[i];
+        const double y = std::min(crest, 168.0);
+        line(2, double(p.leaderX), crest, double(p.leaderDx), y - 7 - crest, p.colour);
         text(vb::cint(p.leaderX + p.leaderDx + 10), vb::cint(y - 7 - 10), q(p.name), p.colour);
     }
     text(180, 248, QStringLiteral("V"), 2);

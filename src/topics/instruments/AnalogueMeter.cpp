@@ -674,12 +674,15 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     for (const QPoint p : {QPoint(259, 150), QPoint(305, 150), QPoint(385, 150), QPoint(439, 150)})
         smallDot(p.x(), p.y(), 0);
 
-    // The wave across the meter: the input's halves, flattened at 5 units while the diodes clamp.
+    // The wave across the meter: the divider's share of the input, drawn to its own scale with the diodes' 0.6V
+    // kClampUnits from the axis, and flattened there while they conduct.
+    const auto meterWave = [&o](int i) {
+        return std::clamp(sinDegrees(4.0 * double(i)) * o.meterAmplitude, -kClampUnits, kClampUnits);
+    };
     lastX = 200;
     lastY = 200;
     for (int i = 1; i <= 45; ++i) {
-        double y = -sinDegrees(4.0 * double(i)) * a;
-        if (o.clamped && y < -5) y = -5;
+        const double y = -meterWave(i);
         lineTo(lastX, lastY, double(i + 200), y + 200, 9);
         lastX = double(i + 200);
         lastY = y + 200;
@@ -687,8 +690,7 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     lastX = 245;
     lastY = 200;
     for (int i = 2; i <= 45; ++i) {
-        double y = sinDegrees(4.0 * double(i)) * a;
-        if (o.clamped && y > 5) y = 5;
+        const double y = meterWave(i);
         lineTo(lastX, lastY, double(i + 245), y + 200, 12);
         lastX = double(i + 245);
         lastY = y + 200;
@@ -698,9 +700,14 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     const int calcEnd = fraction(
         10, 25, QStringLiteral("Volts across meter = ") + N(InputVoltage) + u' ' + times() + u' ', false,
         QStringLiteral("1000"), N(MultiplierResistance) + QStringLiteral(" + 1000"), kCalculationColour);
-    after(calcEnd, 10, 25,
-          QStringLiteral("= ") + N(o.meterVolts) + QStringLiteral(" = ") + VoltageText(o.meterVolts) + QStringLiteral(" pk-pk"),
-          kCalculationColour);
+    const QString result =
+        QStringLiteral("= ") + N(o.meterVolts) + QStringLiteral(" = ") + VoltageText(o.meterVolts) + QStringLiteral(" pk-pk");
+    // A long Rm would take the result past the box's right edge: it then ends at that edge below the fraction.
+    const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 20 : 1e9;
+    if (calcEnd + 10 + printedWidth(result) > room + 10)
+        rightText(int(room + 10), 55, result, kCalculationColour);
+    else
+        after(calcEnd, 10, 25, result, kCalculationColour);
 }
 
 }  // namespace topics::instruments

@@ -103,6 +103,7 @@ Overload overloadProtection(double vin, double rm) {
     if (!std::isfinite(o.meterVolts)) o.meterVolts = 0;
     // The input is peak to peak: each diode sees half of it, one way in each half-cycle.
     o.clamped = o.meterVolts / 2 > 0.6;
+    o.meterAmplitude = o.meterVolts / 2 / 0.6 * kClampUnits;
     return o;
 }
 

@@ -34,10 +34,13 @@ Loading meterLoading(double vin, double r1, double r2, double ohmsPerVolt);
 
 // The movement of 1 kOhm behind the multiplier rm on a peak-to-peak input vin.
 struct Overload {
-    double amplitude = 0;   // of the drawn input wave, in picture units
-    double meterVolts = 0;  // 0 when the divider has no value
-    bool clamped = false;   // a peak (half the peak to peak) above the 0.6 V the diodes need
+    double amplitude = 0;       // of the drawn input wave, in picture units
+    double meterVolts = 0;      // 0 when the divider has no value
+    bool clamped = false;       // a peak (half the peak to peak) above the 0.6 V the diodes need
+    double meterAmplitude = 0;  // the divider's peak across the movement, in picture units of the drawn meter wave
 };
+// The meter wave's scale: the diodes' 0.6 V is drawn this many picture units from its axis.
+constexpr double kClampUnits = 10;
 Overload overloadProtection(double vin, double rm);
 
 // ---- The component tests ----

@@ -431,11 +431,11 @@ int Optics::useSlider(QSlider* slider) {
     return slider->value();
 }
 
-void Optics::LightSourceSymbol(double x, double y, int colour) {
+void Optics::LightSourceSymbol(double x, double y, int colour, bool labelAbove) {
     QPoint centre;
     draw([&] { centre = QPoint(vb::cint(x), vb::cint(y)); });
     for (int i = 1; i <= 8; ++i) ray(centre, 20, double(45 * i), colour, true);
-    centredText(centre.x(), vb::cint(double(y) + 30), QStringLiteral("Light source"), colour);
+    centredText(centre.x(), vb::cint(double(y) + (labelAbove ? -42 : 30)), QStringLiteral("Light source"), colour);
 }
 
 // ---- Page 0 ----
@@ -1147,18 +1147,19 @@ void Optics::DrawIllumination() {
     text(550, 45, QStringLiteral("Cosine law"), 15, 8, false, drawing::Underlined);
     lineTo(400, 220, 600, 220, 3);
     for (int x = 400; x <= 600; x += 5) lineTo(double(x), 220, double(x - 8), 232, 3);
-    lineTo(400, 50, 400, 220, 11);
-    ray({400, 50}, e.slant, -e.slantAngle, 13);
-    const QPoint h = ray({400, 50}, e.slant / 2, 5 - e.slantAngle, 0);
+    // The lamp hangs d above the surface, to the triangle's scale.
+    const int lampTop = vb::cint(220 - e.drop);
+    lineTo(400, lampTop, 400, 220, 11);
+    ray({400, lampTop}, e.slant, -e.slantAngle, 13);
+    const QPoint h = ray({400, lampTop}, e.slant / 2, 5 - e.slantAngle, 0);
     text(h.x(), h.y(), QStringLiteral("h"), 13);
-    text(390, 130, QStringLiteral("d"), 11);
-    text(402, 65, phi(), 15);
-    draw([&] { text(vb::cint(398 + e.x), 228, QStringLiteral("EQ"), 13); });
-    LightSourceSymbol(400, 50, 14);
+    text(390, vb::cint(215 - e.drop / 2), QStringLiteral("d"), 11);
+    text(402, lampTop + 15, phi(), 15);
+    draw([&] { text(vb::cint(398 + e.run), 228, QStringLiteral("EQ"), 13); });
+    // A low lamp leaves no room for its name between it and the surface: the name goes above it.
+    LightSourceSymbol(400, lampTop, 14, e.drop < 120);
     text(420, 285, QStringLiteral("Distance x = ") + LengthText(e.xMetres * 100), 10);
-    draw([&] {
-        horizontalDimension(400, 245, vb::cint(double(distance) / 255 * 100), 10, QStringLiteral("x"), true, true);
-    });
+    draw([&] { horizontalDimension(400, 245, vb::cint(e.run / 2), 10, QStringLiteral("x"), true, true); });
 
     const QString eq = DecimalText(e.sideLux, -1);
     const QString cosPhi = QStringLiteral("Cos ") + phi();

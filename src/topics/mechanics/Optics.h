@@ -54,7 +54,7 @@ private:
     void DrawLenses();
     void DrawLensDiagrams();
 
-    void LightSourceSymbol(double x, double y, int colour);
+    void LightSourceSymbol(double x, double y, int colour, bool labelAbove = false);
     void BallObject(int x, int y, bool isImage, bool isComplex);
     // Shows a slider the page uses and returns its value.
     int useSlider(QSlider* slider);

@@ -109,10 +109,16 @@ Illumination illumination(int heightSlider, int intensitySlider, int distanceSli
     if (e.distance > 0) e.directLux = e.intensity / (e.distance * e.distance);
     e.spotGrey = vb::cint(std::clamp(double(e.directLux) / 0.45, 0.0, 255.0));
     e.x = double(distanceSlider) / 255 * 200;
-    e.slant = std::sqrt(170 * 170 + e.x * e.x);
-    // A point straight under the lamp lies at 90 degrees below it, at no distance.
-    e.slantAngle = std::atan2(170.0, e.x) / k;
     e.xMetres = e.x / 2.88 * 8 / 100;
+    // The cosine law's triangle is drawn to scale, 36 units a metre, shrunk to fit a d of more than its 170 units,
+    // so that its angle is the angle the working uses.
+    constexpr double kUnitsPerMetre = 2.88 * 100 / 8, kMostDrop = 170;
+    const double scale = e.distance * kUnitsPerMetre > kMostDrop ? kMostDrop / e.distance : kUnitsPerMetre;
+    e.drop = e.distance * scale;
+    e.run = e.xMetres * scale;
+    e.slant = std::hypot(e.drop, e.run);
+    // A point straight under the lamp lies at 90 degrees below it, at no distance.
+    e.slantAngle = std::atan2(e.drop, e.run) / k;
     e.slantSquared = e.distance * e.distance + e.xMetres * e.xMetres;
     if (e.slantSquared > 0) {
         e.cosine = e.distance / std::sqrt(e.slantSquared);

@@ -65,6 +65,8 @@ struct Illumination {
     double x = 0;             // the horizontal distance in picture units
     double slant = 0;         // hs, the slant line's length in picture units
     double slantAngle = 0;    // theta, the slant line's angle below the horizontal, degrees
+    double drop = 0;          // d as drawn under the cosine law's lamp, in picture units
+    double run = 0;           // x as drawn there, to the same scale as d
     double xMetres = 0;       // xm
     double slantSquared = 0;  // h2, square metres
     double cosine = 0;        // c

@@ -86,7 +86,8 @@ struct PageText {
 const PageText texts[] = {
     {"Data. LDA #20h : LDX #FFh : LDY #1Ch.",
      "Loads a register (not a memory location) with an immediate value.", ""},
-    {"Data.  LDA  #C5h.",
+    // The implied page names the byte the accumulator holds: its data line is built when it is drawn.
+    {"",
      "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
     {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - FFFFh = 64K.",
@@ -271,8 +272,12 @@ void AddressingModes::setUpPage(int page) {
     vb::skip(presetAddressingModes);
     values::HexDigitCount = 2;
     const std::initializer_list<ValueButton>& s = setUps[page];
-    // The implied page starts from an empty stack: S = FFh, so the next push goes to 01FFh.
-    if (page == Implied) StackPointer = 0x200;
+    // The implied page starts from an empty stack: S = FFh, so the next push goes to 01FFh. Its accumulator was
+    // loaded by an LDA, which sets N and Z from the byte (ABh is negative).
+    if (page == Implied) {
+        StackPointer = 0x200;
+        setZeroNegative(values::HexValue(RegisterA));
+    }
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
 
     // Label writes here must not reach the value handling.
@@ -367,7 +372,9 @@ void AddressingModes::TheoryButton() {
 
 void AddressingModes::startPage(int page) {
     captionPage(QLatin1String(pageTable[page].title));
-    vb::skip([&] { print(10, 305, QLatin1String(texts[page].dataLine), 4); });
+    const QString dataLine = page == Implied ? QStringLiteral("Data.  LDA  #") + RegisterA + QStringLiteral("h.")
+                                             : QLatin1String(texts[page].dataLine);
+    vb::skip([&] { print(10, 305, dataLine, 4); });
     vb::skip(ShowXRegister);
     vb::skip(ShowYRegister);
     vb::skip(ShowAccumulator);

@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/forms/MsgBox.h"
+#include "topics/kit/TopicKit.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "topics/signals/ComplexPhasor.h"
@@ -277,12 +278,13 @@ void ComplexNumbers::presetDefaults(int page) {
     }
 }
 
-// Page 7's impedance: the resistive part must be positive and neither part zero. The label keeps what the
-// value entry wrote; only the stored value changes.
+// Page 7's impedance: the resistive part must be positive and neither part zero. A corrected part is shown on
+// its label as the message says, so that the label reads the value the page works with.
 void ComplexNumbers::valueEntered(int page, int index) {
     if (page != 7) return;
     const QString title = values::inputChangedTitle();
     if (index == 2) {
+        const double entered = RealPart;
         if (RealPart < 0) {
             forms::MsgBox(QStringLiteral("Only positive resistor values are valid."), forms::vbOKOnly, title);
             RealPart = std::fabs(RealPart);
@@ -291,9 +293,11 @@ void ComplexNumbers::valueEntered(int page, int index) {
             forms::MsgBox(kZeroMessage, forms::vbOKOnly, title);
             RealPart = 1;
         }
+        if (RealPart != entered) kit::relabel(*this, index, decimalRounded(RealPart));
     } else if (index == 3 && ImaginaryPart == 0) {
         forms::MsgBox(kZeroMessage, forms::vbOKOnly, title);
         ImaginaryPart = 1;
+        kit::relabel(*this, index, decimalRounded(ImaginaryPart));
     }
 }
 

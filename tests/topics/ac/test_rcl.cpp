@@ -11,6 +11,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/ac/RCLparallel.h"
 #include "topics/ac/RCLseries.h"
 #include "topics/ac/RclCommon.h"
@@ -464,6 +465,26 @@ private slots:
                 QVERIFY2(y >= 130 * 1.28 - 0.01 && y <= 230 * 1.28 + 0.01, qPrintable(QString::number(y / 1.28)));
         }
         QVERIFY2(segments >= 20, qPrintable(QString::number(segments)));
+    }
+
+    // A current small beside the others has a flat wave: its name still clears the panel's 360° text.
+    void waveformNamesClearTheAxisTexts_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("defaults") << -1 << "";
+        QTest::newRow("Xc 1.2R: IR and IL flat beside IC 83A, IL was on 360°") << 2 << "1.2";
+        QTest::newRow("XL 1R: IR and IC flat beside IL 100A") << 3 << "1";
+    }
+    void waveformNamesClearTheAxisTexts() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 3);
+        if (button >= 0) QVERIFY(pagecheck::enterValue(w, button, value));
+        QStringList overlaps;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            if (f.startsWith(QStringLiteral("overlap"))) overlaps << f;
+        QCOMPARE(overlaps, QStringList{});
     }
 
     void zeroResistorCurrent_data() {

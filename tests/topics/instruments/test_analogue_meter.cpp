@@ -223,6 +223,45 @@ private slots:
         QVERIFY(!texts(w->Picture1).join(u' ').contains(QStringLiteral("clamped")));
     }
 
+    // The wave across the movement is the divider's share of the input, drawn with the diodes' 0.6V peak 10 units
+    // from its axis and flattened there while they conduct; and the worked line stays inside its box.
+    void meterWaveFollowsTheMovementVoltage_data() {
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("rm");
+        QTest::addColumn<double>("peak");  // picture units from the axis
+        QTest::newRow("defaults: 9.09V pk-pk clamped flat at 0.6V") << "100" << "10000" << 10.0;
+        QTest::newRow("20V on 10k: 1.82V pk-pk is clamped, flat although the input is small") << "20" << "10000"
+                                                                                             << 10.0;
+        QTest::newRow("200V on 1M: 199.8mV pk-pk, a 0.1V peak, not the 200V input's 40 units")
+            << "200" << "1000000" << 1.664;
+        QTest::newRow("100V on 200k: 497.5mV pk-pk, a 0.249V peak, not 20 units") << "100" << "200000" << 4.143;
+        QTest::newRow("1.2V on 1R: a 0.599V peak just short of the clamp") << "1.2" << "1" << 9.984;
+    }
+    void meterWaveFollowsTheMovementVoltage() {
+        QFETCH(QString, vin);
+        QFETCH(QString, rm);
+        QFETCH(double, peak);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(4);
+        QVERIFY(enter(w, 1, rm));
+        QVERIFY(enter(w, 0, vin));
+        constexpr double kYScale = 1.28;
+        double highest = 0;
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || (op.colour != QColor(Qt::blue) && op.colour != QColor(Qt::red)))
+                continue;
+            // The meter wave spans x 200 to 290, after the offset of 60.
+            if (op.p1.x() < 255 || op.p2.x() > 355 || op.p1.x() > 355) continue;
+            ++segments;
+            for (const QPointF p : {op.p1, op.p2}) highest = std::max(highest, std::abs(p.y() / kYScale - 200));
+        }
+        QCOMPARE(segments, 89);
+        QVERIFY2(std::abs(highest - peak) < 0.01, qPrintable(QString::number(highest)));
+        for (const picture::DrawOp* op : w->Calcbox->texts())
+            QVERIFY2(op->p1.x() + w->Calcbox->TextWidth(op->text) <= w->Calcbox->ScaleWidth(), qPrintable(op->text));
+    }
+
     void magnitudesAndEnteredValues_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

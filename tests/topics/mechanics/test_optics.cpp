@@ -405,11 +405,16 @@ private slots:
         QTest::addColumn<double>("eq");
         QTest::addColumn<double>("slantAngle");
         QTest::addColumn<QString>("xText");
-        QTest::newRow("first positions") << 150 << 125 << 150 << 56.45 << 31.28 << 55.32 << "3.27m";
+        // The slant line is drawn at the angle of d and x as worked, atan(4.706 / 3.268), not at a fixed 170-unit d.
+        QTest::newRow("first positions: slant at atan(d / x) = 55.22, not 55.32")
+            << 150 << 125 << 150 << 56.45 << 31.28 << 55.22 << "3.27m";
         // Straight under the lamp the slant line is vertical, the distance 0 and EQ equals EP.
         QTest::newRow("under the lamp") << 150 << 125 << 0 << 56.45 << 56.45 << 90.0 << "0cm";
-        QTest::newRow("highest lamp") << 255 << 125 << 150 << 1250.0 / 64 << 15.50 << 55.32 << "3.27m";
-        QTest::newRow("no light") << 150 << 0 << 150 << 0.0 << 0.0 << 55.32 << "3.27m";
+        QTest::newRow("highest lamp, d 8m: slant at 67.78, not the 4.72m triangle's 55.32")
+            << 255 << 125 << 150 << 1250.0 / 64 << 15.50 << 67.78 << "3.27m";
+        QTest::newRow("no light") << 150 << 0 << 150 << 0.0 << 0.0 << 55.22 << "3.27m";
+        QTest::newRow("lowest lamp, furthest point: cos 0.2717 drawn at 15.77")
+            << 50 << 125 << 255 << 1250 / (1.5686274509803924 * 1.5686274509803924) << 10.19 << 15.77 << "5.56m";
     }
     void illumination() {
         QFETCH(int, height);
@@ -425,6 +430,9 @@ private slots:
         QVERIFY2(near(e.slantAngle, slantAngle, 0.01), qPrintable(QString::number(e.slantAngle)));
         QCOMPARE(values::LengthText(e.xMetres * 100), xText);
         if (distance == 0) QCOMPARE(e.sideLux, e.directLux);
+        // The triangle as drawn: its angle is the one whose cosine the working finds, and it fits its 170 units.
+        QVERIFY(e.drop <= 170 + 1e-9);
+        if (e.cosine > 0) QVERIFY(near(std::atan2(e.run, e.drop), std::acos(e.cosine), 1e-9));
         if (height == 150 && intensity == 125) {
             QCOMPARE(values::LengthText(e.height / 2.55 * 8), QStringLiteral("4.71m"));
             QCOMPARE(e.spotGrey, 125);

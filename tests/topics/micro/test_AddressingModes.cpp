@@ -51,6 +51,11 @@ private slots:
 
         QTest::newRow("implied PHA") << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB"
                                      << "FEh";
+        // The data line names the byte the accumulator holds and PHA pushes, not a C5h held nowhere.
+        QTest::newRow("implied data line at its defaults, not LDA #C5h")
+            << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB" << "Data.  LDA  #ABh.";
+        QTest::newRow("implied data line after LDA #5Ch") << 1 << Entries{{0, "5C"}} << 2 << 123 << "5C" << 0x1FE << "5C"
+                                                          << "Data.  LDA  #5Ch.";
         QTest::newRow("absolute STA") << 2 << Entries{{1, "0400"}, {0, "12"}} << 1 << 0x400 << "12" << 0x400 << "12"
                                       << "0400";
         // The displacement is two's complement, counted from the instruction after the two-byte branch.
@@ -122,17 +127,23 @@ private slots:
     void immediateLoadsSetOnlyNAndZ_data() {
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("flags");  // N V Z C, as variables and as the cells show them
-        QTest::newRow("LDA #ABh") << Entries{{0, "AB"}} << "1000";
-        QTest::newRow("LDA #40h") << Entries{{0, "40"}} << "0000";
-        QTest::newRow("LDA #00h") << Entries{{0, "00"}} << "0010";
-        QTest::newRow("LDX #FFh after LDA") << Entries{{0, "20"}, {1, "FF"}} << "1000";
-        QTest::newRow("LDY #1Ch last") << Entries{{1, "FF"}, {2, "1C"}} << "0000";
+        QTest::addColumn<int>("page");
+        QTest::newRow("LDA #ABh") << Entries{{0, "AB"}} << "1000" << 0;
+        QTest::newRow("LDA #40h") << Entries{{0, "40"}} << "0000" << 0;
+        QTest::newRow("LDA #00h") << Entries{{0, "00"}} << "0010" << 0;
+        QTest::newRow("LDX #FFh after LDA") << Entries{{0, "20"}, {1, "FF"}} << "1000" << 0;
+        QTest::newRow("LDY #1Ch last") << Entries{{1, "FF"}, {2, "1C"}} << "0000" << 0;
+        // The implied page opens with A = ABh, loaded by the LDA its data line names: bit 7 set, N is 1, not 0.
+        QTest::newRow("implied page at its defaults: LDA #ABh sets N") << Entries{} << "1000" << 1;
+        QTest::newRow("implied LDA #5Ch") << Entries{{0, "5C"}} << "0000" << 1;
+        QTest::newRow("implied LDA #00h") << Entries{{0, "00"}} << "0010" << 1;
     }
     void immediateLoadsSetOnlyNAndZ() {
         QFETCH(Entries, entries);
         QFETCH(QString, flags);
+        QFETCH(int, page);
         testsupport::ShellFixture fx(true);
-        auto* w = openPage(0);
+        auto* w = openPage(page);
         QVERIFY(w);
         for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
         const auto shown = [&] {

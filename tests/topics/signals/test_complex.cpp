@@ -733,21 +733,26 @@ private slots:
         QTest::addColumn<double>("imaginary");
         QTest::addColumn<QString>("reactance");
         QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("shownLabel");
         const QString zero = QStringLiteral(
             "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than one "
             "are valid.");
         QTest::newRow("defaults") << -1 << "" << QStringList{} << 2.6 << 5.4 << "Reactance XL = +j5.4"
-                                  << "= 71.62mH";
-        QTest::newRow("negative resistance") << 2 << "-3" << QStringList{"Only positive resistor values are valid."}
-                                             << 3.0 << 5.4 << "Reactance XL = +j5.4"
-                                             << "= " + values::InductanceText(5.4 / (2 * 3.14159274 * 12));
-        QTest::newRow("zero resistance") << 2 << "0" << QStringList{zero} << 1.0 << 5.4 << "Reactance XL = +j5.4"
-                                         << "= 71.62mH";
-        QTest::newRow("zero reactance") << 3 << "0" << QStringList{zero} << 2.6 << 1.0 << "Reactance XL = +j1.0"
-                                        << "= 13.26mH";
+                                  << "= 71.62mH" << "";
+        // A corrected part is shown as the page works with it, as its message says: not the -3 or 0 typed.
+        QTest::newRow("negative resistance: the label reads the 3 in use, not -3")
+            << 2 << "-3" << QStringList{"Only positive resistor values are valid."} << 3.0 << 5.4
+            << "Reactance XL = +j5.4" << "= " + values::InductanceText(5.4 / (2 * 3.14159274 * 12)) << "3";
+        QTest::newRow("zero resistance: the label reads the 1 in use, not 0")
+            << 2 << "0" << QStringList{zero} << 1.0 << 5.4 << "Reactance XL = +j5.4" << "= 71.62mH" << "1";
+        QTest::newRow("zero reactance: the label reads the 1 in use, not 0")
+            << 3 << "0" << QStringList{zero} << 2.6 << 1.0 << "Reactance XL = +j1.0" << "= 13.26mH" << "1";
         QTest::newRow("capacitive") << 3 << "-5.4" << QStringList{} << 2.6 << -5.4 << "Reactance Xc = -j5.4"
                                     << "= " + values::CapacitanceText(
-                                                  double(1 / (2 * double(3.14159274) * 12 * double(5.4))));
+                                                  double(1 / (2 * double(3.14159274) * 12 * double(5.4))))
+                                    << "(-5.4)";
+        QTest::newRow("a resistive part under one is kept") << 2 << "0.5" << QStringList{} << 0.5 << 5.4
+                                                            << "Reactance XL = +j5.4" << "= 71.62mH" << "0.5";
     }
     void circuitValuesPage() {
         QFETCH(int, index);
@@ -773,8 +778,9 @@ private slots:
         QCOMPARE(shown, messages);
         QCOMPARE(w->RealPart, real);
         QCOMPARE(w->ImaginaryPart, imaginary);
-        // The label keeps what the value entry wrote; the page computes with the corrected value.
-        if (index >= 0) QCOMPARE(label, values::DecimalText(entry.toDouble(), 0));
+        // The label reads the value the page computes with.
+        QFETCH(QString, shownLabel);
+        if (index >= 0) QCOMPARE(label, shownLabel);
         const QStringList pic = texts(w->Picture1);
         QVERIFY2(pic.contains(reactance), qPrintable(pic.join('|')));
         QVERIFY(pic.contains(component));
