@@ -99,6 +99,9 @@ protected:
 
     // The operand routine of index 0 shared by sets 1 and 2, by addressing mode.
     void enterAddressOperand();
+    // Redraws the example strip of the mode table, where the page shows one, after an entry or an instruction has
+    // written memory, so that it names the bytes the cells hold now.
+    void refreshExampleStrip();
 
 private:
     processor::InstructionSet set_;
@@ -106,6 +109,8 @@ private:
     std::vector<kit::Page> pages_;
     // The caption of the value label being entered, as it was before the dialog opened.
     QString shownBeforeEntry_;
+    // Whether the page drawn last shows the mode table's example strip.
+    bool exampleStripShown_ = false;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute
