@@ -509,9 +509,11 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         const auto sides = workedFactorsUntil<2>(
             {OppositeSide, AdjacentSide}, [](const Two& v) { return degreesOf(std::atan2(v[0], v[1])); },
             [&](double worked) { return angleText(worked) == shownAngle; }, 7);
+        // A third angle of a few millionths of a degree (an adjacent side of 0.000001) needs the angle to a dozen
+        // decimals before the subtraction gives its figures.
         const auto angle = workedFactorsUntil<1>(
             {TriangleAngle}, [](const One& v) { return 180 - (v[0] + 90); },
-            [&](double worked) { return values::NumberText(worked) == third; }, 7);
+            [&](double worked) { return values::NumberText(worked) == third; }, 15);
         fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
                      sides.texts[0], sides.texts[1], c, QStringLiteral(") = ") + shownAngle);
         text(10, 75, QStringLiteral("Third angle = 180 - (") + angle.texts[0] + QStringLiteral(" + 90) = ") + third, c);

@@ -132,6 +132,8 @@ private slots:
             << 2 << 1 << "7.3" << QStringList{u("(0.548)"), u("= 56.77°")};
         QTest::newRow("adjacent 12.345: tan-1 of 3 / 12.35 is 13.65, the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{u("12.345"), u(") = 13.66°")};
+        QTest::newRow("adjacent 0.000001: 180 - (89.9999809 + 90) is 1.91E-05, not the 1.909859E-05 shown")
+            << 3 << 1 << "0.000001" << QStringList{u("Third angle = 180 - (89.99998090141 + 90) = 1.909859E-05")};
         QTest::newRow("hypotenuse 12.345: sin 60 x 12.35 is 10.70, the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{u("Sin (60) × 12.345 = 10.69cm")};
     }
