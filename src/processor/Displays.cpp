@@ -245,7 +245,7 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
     return table;
 }
 
-QString modeExampleText(int mode) {
+QString modeExampleText(int mode, bool zeroPageByY) {
     static const char* const examples[9] = {
         "",
         // The examples name only what the preset memory holds, whichever instruction the page shows.
@@ -260,7 +260,8 @@ QString modeExampleText(int mode) {
     };
     if (mode < 1 || mode > 8) return {};
     // A cell the user has written since names the byte it holds now, so the strip never contradicts the table.
-    QString text = QString::fromLatin1(examples[mode]);
+    QString text = mode == 8 && zeroPageByY ? QStringLiteral("addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.")
+                                            : QString::fromLatin1(examples[mode]);
     static const QRegularExpression cell(QStringLiteral("addr\\(([0-9A-F]{4})h\\) = ([0-9A-F]{2})h"));
     QRegularExpressionMatchIterator it = cell.globalMatch(text);
     QList<QRegularExpressionMatch> matches;

@@ -87,13 +87,14 @@ void InstructionSetFrame::showInstructionModes(const QString& line1, const QStri
         processor::ShowMemoryTable();
     const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
     processor::AddressingMode = table.selectedMode;
-    drawModeTable(line1, line2, table);
+    drawModeTable(line1, line2, table, processor::modeExampleText(table.selectedMode, zeroPageIndexedByY()));
     exampleStripShown_ = true;
     if (table.captions) SetOperandButtons(*table.captions);
 }
 
 void InstructionSetFrame::refreshExampleStrip() {
-    if (exampleStripShown_) vb::skip([] { drawExampleStrip(processor::modeExampleText(processor::AddressingMode)); });
+    if (exampleStripShown_)
+        vb::skip([this] { drawExampleStrip(processor::modeExampleText(processor::AddressingMode, zeroPageIndexedByY())); });
 }
 
 void InstructionSetFrame::drawInstructionPage(const InstructionPage& page) {

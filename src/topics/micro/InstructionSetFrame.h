@@ -76,6 +76,8 @@ protected:
     virtual int shownAtSetUp() const = 0;
     // A page that works the stack shows the stack table where the others show the memory table.
     virtual bool showsStack() const { return false; }
+    // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
+    virtual bool zeroPageIndexedByY() const { return false; }
 
     void createOwnControls(QWidget* client) override;
     // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.
@@ -134,8 +136,6 @@ protected:
     void Trigger_Click(int index) override;
     // The entry on the first value button: an address operand by addressing mode unless a page says otherwise.
     virtual void enterFirstOperand() { enterAddressOperand(); }
-    // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
-    virtual bool zeroPageIndexedByY() const { return false; }
     const InstructionPage& instruction() const { return catalogue_[size_t(page())]; }
 
 private:
