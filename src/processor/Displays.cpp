@@ -5,6 +5,8 @@
 #include "processor/HexText.h"
 #include "processor/Processor.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -243,7 +245,7 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
     return table;
 }
 
-QString modeExampleText(int mode) {
+QString modeExampleText(int mode, bool zeroPageByY) {
     static const char* const examples[9] = {
         "",
         // The examples name only what the preset memory holds, whichever instruction the page shows.
@@ -256,7 +258,21 @@ QString modeExampleText(int mode) {
         "addr(0090h) = 00h : addr(0091h) = 05h : addr(0504h) = 56h : LDY = 04h. : (zpage),Y = 90h.",
         "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.",
     };
-    return mode >= 1 && mode <= 8 ? QString::fromLatin1(examples[mode]) : QString();
+    if (mode < 1 || mode > 8) return {};
+    // A cell the user has written since names the byte it holds now, so the strip never contradicts the table.
+    QString text = mode == 8 && zeroPageByY ? QStringLiteral("addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.")
+                                            : QString::fromLatin1(examples[mode]);
+    static const QRegularExpression cell(QStringLiteral("addr\\(([0-9A-F]{4})h\\) = ([0-9A-F]{2})h"));
+    QRegularExpressionMatchIterator it = cell.globalMatch(text);
+    QList<QRegularExpressionMatch> matches;
+    while (it.hasNext()) matches.append(it.next());
+    for (qsizetype i = matches.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch& m = matches[i];
+        const QString held = memoryCell(m.captured(1).toInt(nullptr, 16));
+        static const QRegularExpression byte(QStringLiteral("^[0-9A-F]{2}$"));
+        if (byte.match(held).hasMatch()) text.replace(m.capturedStart(2), 2, held);
+    }
+    return text;
 }
 
 OddRowText oddInstructionRow(const QString& mnemonic) {

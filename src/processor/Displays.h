@@ -79,8 +79,9 @@ QString modeTableHeader();
 // selectedMode in AddressingMode, after redrawing the memory table first as the table always has.
 ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList& opcodes, int mode);
 
-// The text of the example strip below the table for modes 1 to 8; empty for any other mode.
-QString modeExampleText(int mode);
+// The text of the example strip below the table for modes 1 to 8; empty for any other mode. Mode 8 is indexed by Y
+// where zeroPageByY says so (LDX and STX), by X otherwise.
+QString modeExampleText(int mode, bool zeroPageByY = false);
 
 // ---- Table of a page whose rows are separate instructions ----
 

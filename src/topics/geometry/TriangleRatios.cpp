@@ -470,14 +470,17 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         HypotenuseSide = triangle::hypotenuse(OppositeSide, AdjacentSide);
     }
     // With no adjacent side the triangle folds into one upright side and the angle is a right angle; with no
-    // side at all there is nothing to draw.
+    // side at all there is nothing to draw and no angle (0/0), so none is stated.
+    const bool noSides = OppositeSide == 0 && AdjacentSide == 0;
     if (AdjacentSide == 0) {
-        TriangleAngle = 90;
+        if (!noSides) TriangleAngle = 90;
         if (OppositeSide != 0) verticalLine("opposite", 150, kOppositeColour, 130);
     } else {
         DrawRatioTriangle(colour, false);
     }
-    text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8, true);
+    if (!noSides)
+        text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8,
+             true);
     // A leg of 0 closes the triangle up, as on the side pages: the page says there is no triangle.
     if (AdjacentSide == 0 && OppositeSide != 0) {
         text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
@@ -506,11 +509,13 @@ void TriangleRatios::DrawAngleFromSides(int page) {
     const QString tables = QStringLiteral("From trigonometric tables or using calculator.");
     if (page == 3) {
         text(10, 25, tables, c);
-        // Over an adjacent side of 0 the tangent is a division by 0: no angle follows from it, and no third angle.
+        // Over an adjacent side of 0 the tangent is infinite, the upright side's gradient, and its angle the right
+        // angle the picture shows; with no triangle there is no third angle. With no side at all nothing follows.
         if (AdjacentSide == 0) {
+            const QString tail = OppositeSide != 0 ? QStringLiteral(") = tan\u207b\u00b9(\u221e) = ") + angleText(TriangleAngle)
+                                                   : QStringLiteral(") cannot be worked: the adjacent side is 0.");
             fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
-                         values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
-                         QStringLiteral(") cannot be worked: the adjacent side is 0."));
+                         values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c, tail);
             return;
         }
         // The sides and the angle with the digits that give the results as shown.
@@ -518,9 +523,11 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         const auto sides = workedFactorsUntil<2>(
             {OppositeSide, AdjacentSide}, [](const Two& v) { return degreesOf(std::atan2(v[0], v[1])); },
             [&](double worked) { return angleText(worked) == shownAngle; }, 7);
+        // A third angle of a few millionths of a degree (an adjacent side of 0.000001) needs the angle to a dozen
+        // decimals before the subtraction gives its figures.
         const auto angle = workedFactorsUntil<1>(
             {TriangleAngle}, [](const One& v) { return 180 - (v[0] + 90); },
-            [&](double worked) { return values::NumberText(worked) == third; }, 7);
+            [&](double worked) { return values::NumberText(worked) == third; }, 15);
         fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
                      sides.texts[0], sides.texts[1], c, QStringLiteral(") = ") + shownAngle);
         text(10, 75, QStringLiteral("Third angle = 180 - (") + angle.texts[0] + QStringLiteral(" + 90) = ") + third, c);
@@ -530,6 +537,12 @@ void TriangleRatios::DrawAngleFromSides(int page) {
     double R = 0;
     // The ratio with the digits that give the angle as shown, and the sides with those that give the ratio.
     QString rText, sideText = values::NumberText(side), hypotenuseText = values::NumberText(HypotenuseSide);
+    // A hypotenuse of 0 leaves a ratio of 0/0: no angle follows from it.
+    if (HypotenuseSide == 0) {
+        calculationFraction(25, ratio + QStringLiteral(" ") + phi(), sideText, hypotenuseText,
+                            QStringLiteral(" cannot be worked: the hypotenuse is 0."));
+        return;
+    }
     if (divideInto(R, side, HypotenuseSide)) {
         const QString shownAngle = angleText(TriangleAngle);
         const bool bySine = page == 1;

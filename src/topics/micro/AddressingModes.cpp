@@ -537,11 +537,13 @@ void AddressingModes::DrawStatusBitLegend(int x, int y) {
 bool AddressingModes::addressEntry(int index) {
     const bool zeroPage = page() == ZeroPage;
     if (enterAddress(zeroPage ? ZeroPageLimit : LastMemoryAddress)) return true;
-    // The label goes back to the address in use, the one the table highlights.
+    // The label goes back to the address in use, the one the table highlights; on the absolute-indexed page that
+    // is the base, as the highlighted cell is the base plus the index.
+    const int inUse = page() == AbsoluteIndexed ? BaseAddress : MemoryAddress;
     if (index >= 0 && size_t(index) < InputLabel.size() && InputLabel[size_t(index)]) {
         const bool latched = values::InputLatch;
         values::InputLatch = true;
-        InputLabel[size_t(index)]->setCaption(detail::lastDigits(hex(MemoryAddress), 4) + u'h');
+        InputLabel[size_t(index)]->setCaption(detail::lastDigits(hex(inUse), 4) + u'h');
         values::InputLatch = latched;
     }
     const QString first = zeroPage ? QStringLiteral("Addresses above FFh (255d) are not used")

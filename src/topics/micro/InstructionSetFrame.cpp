@@ -73,6 +73,7 @@ void InstructionSetFrame::drawPage(int) {
 // ---- Page procedure steps ----
 
 void InstructionSetFrame::startPage(const QString& title) {
+    exampleStripShown_ = false;
     captionPage(title);
     drawing::XOffset = 30;
     vb::skip([] { processor::ShowAllRegisters(); });
@@ -86,8 +87,14 @@ void InstructionSetFrame::showInstructionModes(const QString& line1, const QStri
         processor::ShowMemoryTable();
     const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
     processor::AddressingMode = table.selectedMode;
-    drawModeTable(line1, line2, table);
+    drawModeTable(line1, line2, table, processor::modeExampleText(table.selectedMode, zeroPageIndexedByY()));
+    exampleStripShown_ = true;
     if (table.captions) SetOperandButtons(*table.captions);
+}
+
+void InstructionSetFrame::refreshExampleStrip() {
+    if (exampleStripShown_)
+        vb::skip([this] { drawExampleStrip(processor::modeExampleText(processor::AddressingMode, zeroPageIndexedByY())); });
 }
 
 void InstructionSetFrame::drawInstructionPage(const InstructionPage& page) {
@@ -194,6 +201,7 @@ void InstructionSetFrame::InputLabel_Change(int index) {
     // The model keeps the entry: JSR reads it again long after the dialog has closed.
     processor::LastEntryText = typed;
     vb::skip([&] { enterOperand(index); });
+    refreshExampleStrip();
 }
 
 void InstructionSetFrame::enterAddressOperand() {
@@ -279,6 +287,7 @@ void CatalogueSetFrame::enterOperand(int index) {
 void CatalogueSetFrame::Trigger_Click(int) {
     beginExecute();
     vb::skip(executors_[size_t(page())]);
+    refreshExampleStrip();
 }
 
 }  // namespace topics::micro

@@ -76,6 +76,8 @@ protected:
     virtual int shownAtSetUp() const = 0;
     // A page that works the stack shows the stack table where the others show the memory table.
     virtual bool showsStack() const { return false; }
+    // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
+    virtual bool zeroPageIndexedByY() const { return false; }
 
     void createOwnControls(QWidget* client) override;
     // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.
@@ -99,6 +101,9 @@ protected:
 
     // The operand routine of index 0 shared by sets 1 and 2, by addressing mode.
     void enterAddressOperand();
+    // Redraws the example strip of the mode table, where the page shows one, after an entry or an instruction has
+    // written memory, so that it names the bytes the cells hold now.
+    void refreshExampleStrip();
 
 private:
     processor::InstructionSet set_;
@@ -106,6 +111,8 @@ private:
     std::vector<kit::Page> pages_;
     // The caption of the value label being entered, as it was before the dialog opened.
     QString shownBeforeEntry_;
+    // Whether the page drawn last shows the mode table's example strip.
+    bool exampleStripShown_ = false;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute
@@ -129,8 +136,6 @@ protected:
     void Trigger_Click(int index) override;
     // The entry on the first value button: an address operand by addressing mode unless a page says otherwise.
     virtual void enterFirstOperand() { enterAddressOperand(); }
-    // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
-    virtual bool zeroPageIndexedByY() const { return false; }
     const InstructionPage& instruction() const { return catalogue_[size_t(page())]; }
 
 private:

@@ -246,14 +246,15 @@ void drawRowHighlight(int row) {
     pic.DrawMode = picture::CopyPen;
 }
 
-void drawModeTable(const QString& line1, const QString& line2, const processor::ModeTable& table) {
+void drawModeTable(const QString& line1, const QString& line2, const processor::ModeTable& table,
+                   const QString& example) {
     drawDescriptionBox(line1, line2);
     drawTableFrame();
     for (int r = 1; r <= 8; ++r) {
         const processor::ModeRow& m = table.rows[size_t(r)];
         drawTableRow(r, {m.mnemonic, m.syntax, m.opcode, m.byte2, m.byte3, m.modeName});
     }
-    drawExampleStrip(processor::modeExampleText(table.selectedMode));
+    drawExampleStrip(example);
     drawRowHighlight(table.selectedMode);
 }
 

@@ -32,7 +32,8 @@ void drawTableRow(int row, const std::array<QString, 6>& columns);
 void drawRowHighlight(int row);
 
 // The addressing-mode table of a single-instruction page: description, rows, example strip and highlight.
-void drawModeTable(const QString& line1, const QString& line2, const processor::ModeTable& table);
+void drawModeTable(const QString& line1, const QString& line2, const processor::ModeTable& table,
+                   const QString& example);
 
 // The white example strip below the table, with a text (empty for none).
 void drawExampleStrip(const QString& text, bool withText = true);

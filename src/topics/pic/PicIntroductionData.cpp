@@ -550,6 +550,7 @@ const H kStructureSpots[] = {
      "condition it tests says otherwise, when it skips that line."},
 };
 
+// Each statement's area lies on its listing row, twelve units a row, as the names' areas do.
 const H kListingSpots[] = {
     {H::Item, 340, 24, 0, 0, "; Program Header",
      "Include Program Title, author, date created and program description.",
@@ -575,23 +576,23 @@ const H kListingSpots[] = {
     {H::Item, 340, 84, 0, 0, "equ 3", kEquate, "Each time 'status' is used the program will substitute the value 3."},
     {H::Item, 340, 108, 0, 0, "equ 5", "trisa is given the same value as 'porta' but located on bank 1.", ""},
     {H::Item, 340, 120, 0, 0, "equ 6", "trisb is given the same value as 'portb' but located on bank 1.", ""},
-    {H::Item, 340, 148, 0, 0, "bsf         status,5", "bsf is a bit set file register operation.",
+    {H::Item, 340, 144, 0, 0, "bsf         status,5", "bsf is a bit set file register operation.",
      "It sets bit 5 of 'status', the register bank select bit RP0, so that the program refers to bank 1, where "
      "'trisa' and 'trisb' are."},
-    {H::Item, 340, 172, 0, 0, "movlw    b'00011100'", "Move literal or a constant value to the 'W'orking register.",
+    {H::Item, 340, 168, 0, 0, "movlw    b'00011100'", "Move literal or a constant value to the 'W'orking register.",
      "Binary values make setting up a port easy: 1 for an input, 0 for an output. Here bits <4 : 2> become inputs. "
      "Bits are numbered from 0 on the right to 7 on the left."},
-    {H::Item, 340, 195, 0, 0, "movwf    trisa", "Move or copy the value in W to register file 'trisa' ",
+    {H::Item, 340, 192, 0, 0, "movwf    trisa", "Move or copy the value in W to register file 'trisa' ",
      "We have previously set this to equal '5', its home on bank 1."},
-    {H::Item, 340, 222, 0, 0, "clrf         trisb", "Clears file 'trisb'.",
+    {H::Item, 340, 216, 0, 0, "clrf         trisb", "Clears file 'trisb'.",
      "Configuring all the portb pins as logic 0 or outputs."},
-    {H::Item, 340, 238, 0, 0, "bcf         status,5", "Clears bit 'b' of file 'f'.",
+    {H::Item, 340, 240, 0, 0, "bcf         status,5", "Clears bit 'b' of file 'f'.",
      "With the direction registers set, clearing bit 5 of 'status' returns the program to bank 0."},
     {H::Item, 340, 266, 0, 0, "; Your program code",
      "Port A is now three inputs and two outputs and port B all outputs, ready for your own code.",
      "The input pins read as digital inputs on the PIC16x84, or as analog inputs when they are so configured on the "
      "PIC16C71."},
-    {H::Item, 340, 290, 0, 0, "end", "This is always the last line in your code.", ""},
+    {H::Item, 340, 288, 0, 0, "end", "This is always the last line in your code.", ""},
 };
 
 // ---- Theory notes ----

@@ -134,6 +134,8 @@ private slots:
             << 2 << 1 << "7.3" << QStringList{u("(0.548)"), u("= 56.77°")};
         QTest::newRow("adjacent 12.345: tan-1 of 3 / 12.35 is 13.65, the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{u("12.345"), u(") = 13.66°")};
+        QTest::newRow("adjacent 0.000001: 180 - (89.9999809 + 90) is 1.91E-05, not the 1.909859E-05 shown")
+            << 3 << 1 << "0.000001" << QStringList{u("Third angle = 180 - (89.99998090141 + 90) = 1.909859E-05")};
         QTest::newRow("hypotenuse 12.345: sin 60 x 12.35 is 10.70, the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{u("Sin (60) × 12.345 = 10.69cm")};
     }
@@ -159,8 +161,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
 
-    // The angle pages with a leg of 0 say there is no triangle, and the tangent over an adjacent side of 0 (a
-    // division by 0) gives no angle and no third angle.
+    // The angle pages with a leg of 0 say there is no triangle, and the tangent over an adjacent side of 0 is
+    // infinite: its angle is the right angle the picture shows, with no third angle.
     void angleFromSidesWithALegOf0_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -173,9 +175,9 @@ private slots:
                                            << u("=  0°");
         QTest::newRow("cosine: no adjacent") << 2 << 0 << "0" << u("At 90° there is no triangle: the hypotenuse")
                                              << u("=  90°");
-        QTest::newRow("tangent: no adjacent, a division by 0")
-            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse")
-            << u(") cannot be worked: the adjacent side is 0.");
+        QTest::newRow("tangent: no adjacent, 3/0 is infinite and its angle 90° as the picture says (was 'cannot be "
+                      "worked')")
+            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse") << u(") = tan⁻¹(∞) =  90°");
     }
     void angleFromSidesWithALegOf0() {
         QFETCH(int, page);
@@ -353,6 +355,27 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("The square on the hypotenuse equals the"));
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("opposite")));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // With every side 0 the ratio is 0/0: no angle is stated in the picture or worked (they read 90°).
+    void noSidesStateNoAngle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("sine: 0/0, not sin-1() = 90°") << 1 << u("cannot be worked: the hypotenuse is 0.");
+        QTest::newRow("cosine: 0/0, not cos-1() = 90°") << 2 << u("cannot be worked: the hypotenuse is 0.");
+        QTest::newRow("tangent: 0/0, not angle 90°") << 3 << u(") cannot be worked: the adjacent side is 0.");
+    }
+    void noSidesStateNoAngle() {
+        QFETCH(int, page);
+        QFETCH(QString, working);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0")));
+        for (const QString& t : pagecheck::texts(w->Picture1))
+            QVERIFY2(!(t.startsWith(u("angle ø =")) && t.endsWith(u("°"))), qPrintable(t));
+        VERIFY_SHOWS(w->Calcbox, working);
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, u("°")));
     }
 
     // The tangent page with neither leg draws no upright line, as the first page draws no squares.

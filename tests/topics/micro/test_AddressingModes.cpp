@@ -159,13 +159,32 @@ private slots:
         QCOMPARE(shown(), flags);
     }
 
+    void refusedAddressLabelShowsTheAddressInUse_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("workedBase");
+        QTest::newRow("zero page") << 4 << 0 << "100" << "007Bh" << "";
+        QTest::newRow("absolute indexed: the base 007Bh in use, not the effective 0080h")
+            << 5 << 2 << "12345" << "007Bh" << "Base Address = 123d";
+    }
+
     void refusedAddressLabelShowsTheAddressInUse() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, refused);
+        QFETCH(QString, shown);
+        QFETCH(QString, workedBase);
         testsupport::ShellFixture fx(true);
-        auto* w = openPage(4);
-        QVERIFY(microtest::enter(w, 0, QStringLiteral("100")));
+        auto* w = openPage(page);
+        QVERIFY(microtest::enter(w, index, refused));
         QCOMPARE(fx.boxes.size(), size_t(1));
-        QCOMPARE(MemoryAddress, 123);
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("007Bh"));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), shown);
+        if (workedBase.isEmpty())
+            QCOMPARE(MemoryAddress, 123);
+        else
+            QVERIFY(microtest::texts(w).contains(workedBase));
     }
 
     // A taken branch puts the target in the program counter; one not taken goes on past its two bytes.

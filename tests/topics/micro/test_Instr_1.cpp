@@ -166,6 +166,40 @@ private slots:
         }
     }
 
+    // The example strip below the table names the bytes the cells hold now, as the memory table shows them.
+    void exampleStripNamesTheHeldBytes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<bool>("execute");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("LDX, preset memory") << 8 << 0 << Entries{} << false
+                                            << "addr(0504h) = 56h : addr(1234h) = ABh.";
+        QTest::newRow("LDX, 1234h written 80h: the strip says 80h, not the preset ABh")
+            << 8 << 0 << Entries{{3, "1234"}, {4, "80"}} << false << "addr(0504h) = 56h : addr(1234h) = 80h.";
+        QTest::newRow("STA 1234h of 12h: the strip says the stored 12h, not ABh")
+            << 1 << 0 << Entries{{0, "1234"}, {1, "12"}} << true << "addr(0504h) = 56h : addr(1234h) = 12h.";
+        QTest::newRow("LDX zpage, Y: the example indexes by Y, not zpage,X with an LDX")
+            << 8 << 8 << Entries{} << false << "addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.";
+        QTest::newRow("LDA zpage, X keeps its X example")
+            << 0 << 8 << Entries{} << false << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+    }
+    void exampleStripNamesTheHeldBytes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Entries, entries);
+        QFETCH(bool, execute);
+        QFETCH(QString, strip);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        if (row > 0) microtest::clickRow(w, row);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        if (execute) QVERIFY(microtest::click(w, 0));
+        if (row == 0) QCOMPARE(memoryCell(0x1234) + u'h', strip.mid(34, 3));
+        QCOMPARE(microtest::lastTextAt(w, 36, 390), strip);
+    }
+
     // A four-digit operand and every operand caption show whole in their controls: the label holds "DDDDh", its
     // button "Addr. Contents".
     void operandsShowWhole_data() {

@@ -240,6 +240,12 @@ private slots:
         QTest::newRow("statement over name") << 6 << 410.0 << 65.0 << "equ 5"
                                              << "A statement to equate or make equal to a register address value.";
         QTest::newRow("name alone") << 6 << 350.0 << 65.0 << "porta" << "";
+        QTest::newRow("clrf trisb at its text's middle (its area lay below the line)")
+            << 6 << 410.0 << 282.5 << "clrf         trisb" << "Clears file 'trisb'.";
+        QTest::newRow("bsf status,5 at its text's top (its area began below it)")
+            << 6 << 410.0 << 186.0 << "bsf         status,5" << "bsf is a bit set file register operation.";
+        QTest::newRow("end at its text's top") << 6 << 410.0 << 370.0 << "end"
+                                               << "This is always the last line in your code.";
         QTest::newRow("no hot-spots on the basic application") << 2 << 450.0 << 150.0 << "" << "";
     }
     void pressShowsTheLastAreaHit() {
