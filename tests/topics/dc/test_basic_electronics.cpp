@@ -276,6 +276,8 @@ private slots:
             << QStringList{"vt = 12.345 + (-50) = (-37.66) = -37.66V", "vt = (-12.345) + 50 = 37.66 = 37.66V"};
         QTest::newRow("subtracting at V2 12.345V: the shown factors give the shown result")
             << 7 << 1 << "12.345" << QStringList{"20 - 12.345 = 7.66 = 7.66V"};
+        QTest::newRow("subtracting at V1 0.5V, V2 -1mV: the difference is 0.501, as its 501mV, not 0.50")
+            << 7 << 1 << "0.5|-0.001" << QStringList{"0.50 - (-0.001) = 0.501 = 501mV"};
         QTest::newRow("resultant current at I1 8.2mA: the shown factors give the shown result")
             << 6 << 0 << "0.0082" << QStringList{"Resultant Current = 0.0082 + 0.03 = 0.038 = 38.20mA"};
         // 0.00511 x 45 is 229.95mV and 12.35 / 92 is 134.24mA: the current's further digits and the supply as
@@ -292,7 +294,10 @@ private slots:
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
-        QVERIFY(enter(w, button, entry));
+        // Two entries, "V1|V2", go to the page's first two buttons in turn.
+        const QStringList entries = entry.split(QLatin1Char('|'));
+        for (int k = 0; k < int(entries.size()); ++k)
+            QVERIFY(enter(w, entries.size() > 1 ? k : button, entries[k]));
         for (const QString& t : lines)
             QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t + " in " + texts(w->Calcbox).join(" | ")));
     }
