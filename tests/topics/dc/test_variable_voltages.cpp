@@ -144,6 +144,49 @@ private slots:
         QVERIFY(qAbs(y - tipY * 1.28) < 0.5);
     }
 
+    // The alternating trace swings about the Vo axis's zero line (y 140), 10 units a volt while both peaks stay on
+    // the axis, which reaches 94 units above it; a larger battery scales the swing to 90 units.
+    void alternatingTraceStaysOnItsAxis_data() {
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("6V: +6V at 80, -6V at 200") << "6" << 80.0 << 200.0;
+        QTest::newRow("9V: +9V at 50, -9V at 230") << "9" << 50.0 << 230.0;
+        QTest::newRow("12V: peaks at 50 and 230, not 20 and 260 off the axis") << "12" << 50.0 << 230.0;
+    }
+    void alternatingTraceStaysOnItsAxis() {
+        QFETCH(QString, battery);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
+        QVERIFY(enter(w, 0, battery));
+        const auto lastTraceEnd = [&] {
+            double y = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.p2.x() > 280 + 60) y = op.p2.y() / 1.28;
+            return y;
+        };
+        w->Slider1->setValue(47);
+        w->Slider1->setValue(0);
+        QVERIFY2(qAbs(lastTraceEnd() - bottom) < 0.5, qPrintable(QString::number(lastTraceEnd())));
+        w->Slider1->setValue(47);
+        QVERIFY2(qAbs(lastTraceEnd() - top) < 0.5, qPrintable(QString::number(lastTraceEnd())));
+    }
+
+    // The wiper at the top of the track leaves nothing of its arrowhead behind when it moves down.
+    void wiperLeavesNoArrowheadBehind() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
+        w->Slider1->setValue(47);
+        w->Slider1->setValue(0);
+        const QImage& image = w->Picture1->image();
+        int dark = 0;
+        for (int y = qRound(125 * 1.28); y < qRound(131 * 1.28); ++y)
+            for (int x = 163 + 60; x < 171 + 60; ++x) dark += qGray(image.pixel(x, y)) < 128;
+        QCOMPARE(dark, 0);
+    }
+
     void alternatingTraceSwingsAboutZero() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
