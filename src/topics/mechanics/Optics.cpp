@@ -986,7 +986,10 @@ void Optics::DrawTotalInternalReflection() {
     const QPoint p = ray({100, 200}, length, 90 - i, 12, true);
     std::vector<optics::Segment> path = {{100, 200, double(p.x()), double(p.y())}};
     arc(double(p.x()), double(p.y()), 35, 12, 270 - i, 270);
-    const bool reflected = i >= 42;
+    // Leaving the glass for air the ray bends away from the normal, sin r = n sin i: past the critical angle,
+    // sin^-1(1 / n), there is no refracted ray and all the light is reflected.
+    const optics::Refraction out = optics::refraction(i, 1 / RefractiveIndex);
+    const bool reflected = !out.valid;
     if (reflected) {
         // The ray zig-zags between the walls along the fibre; each segment is at least 80 long, so the walk ends.
         constexpr int kPath = 700;
@@ -1001,8 +1004,8 @@ void Optics::DrawTotalInternalReflection() {
             draw([&] { travelled = vb::cint(double(travelled) + length); });
         }
         box(600, 80, 150, 170, 0, true);
-    } else if (const std::optional<double> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666)) {
-        const QPoint end = ray(p, 100, -(180 + *e) - 90, 10, true);
+    } else {
+        const QPoint end = ray(p, 100, -(180 + out.angle) - 90, 10, true);
         text(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), 10);
     }
     // The core's names stand where the zig-zag leaves their letters room (a text's letters fill the middle of its

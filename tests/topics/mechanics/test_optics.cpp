@@ -625,6 +625,29 @@ private slots:
         }
     }
 
+    // The fibre's refracted ray leaves the glass (n = 1.5) at sin r = 1.5 sin i, from the normal.
+    void fibreRayRefractsAwayFromTheNormal_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("refracted");
+        QTest::newRow("30 degrees: 48.59 degrees in the air") << 150 << 48.59;
+        QTest::newRow("41.8 degrees, grazing: 88.85 degrees with n 1.5, not 89.18 with 1 / 0.6666") << 209 << 88.85;
+    }
+    void fibreRayRefractsAwayFromTheNormal() {
+        QFETCH(int, value);
+        QFETCH(double, refracted);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(6);
+        w->Slider1->setValue(value);
+        const QColor green = drawing::paletteColour(10);
+        const picture::DrawOp* ray = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == green && !ray) ray = &op;
+        QVERIFY(ray);
+        const double dx = ray->p2.x() - ray->p1.x(), dy = ray->p1.y() - ray->p2.y();
+        const double fromNormal = std::atan2(std::fabs(dx), std::fabs(dy)) * 180 / M_PI;
+        QVERIFY2(near(fromNormal, refracted, 0.1), qPrintable(QString::number(fromNormal)));
+    }
+
     void slidersChangeTheDrawing_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("slider");
