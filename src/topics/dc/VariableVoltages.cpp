@@ -337,16 +337,19 @@ void VariableVoltages::Slider1_Change() {
         return;
     }
     const bool alternating = page == 3;
-    if (!TraceStarted) {
-        TracePoint[0] = 0;
-        TracePoint[1] = 0;
-        TracePoint[3] = alternating ? -70 : 0;
-        TraceStarted = true;
-    }
     const double v = BatteryVoltage;
     // The alternating trace is 10 units a volt, fewer for a battery above 9 V, so both peaks stay on the Vo axis,
     // which reaches 94 units above its zero line.
     const double perVolt = alternating && v > kTracePeak / 10 ? kTracePeak / v : 10.0;
+    if (!TraceStarted) {
+        TracePoint[0] = 0;
+        TracePoint[1] = 0;
+        // The trace starts from the output at the wiper's opening place, the middle of the track on the alternating
+        // page and its 0 V end on the variable one.
+        const double opening = alternating && VariableResistance != 0 ? v / VariableResistance * kSliderMiddle : 0;
+        TracePoint[3] = vb::cint(-2.0 * perVolt * opening);
+        TraceStarted = true;
+    }
     const int base = alternating ? vb::cint(140.0 + perVolt * double(v)) : 200;
     const int p = Slider1->value();
     drawWiper(alternating, p);
