@@ -555,7 +555,13 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     text(30, y1 - 10, VoltageText(v1), 9);
     text(30, y2 - 10, VoltageText(v2), 12);
     lineTo(0, 330, double(y1), 330, double(y2), 4);
-    draw([&] { drawing::DrawArrowheadUp(330, y1, 4, 8); });
+    // The arrow runs from V2's level to V1's and points at V1, down where V1 is the lower.
+    draw([&] {
+        if (y1 > y2)
+            drawing::DrawArrowheadDown(330, y1, 4, 8);
+        else
+            drawing::DrawArrowheadUp(330, y1, 4, 8);
+    });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 170, QStringLiteral("1"), 0, 0); });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 230, QStringLiteral("2"), 0, 0); });
     commands(450, 150, QStringLiteral("c0 d20 bd47 d10 nr30 d10 bd47 d20"));

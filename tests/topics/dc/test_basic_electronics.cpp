@@ -325,6 +325,35 @@ private slots:
                  qPrintable(texts(w->Picture1).join(" | ")));
     }
 
+    // The difference's arrow runs from V2's level to V1's and points at V1: up where V1 is the higher, down where it
+    // is the lower (an arrowhead is a slice whose centre is its tip, its body the way it comes from).
+    void differenceArrowPointsAtV1_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("defaults: up to +20V from -50V") << 20.0 << -50.0 << false;
+        QTest::newRow("ends exchanged: down to -50V from +20V, not up below it") << -50.0 << 20.0 << true;
+        QTest::newRow("both positive, V1 the lower: down to 5V, not up below it") << 5.0 << 12.0 << true;
+        QTest::newRow("both positive, V1 the higher: up to 12V") << 12.0 << 5.0 << false;
+    }
+    void differenceArrowPointsAtV1() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(bool, down);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 7);
+        w->VoltageV1 = v1;
+        w->VoltageV2 = v2;
+        w->results();
+        const picture::DrawOp* head = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && qAbs(op.p1.x() - (330 + 75)) < 0.5) head = &op;
+        QVERIFY(head);
+        // The slice's middle direction as the log records it, y downwards: 90 degrees is a body below its tip.
+        const double middle = std::remainder((head->start + head->end) / 2, 2 * M_PI) * 180 / M_PI;
+        QVERIFY2(down ? qAbs(middle + 90) < 1 : qAbs(middle - 90) < 1, qPrintable(QString::number(middle)));
+    }
+
     // I1 + I2 keeps its sign through to the current shown: 5mA + (-12mA) is -7mA, 7mA from right to left, where
     // "(-0.007) = 7mA" would equate two different currents.
     void resultantCurrentKeepsItsSign_data() {
