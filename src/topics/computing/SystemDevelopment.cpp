@@ -47,7 +47,7 @@ const TheoryNotes kNotes[] = {
     {"Computer systems reach far beyond the data processing of an office: robotics, banking, the remote monitoring "
      "of the electricity supply by telephone with automatic billing, and the many applications of the Internet. "
      "A knowledge of systems beyond the commonplace also earns marks in an examination.",
-     "System design is recursive: at every stage the designer keeps going back to the original concept to check "
+     "System design is iterative: at every stage the designer keeps going back to the original concept to check "
      "that the system still meets its objectives.",
      "Almost any manual task could be computerised, even a physical one by a robot; whether it should be is decided "
      "by its social implications.",

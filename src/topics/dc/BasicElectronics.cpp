@@ -112,6 +112,19 @@ QString D(double value) { return values::DecimalText(value, -1); }
 QString entered(double value) {
     return enteredText(value, D(value));
 }
+// A worked difference as the line writes it: D's text, or where that reads as another voltage than the line's unit
+// form (0.50 beside 501mV) the further decimals that give it.
+QString agreeingVoltage(double value) {
+    QString text = D(value);
+    for (int decimals = 3; decimals <= 9 && VoltageText(worked_detail::valueOf(text)) != VoltageText(value);
+         ++decimals) {
+        QString digits = QString::number(std::fabs(worked_detail::roundedTo(value, decimals)), 'f', decimals);
+        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.'))) digits.chop(1);
+        text = value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+    }
+    return text;
+}
 // The plain decimal text with a space in the sign's place.
 QString S(double value) { return values::PlainText(value); }
 
@@ -542,7 +555,13 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     text(30, y1 - 10, VoltageText(v1), 9);
     text(30, y2 - 10, VoltageText(v2), 12);
     lineTo(0, 330, double(y1), 330, double(y2), 4);
-    draw([&] { drawing::DrawArrowheadUp(330, y1, 4, 8); });
+    // The arrow runs from V2's level to V1's and points at V1, down where V1 is the lower.
+    draw([&] {
+        if (y1 > y2)
+            drawing::DrawArrowheadDown(330, y1, 4, 8);
+        else
+            drawing::DrawArrowheadUp(330, y1, 4, 8);
+    });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 170, QStringLiteral("1"), 0, 0); });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 230, QStringLiteral("2"), 0, 0); });
     commands(450, 150, QStringLiteral("c0 d20 bd47 d10 nr30 d10 bd47 d20"));
@@ -561,7 +580,7 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 
     beginCalculation();
     text(10, 25,
-         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + D(v1 - v2) +
+         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + agreeingVoltage(pd) +
              QStringLiteral(" = ") + VoltageText(pd),
          9);
 }

@@ -37,6 +37,8 @@ constexpr int kSliderMiddle = 23;
 constexpr int kWaveSteps = 11;
 constexpr int kTraceStep = 5;
 constexpr int kTraceMaxStep = 250;
+// The largest swing of the alternating trace from its zero line.
+constexpr double kTracePeak = 90;
 
 // The battery's largest value and whether the slider shows, by page.
 struct PageSetup {
@@ -286,7 +288,8 @@ void VariableVoltages::drawWiper(bool alternating, int position) {
         // The track runs from y 126 to 158; the output wire comes in from the left at y 141 and turns clear of
         // the "VR1" label.
         const double y = 155.0 - 26.0 * fraction;
-        box(0, 163, 129, 8, 31, 15, drawing::kFilledBox);
+        // The cleared strip takes in the arrowhead's upper half at the top of the track too.
+        box(0, 163, 125, 8, 35, 15, drawing::kFilledBox);
         line(0, 164, 141, 0, y - 141, 0);
         line(0, 164, y, 6, 0, 0);
         draw([&] { drawing::DrawArrowheadRight(170, vb::cint(y), 0, 7); });
@@ -334,14 +337,20 @@ void VariableVoltages::Slider1_Change() {
         return;
     }
     const bool alternating = page == 3;
+    const double v = BatteryVoltage;
+    // The alternating trace is 10 units a volt, fewer for a battery above 9 V, so both peaks stay on the Vo axis,
+    // which reaches 94 units above its zero line.
+    const double perVolt = alternating && v > kTracePeak / 10 ? kTracePeak / v : 10.0;
     if (!TraceStarted) {
         TracePoint[0] = 0;
         TracePoint[1] = 0;
-        TracePoint[3] = alternating ? -70 : 0;
+        // The trace starts from the output at the wiper's opening place, the middle of the track on the alternating
+        // page and its 0 V end on the variable one.
+        const double opening = alternating && VariableResistance != 0 ? v / VariableResistance * kSliderMiddle : 0;
+        TracePoint[3] = vb::cint(-2.0 * perVolt * opening);
         TraceStarted = true;
     }
-    const double v = BatteryVoltage;
-    const int base = alternating ? vb::cint(140.0 + 10.0 * double(v)) : 200;
+    const int base = alternating ? vb::cint(140.0 + perVolt * double(v)) : 200;
     const int p = Slider1->value();
     drawWiper(alternating, p);
     const QString position = ResistanceText(double(p));
@@ -361,7 +370,7 @@ void VariableVoltages::Slider1_Change() {
     }
     box(0, double(textX - 1), 300, 250, 20, 15, drawing::kFilledBox);
     text(textX, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, alternating ? 1 : 12, 8, true);
-    TracePoint[2] = vb::cint(alternating ? -20.0 * double(tap) : -10.0 * double(vout));
+    TracePoint[2] = vb::cint(alternating ? -2.0 * perVolt * double(tap) : -10.0 * double(vout));
     lineTo(0, double(280 + TracePoint[1]), double(base + TracePoint[3]), double(280 + TracePoint[0]),
            double(base + TracePoint[2]), alternating ? 1 : 12);
     TracePoint[1] = TracePoint[0];

@@ -117,8 +117,8 @@ const TheoryNotes kTheory[] = {
      "by the radius this gives half the length of the chord, and multiplying by two gives the whole chord.",
      "The length of the chord will equal the radius of the circle for an angle of 60\xc2\xb0, producing an "
      "equilateral triangle."},
-    {"The tangent of a circle is a line drawn at 90\xc2\xb0 to any point on the circle circumference. Referred to "
-     "here as the contact point.",
+    {"The tangent of a circle is a line drawn at 90\xc2\xb0 to the radius at any point on the circle circumference. "
+     "Referred to here as the contact point.",
      nullptr, nullptr, nullptr},
     {"An arc is part of a circle circumference or curve.",
      "The larger arc is called the major arc and the smaller the minor arc. Added together they equal 360\xc2\xb0.",

@@ -986,7 +986,11 @@ void Optics::DrawTotalInternalReflection() {
     const QPoint p = ray({100, 200}, length, 90 - i, 12, true);
     std::vector<optics::Segment> path = {{100, 200, double(p.x()), double(p.y())}};
     arc(double(p.x()), double(p.y()), 35, 12, 270 - i, 270);
-    const bool reflected = i >= 42;
+    // Leaving the glass for air the ray bends away from the normal, sin r = n sin i: past the critical angle,
+    // sin^-1(1 / n), there is no refracted ray and all the light is reflected.
+    const optics::Refraction out = optics::refraction(i, 1 / RefractiveIndex);
+    const bool reflected = !out.valid;
+    std::optional<optics::Segment> refracted;
     if (reflected) {
         // The ray zig-zags between the walls along the fibre; each segment is at least 80 long, so the walk ends.
         constexpr int kPath = 700;
@@ -1001,8 +1005,9 @@ void Optics::DrawTotalInternalReflection() {
             draw([&] { travelled = vb::cint(double(travelled) + length); });
         }
         box(600, 80, 150, 170, 0, true);
-    } else if (const std::optional<double> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666)) {
-        const QPoint end = ray(p, 100, -(180 + *e) - 90, 10, true);
+    } else {
+        const QPoint end = ray(p, 100, -(180 + out.angle) - 90, 10, true);
+        refracted = optics::Segment{double(p.x()), double(p.y()), double(end.x()), double(end.y())};
         text(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), 10);
     }
     // The core's names stand where the zig-zag leaves their letters room (a text's letters fill the middle of its
@@ -1025,7 +1030,19 @@ void Optics::DrawTotalInternalReflection() {
         text(clear ? *clear : 180, clear ? 150 : 296, name, 12);
     }
     labels({{"From light", 30, 145}, {"source", 30, 160}, {"To light", 615, 145}, {"sensor", 615, 160}}, 14);
-    centredText(p.x(), 35, QStringLiteral("Normal"), 13);
+    // The normal's name stands over it, moved left where a ray refracted close to the normal would cross it.
+    const QString normal = QStringLiteral("Normal");
+    int normalX = p.x();
+    if (refracted) {
+        const double width = printedWidth(normal);
+        const std::array<optics::Segment, 1> rays{*refracted};
+        const int preferred = vb::cint(double(p.x()) - width / 2);
+        if (const std::optional<int> clear =
+                optics::clearOfRay(rays, 36, 46, int(std::ceil(width)), preferred, 0, p.x() + int(width));
+            clear && *clear < preferred)
+            normalX = vb::cint(double(*clear) + width / 2);
+    }
+    centredText(normalX, 35, normal, 13);
     lineTo(2, double(p.x()), 50, double(p.x()), 250, 13);
     text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
     fractionThen(430, 350, QStringLiteral("Critical Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,

@@ -123,7 +123,7 @@ void Roots::TheoryButton() {
          "Or take the square root of each number separately and multiply the roots together, as the page shows: "
          "both ways give the same answer.",
          nullptr, nullptr},
-        {"The cube of a number is the number multiplied by itself three times: 9 cubed is 9 × 9 × 9 = 729, and the "
+        {"The cube of a number is the number taken three times as a factor: 9 cubed is 9 × 9 × 9 = 729, and the "
          "cube root of 729 is 9. A cube whose volume is the cube number has the cube root as its side.",
          "To find a cube root by trial, cube a guess and compare the result with the cube number, then change the "
          "guess and try again until the cube matches.",

@@ -116,6 +116,25 @@ private slots:
         VERIFY_SHOWS(w->Picture1, drawn);
     }
 
+    // The notes name the process as systems texts do.
+    void notesAsTheSubjectTeaches_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("design goes back over its stages: iterative, not recursive")
+            << 0 << "System design is iterative: at every stage the designer keeps going back";
+    }
+    void notesAsTheSubjectTeaches() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        w->TheoryButton();
+        QStringList notes;
+        for (const QString* t : {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4})
+            notes << *t;
+        QVERIFY2(notes.join(QLatin1Char(' ')).contains(note), qPrintable(notes.join(QLatin1Char(' '))));
+    }
+
     void batchJobs() {
         testsupport::ShellFixture fx(true);
         SystemDevelopment* w = open(2);

@@ -276,6 +276,8 @@ private slots:
             << QStringList{"vt = 12.345 + (-50) = (-37.66) = -37.66V", "vt = (-12.345) + 50 = 37.66 = 37.66V"};
         QTest::newRow("subtracting at V2 12.345V: the shown factors give the shown result")
             << 7 << 1 << "12.345" << QStringList{"20 - 12.345 = 7.66 = 7.66V"};
+        QTest::newRow("subtracting at V1 0.5V, V2 -1mV: the difference is 0.501, as its 501mV, not 0.50")
+            << 7 << 1 << "0.5|-0.001" << QStringList{"0.50 - (-0.001) = 0.501 = 501mV"};
         QTest::newRow("resultant current at I1 8.2mA: the shown factors give the shown result")
             << 6 << 0 << "0.0082" << QStringList{"Resultant Current = 0.0082 + 0.03 = 0.038 = 38.20mA"};
         // 0.00511 x 45 is 229.95mV and 12.35 / 92 is 134.24mA: the current's further digits and the supply as
@@ -292,7 +294,10 @@ private slots:
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
-        QVERIFY(enter(w, button, entry));
+        // Two entries, "V1|V2", go to the page's first two buttons in turn.
+        const QStringList entries = entry.split(QLatin1Char('|'));
+        for (int k = 0; k < int(entries.size()); ++k)
+            QVERIFY(enter(w, entries.size() > 1 ? k : button, entries[k]));
         for (const QString& t : lines)
             QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t + " in " + texts(w->Calcbox).join(" | ")));
     }
@@ -318,6 +323,35 @@ private slots:
         w->results();
         QVERIFY2(texts(w->Picture1).contains("Potential Difference = " + values::VoltageText(difference)),
                  qPrintable(texts(w->Picture1).join(" | ")));
+    }
+
+    // The difference's arrow runs from V2's level to V1's and points at V1: up where V1 is the higher, down where it
+    // is the lower (an arrowhead is a slice whose centre is its tip, its body the way it comes from).
+    void differenceArrowPointsAtV1_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("defaults: up to +20V from -50V") << 20.0 << -50.0 << false;
+        QTest::newRow("ends exchanged: down to -50V from +20V, not up below it") << -50.0 << 20.0 << true;
+        QTest::newRow("both positive, V1 the lower: down to 5V, not up below it") << 5.0 << 12.0 << true;
+        QTest::newRow("both positive, V1 the higher: up to 12V") << 12.0 << 5.0 << false;
+    }
+    void differenceArrowPointsAtV1() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(bool, down);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 7);
+        w->VoltageV1 = v1;
+        w->VoltageV2 = v2;
+        w->results();
+        const picture::DrawOp* head = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && qAbs(op.p1.x() - (330 + 75)) < 0.5) head = &op;
+        QVERIFY(head);
+        // The slice's middle direction as the log records it, y downwards: 90 degrees is a body below its tip.
+        const double middle = std::remainder((head->start + head->end) / 2, 2 * M_PI) * 180 / M_PI;
+        QVERIFY2(down ? qAbs(middle + 90) < 1 : qAbs(middle - 90) < 1, qPrintable(QString::number(middle)));
     }
 
     // I1 + I2 keeps its sign through to the current shown: 5mA + (-12mA) is -7mA, 7mA from right to left, where

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
+#include "drawing/Context.h"
 #include "platform/vb/Vb.h"
 #include "support/Fixture.h"
 #include "topics/dc/VariableVoltages.h"
@@ -142,6 +143,61 @@ private slots:
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Circle && qAbs(op.p1.x() - (tipX + 60)) < 0.5) y = op.p1.y();
         QVERIFY(qAbs(y - tipY * 1.28) < 0.5);
+    }
+
+    // The alternating trace swings about the Vo axis's zero line (y 140), 10 units a volt while both peaks stay on
+    // the axis, which reaches 94 units above it; a larger battery scales the swing to 90 units. It starts from the
+    // output at the wiper's opening place.
+    void alternatingTraceStaysOnItsAxis_data() {
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("6V: +6V at 80, -6V at 200, from -0.26V at the opening wiper, not +1V") << "6" << 80.0 << 200.0;
+        QTest::newRow("9V: +9V at 50, -9V at 230") << "9" << 50.0 << 230.0;
+        QTest::newRow("12V: peaks at 50 and 230, not 20 and 260 off the axis") << "12" << 50.0 << 230.0;
+    }
+    void alternatingTraceStaysOnItsAxis() {
+        QFETCH(QString, battery);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
+        QVERIFY(enter(w, 0, battery));
+        const auto lastTraceEnd = [&] {
+            double y = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.p2.x() > 280 + 60) y = op.p2.y() / 1.28;
+            return y;
+        };
+        w->Slider1->setValue(47);
+        // The first segment starts from the output at the wiper's opening place, the middle of the track: 23 of 47,
+        // 2 x 23/47 - 1 of the battery, a little below the zero line (not at 1V above it whatever the battery).
+        const double volts = battery.toDouble();
+        const double opening = 140 - std::min(10.0, 90 / volts) * volts * (2.0 * 23 / 47 - 1);
+        // That first segment stands on the Vo axis, at no time yet.
+        double firstStart = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::paletteColour(1) && op.p1.x() == 280 + 60 &&
+                op.p2.x() == 280 + 60 && firstStart < 0)
+                firstStart = op.p1.y() / 1.28;
+        QVERIFY2(qAbs(firstStart - opening) < 1, qPrintable(QString::number(firstStart)));
+        w->Slider1->setValue(0);
+        QVERIFY2(qAbs(lastTraceEnd() - bottom) < 0.5, qPrintable(QString::number(lastTraceEnd())));
+        w->Slider1->setValue(47);
+        QVERIFY2(qAbs(lastTraceEnd() - top) < 0.5, qPrintable(QString::number(lastTraceEnd())));
+    }
+
+    // The wiper at the top of the track leaves nothing of its arrowhead behind when it moves down.
+    void wiperLeavesNoArrowheadBehind() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
+        w->Slider1->setValue(47);
+        w->Slider1->setValue(0);
+        const QImage& image = w->Picture1->image();
+        int dark = 0;
+        for (int y = qRound(125 * 1.28); y < qRound(131 * 1.28); ++y)
+            for (int x = 163 + 60; x < 171 + 60; ++x) dark += qGray(image.pixel(x, y)) < 128;
+        QCOMPARE(dark, 0);
     }
 
     void alternatingTraceSwingsAboutZero() {

@@ -301,6 +301,22 @@ private slots:
         QVERIFY(shell::TheoryText4.isEmpty() || page == 2);
     }
 
+    // The tangent's note says what it is square to: the radius at the contact point, not the point itself.
+    void notesAsTheSubjectTeaches_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("tangent: at 90 degrees to the radius, not to a point")
+            << 3 << u("The tangent of a circle is a line drawn at 90° to the radius at any point on the circle");
+    }
+    void notesAsTheSubjectTeaches() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText1.contains(note), qPrintable(shell::TheoryText1));
+    }
+
     // The chord page's ø names the angle between its radii: it stands inside that angle (beyond the chord where the
     // angle is too narrow), its box clear of both radii.
     void chordAngleNameInsideItsAngle_data() {

@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/mechanics/Optics.h"
 #include "topics/mechanics/OpticsCalculations.h"
 #include "values/Formatting.h"
@@ -631,6 +632,37 @@ private slots:
             QVERIFY(w->LightColour >= 9 && w->LightColour <= 14);
             QCOMPARE(colourOf(w->Picture1, QStringLiteral("Ray of light")), drawing::paletteColour(w->LightColour));
         }
+    }
+
+    // The fibre's refracted ray leaves the glass (n = 1.5) at sin r = 1.5 sin i, from the normal.
+    void fibreRayRefractsAwayFromTheNormal_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("refracted");
+        QTest::newRow("10 degrees: 15.10 degrees, clear of the normal's name, which it had crossed") << 50 << 15.10;
+        QTest::newRow("30 degrees: 48.59 degrees in the air") << 150 << 48.59;
+        QTest::newRow("41.8 degrees, grazing: 88.85 degrees with n 1.5, not 89.18 with 1 / 0.6666") << 209 << 88.85;
+    }
+    void fibreRayRefractsAwayFromTheNormal() {
+        QFETCH(int, value);
+        QFETCH(double, refracted);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(6);
+        w->Slider1->setValue(value);
+        const QColor green = drawing::paletteColour(10);
+        const picture::DrawOp* ray = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == green && !ray) ray = &op;
+        QVERIFY(ray);
+        const double dx = ray->p2.x() - ray->p1.x(), dy = ray->p1.y() - ray->p2.y();
+        const double fromNormal = std::atan2(std::fabs(dx), std::fabs(dy)) * 180 / M_PI;
+        QVERIFY2(near(fromNormal, refracted, 0.1), qPrintable(QString::number(fromNormal)));
+        // The ray passes the normal's name by, right of its last letter, with the page's gap of 3.
+        const picture::DrawOp* name = findText(w->Picture1, QStringLiteral("Normal"));
+        QVERIFY(name);
+        const double right = name->p1.x() + topics::kit::printedWidth(QStringLiteral("Normal"));
+        const double xAt = ray->p1.x() + (ray->p2.x() - ray->p1.x()) * (name->p1.y() + 11 - ray->p1.y()) /
+                                             (ray->p2.y() - ray->p1.y());
+        QVERIFY2(xAt >= right + 3, qPrintable(QString::number(xAt) + " " + QString::number(right)));
     }
 
     void slidersChangeTheDrawing_data() {

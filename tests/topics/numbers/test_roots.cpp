@@ -162,6 +162,24 @@ private slots:
         QVERIFY2(findings.filter(QStringLiteral("crosses:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // The notes define the powers as a teacher does.
+    void notesDefineThePowers_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a square: the number multiplied by itself")
+            << 0 << "The square of a number is the number multiplied by itself: 4 squared is 4 × 4 = 16.";
+        QTest::newRow("a cube: three factors, 9 × 9 × 9, not the number multiplied by itself three times")
+            << 2 << "The cube of a number is the number taken three times as a factor: 9 cubed is 9 × 9 × 9 = 729";
+    }
+    void notesDefineThePowers() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(page);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText1.contains(note), qPrintable(shell::TheoryText1));
+    }
+
     void equationEditorTrigger() {
         testsupport::ShellFixture fx(true);
         Roots* w = open(1);
