@@ -112,11 +112,11 @@ QString D(double value) { return values::DecimalText(value, -1); }
 QString entered(double value) {
     return enteredText(value, D(value));
 }
-// A worked difference as the line writes it: D's text, or where that reads as another voltage than the line's unit
-// form (0.50 beside 501mV) the further decimals that give it.
-QString agreeingVoltage(double value) {
+// A worked sum or difference as the line writes it: D's text, or where that reads as another value than the line's
+// unit form after it (0.50 beside 501mV, 0.038 beside 38.20mA) the further decimals that give it.
+QString agreeing(double value, QString (*unitText)(double)) {
     QString text = D(value);
-    for (int decimals = 3; decimals <= 9 && VoltageText(worked_detail::valueOf(text)) != VoltageText(value);
+    for (int decimals = 3; decimals <= 9 && unitText(worked_detail::valueOf(text)) != unitText(value);
          ++decimals) {
         QString digits = QString::number(std::fabs(worked_detail::roundedTo(value, decimals)), 'f', decimals);
         while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
@@ -453,7 +453,7 @@ void BasicElectronics::AddingNegativeValuesPage() {
     // The currents flow away from the summing point's total, so the line adds them as the negative values they are.
     text(10, 25,
          QStringLiteral("Itotal = ") + entered(-i1) + QStringLiteral(" + ") + entered(-i2) + QStringLiteral(" + ") +
-             entered(-i3) + QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
+             entered(-i3) + QStringLiteral(" = ") + agreeing(-total, CurrentText) + QStringLiteral(" = ") + CurrentText(-total),
          9);
 }
 
@@ -496,13 +496,13 @@ void BasicElectronics::AddingSignedValuesPage() {
     beginCalculation();
     text(10, 25, QStringLiteral("1st half of waveform."), 9);
     text(10, 50,
-         QStringLiteral("vt = ") + entered(v1) + QStringLiteral(" + ") + entered(v2) + QStringLiteral(" = ") + D(vt) +
+         QStringLiteral("vt = ") + entered(v1) + QStringLiteral(" + ") + entered(v2) + QStringLiteral(" = ") + agreeing(vt, VoltageText) +
              QStringLiteral(" = ") + VoltageText(vt),
          9);
     text(10, 75, QStringLiteral("2nd half of waveform."), 9);
     text(10, 100,
          QStringLiteral("vt = ") + entered(-v1) + QStringLiteral(" + ") + entered(-v2) + QStringLiteral(" = ") +
-             D(-vt) + QStringLiteral(" = ") + VoltageText(-vt),
+             agreeing(-vt, VoltageText) + QStringLiteral(" = ") + VoltageText(-vt),
          9);
 }
 
@@ -531,7 +531,7 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
     beginCalculation();
     text(10, 25,
          QStringLiteral("Resultant Current = ") + entered(i1) + QStringLiteral(" + ") + entered(i2) +
-             QStringLiteral(" = ") + D(sum) + QStringLiteral(" = ") + CurrentText(sum),
+             QStringLiteral(" = ") + agreeing(sum, CurrentText) + QStringLiteral(" = ") + CurrentText(sum),
          9);
 }
 
@@ -580,7 +580,7 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 
     beginCalculation();
     text(10, 25,
-         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + agreeingVoltage(pd) +
+         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + agreeing(pd, VoltageText) +
              QStringLiteral(" = ") + VoltageText(pd),
          9);
 }
@@ -618,7 +618,7 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
 
     beginCalculation();
     text(10, 25,
-         entered(-i1) + QStringLiteral(" - ") + entered(-i2) + QStringLiteral(" = ") + D(result) +
+         entered(-i1) + QStringLiteral(" - ") + entered(-i2) + QStringLiteral(" = ") + agreeing(result, CurrentText) +
              QStringLiteral(" = ") + CurrentText(result),
          9);
 }

@@ -265,7 +265,8 @@ private slots:
     }
 
     // The worked lines at an entered value: 12.35 + (-50) is -37.65, the entered 12.345 gives the shown -37.66 (and
-    // 20 - 12.35 is 7.65, not the 7.66 shown); 0.008 + 0.03 is 38mA, not the 38.20mA shown.
+    // 20 - 12.35 is 7.65, not the 7.66 shown); 0.008 + 0.03 is 38mA, not the 38.20mA shown, and a sum's or
+    // difference's own figures read as its unit form (0.038 beside 38.20mA was 38mA).
     void workedLinesAtAnEntry_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -278,8 +279,15 @@ private slots:
             << 7 << 1 << "12.345" << QStringList{"20 - 12.345 = 7.66 = 7.66V"};
         QTest::newRow("subtracting at V1 0.5V, V2 -1mV: the difference is 0.501, as its 501mV, not 0.50")
             << 7 << 1 << "0.5|-0.001" << QStringList{"0.50 - (-0.001) = 0.501 = 501mV"};
-        QTest::newRow("resultant current at I1 8.2mA: the shown factors give the shown result")
-            << 6 << 0 << "0.0082" << QStringList{"Resultant Current = 0.0082 + 0.03 = 0.038 = 38.20mA"};
+        QTest::newRow("resultant current at I1 8.2mA: the sum is 0.0382, as its 38.20mA, not 0.038")
+            << 6 << 0 << "0.0082" << QStringList{"Resultant Current = 0.0082 + 0.03 = 0.0382 = 38.20mA"};
+        QTest::newRow("adding at 0.5V and -1mV: the sum is 0.499, as its 499mV, not 0.50")
+            << 5 << 1 << "0.5|-0.001"
+            << QStringList{"vt = 0.50 + (-0.001) = 0.499 = 499mV", "vt = (-0.50) + 0.001 = (-0.499) = -499mV"};
+        QTest::newRow("subtracting currents at 0.5A and 1mA: the difference is -0.499, as its -499mA, not -0.50")
+            << 8 << 1 << "0.5|0.001" << QStringList{"(-0.50) - (-0.001) = (-0.499) = -499mA"};
+        QTest::newRow("summing point at I1 8.2mA: the total is -0.0782, as its -78.20mA, not -0.078")
+            << 4 << 0 << "0.0082" << QStringList{"Itotal = (-0.0082) + (-0.03) + (-0.04) = (-0.0782) = -78.20mA"};
         // 0.00511 x 45 is 229.95mV and 12.35 / 92 is 134.24mA: the current's further digits and the supply as
         // entered give the shown 229.89mV and 134.18mA.
         QTest::newRow("lamp voltage at 0.47V: the shown factors give the shown result")
