@@ -86,8 +86,8 @@ struct PageText {
 const PageText texts[] = {
     {"Data. LDA #20h : LDX #FFh : LDY #1Ch.",
      "Loads a register (not a memory location) with an immediate value.", ""},
-    // The implied page names the byte the accumulator holds: its data line is built when it is drawn.
-    {"",
+    // Each page's data line suggests entries to try, as the immediate page's does.
+    {"Data.  LDA  #C5h.",
      "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
     {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - FFFFh = 64K.",
@@ -372,9 +372,7 @@ void AddressingModes::TheoryButton() {
 
 void AddressingModes::startPage(int page) {
     captionPage(QLatin1String(pageTable[page].title));
-    const QString dataLine = page == Implied ? QStringLiteral("Data.  LDA  #") + RegisterA + QStringLiteral("h.")
-                                             : QLatin1String(texts[page].dataLine);
-    vb::skip([&] { print(10, 305, dataLine, 4); });
+    vb::skip([&] { print(10, 305, QLatin1String(texts[page].dataLine), 4); });
     vb::skip(ShowXRegister);
     vb::skip(ShowYRegister);
     vb::skip(ShowAccumulator);

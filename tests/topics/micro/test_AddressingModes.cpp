@@ -51,11 +51,11 @@ private slots:
 
         QTest::newRow("implied PHA") << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB"
                                      << "FEh";
-        // The data line names the byte the accumulator holds and PHA pushes, not a C5h held nowhere.
-        QTest::newRow("implied data line at its defaults, not LDA #C5h")
-            << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB" << "Data.  LDA  #ABh.";
+        // The data line suggests an entry to try, as on the other pages, whatever the accumulator holds now.
+        QTest::newRow("implied data line at its defaults")
+            << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB" << "Data.  LDA  #C5h.";
         QTest::newRow("implied data line after LDA #5Ch") << 1 << Entries{{0, "5C"}} << 2 << 123 << "5C" << 0x1FE << "5C"
-                                                          << "Data.  LDA  #5Ch.";
+                                                          << "Data.  LDA  #C5h.";
         QTest::newRow("absolute STA") << 2 << Entries{{1, "0400"}, {0, "12"}} << 1 << 0x400 << "12" << 0x400 << "12"
                                       << "0400";
         // The displacement is two's complement, counted from the instruction after the two-byte branch.
