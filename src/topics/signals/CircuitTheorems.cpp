@@ -788,9 +788,9 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                      : workedTexts<3>(
                            dropFactors, [](const std::array<double, 3>& f) { return f[0] - f[1] * f[2]; }, d.VTH,
                            VoltageText);
-    subSupText(10, 85,
+    workedLine(10, 85,
                QStringLiteral("Vload = ") + drop[0] + QStringLiteral("  - (") + by(drop[1], drop[2]) +
-                   QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
+                   QStringLiteral(")") + (d.overloaded ? QStringLiteral(": none") : eq(d.VTH, VoltageText)),
                c);
     // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
     const auto rload =
@@ -799,7 +799,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                   {d.VTH, Iload}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, Rload, ResistanceText)
             : std::array<QString, 2>{N(d.VTH), N(Iload)};
     fraction(10, 115, QStringLiteral("Rload"), true, rload[0], rload[1], c);
-    then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
+    // The reason the load has no values is told once, on the last line, written smaller where it is long.
+    workedLine(after(10), 115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 
 void CircuitTheorems::DrawTheveninTheorem2() {

@@ -863,6 +863,12 @@ private slots:
             << "CircuitTheorems" << 1 << QStringList{"2=0.47"} << QStringList{"0.47R"};
         QTest::newRow("superposition at R2 150k") << "CircuitTheorems" << 1 << QStringList{"2=150000"}
                                                   << QStringList{"150k"};
+        QTest::newRow("thevenin 1 at Vin 12.345V: the overload's reason ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"0=12.345"} << QStringList{"Vload", "short-circuit"};
+        QTest::newRow("thevenin 1 at Iload 99999A: the overload's reason ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"3=99999"} << QStringList{"Vload", "short-circuit"};
+        QTest::newRow("thevenin 1 at R2 0.0082R: the load voltage's long line ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"2=0.0082"} << QStringList{"Vload"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
