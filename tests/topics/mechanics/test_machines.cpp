@@ -1217,6 +1217,22 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The addition of five forces: the components' columns and the sums stay inside the calculations box at long
+    // values.
+    void additionWorkingInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"hc F", "vc F", "SUM"};
+        QTest::newRow("F3 99999 N: its vertical component and the horizontal sum ran past the box")
+            << "Machines" << 15 << QStringList{"4=99999"} << parts;
+        QTest::newRow("F3 0.0082 N: the vertical column ran past the box")
+            << "Machines" << 15 << QStringList{"4=0.0082"} << parts;
+        QTest::newRow("F4 99999 N") << "Machines" << 15 << QStringList{"6=99999"} << parts;
+        QTest::newRow("F5 0.0082 N") << "Machines" << 15 << QStringList{"8=0.0082"} << parts;
+    }
+    void additionWorkingInTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The parallelogram's names stay clear of each other, of the axes and of the formulas below, whichever way the
     // forces point.
     void parallelogramNamesClear_data() {
