@@ -1204,7 +1204,8 @@ private slots:
                          qPrintable(QStringLiteral("%1 %2 %3 %4").arg(op.p1.x()).arg(op.p1.y()).arg(op.p2.x()).arg(op.p2.y())));
     }
 
-    // The single pulley's load hangs inside the picture however little the effort moves.
+    // The single pulley's load hangs inside the picture however little the effort moves, and the effort's arrow
+    // stays clear of the velocity ratio however far it moves.
     void pulleyLoadInsideThePicture_data() {
         pagecheck::labelsClearColumns();
         QTest::newRow("effort 7.3 cm: the load hung below the picture")
@@ -1212,6 +1213,10 @@ private slots:
         QTest::newRow("effort 0") << "Machines" << 7 << QStringList{"0=0"} << QStringList{"Load", "Movement of load"};
         QTest::newRow("effort 56 cm: half the load past the bottom edge")
             << "Machines" << 7 << QStringList{"0=56"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 5 m: its arrow came up through the velocity ratio")
+            << "Machines" << 7 << QStringList{"0=99999"} << QStringList{"Distance Moved", "Velocity Ratio"};
+        QTest::newRow("effort 4 m") << "Machines" << 7 << QStringList{"0=400"}
+                                    << QStringList{"Distance Moved", "Velocity Ratio"};
     }
     void pulleyLoadInsideThePicture() {
         pagecheck::verifyLabelsClear();
