@@ -1063,21 +1063,27 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
     then(25, eq(t.I, CurrentText), c);
     const auto pact = workedTexts<2>(
         {t.I, Rload}, [](const std::array<double, 2>& f) { return f[0] * f[0] * f[1]; }, t.Pact, PowerText);
-    text(10, 50,
-         QStringLiteral("Actual Power transfer = ") + pact[0] + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
-             pact[1],
-         c);
-    then(50, eq(t.Pact, PowerText), c);
+    // The line and its result at one size, a point or two smaller where long values would run past the box.
+    const QString actual = QStringLiteral("Actual Power transfer = ") + pact[0] + sq + QStringLiteral(" ") + x +
+                           QStringLiteral(" ") + pact[1],
+                  actualResult = eq(t.Pact, PowerText);
+    int actualSize = 8;
+    while (actualSize > 6 && 10 + printedWidth(actual, actualSize) + 10 + printedWidth(actualResult.trimmed(), actualSize) >
+                                 (drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9))
+        --actualSize;
+    text(10, 50, actual, c, actualSize);
+    text(after(10), 50, actualResult, c, actualSize);
     const auto imax = workedTexts<2>(
         {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, t.Imax, CurrentText);
     fraction(10, 80, QStringLiteral("Imax"), true, imax[0], imax[1], c);
     then(80, eq(t.Imax, CurrentText), c);
     const auto pmax = workedTexts<2>(
         {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] * f[0] / (4 * f[1]); }, t.Pmax, PowerText);
-    text(10, 110,
-         QStringLiteral("Max Available Power = ") + pmax[0] + sq + QStringLiteral(" ") + divide() +
-             QStringLiteral(" (4 ") + x + QStringLiteral(" ") + pmax[1] + QStringLiteral(")") + eq(t.Pmax, PowerText),
-         c);
+    workedLine(10, 110,
+               QStringLiteral("Max Available Power = ") + pmax[0] + sq + QStringLiteral(" ") + divide() +
+                   QStringLiteral(" (4 ") + x + QStringLiteral(" ") + pmax[1] + QStringLiteral(")") +
+                   eq(t.Pmax, PowerText),
+               c);
 
     // The graph window: a heading line on its picture, then the chart of the sweep.
     shell::CurrentForm = shell::plotWindow();
