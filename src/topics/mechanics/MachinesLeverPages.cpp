@@ -243,10 +243,10 @@ void Machines::DrawTorquePage() {
                                     ForceText)
                        .texts
                  : std::array<QString, 2>{N(t.torqueA), N(RadiusRb / 100)};
-    text(10, 25,
-         T("Continuous Torque on Pulley A = ") + torqueA.texts[0] + T(" ") + x + T(" ") + torqueA.texts[1] + T(" = ") +
-             N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
-         kCalculationColour);
+    workedLine(10, 25,
+               T("Continuous Torque on Pulley A = ") + torqueA.texts[0] + T(" ") + x + T(" ") + torqueA.texts[1] +
+                   T(" = ") + N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
+               kCalculationColour);
     fractionThen(10, 60, T("Force required on Pulley B to overcome A"), true, overcome[0], overcome[1],
                  kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : noArm);
 }

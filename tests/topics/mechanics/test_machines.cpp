@@ -1238,6 +1238,19 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The torque's worked line stays inside the calculations box at long entries.
+    void torqueWorkingInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Continuous Torque"};
+        QTest::newRow("force 99999 N: the torque line ran past the box") << "Machines" << 2 << QStringList{"0=99999"}
+                                                                         << parts;
+        QTest::newRow("force 0.0082 N") << "Machines" << 2 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("Ra 99999 cm") << "Machines" << 2 << QStringList{"1=99999"} << parts;
+    }
+    void torqueWorkingInTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The parallelogram's names stay clear of each other, of the axes and of the formulas below, whichever way the
     // forces point.
     void parallelogramNamesClear_data() {
