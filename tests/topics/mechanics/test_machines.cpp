@@ -242,6 +242,28 @@ private slots:
         QVERIFY(!machinesJack(0, 30, 25).load);
     }
 
+    // The two wheels on one axle are drawn in their ratio, the larger at most 150 units, so that a wheel far larger
+    // than the other leaves the page's texts clear.
+    void torqueWheelsDrawn_data() {
+        QTest::addColumn<double>("ra");
+        QTest::addColumn<double>("rb");
+        QTest::addColumn<double>("drawnRa");
+        QTest::addColumn<double>("drawnRb");
+        QTest::newRow("30 and 60 cm: the radii share 200 units") << 30.0 << 60.0 << 200.0 / 3 << 400.0 / 3;
+        QTest::newRow("Rb 0.0082 cm: Ra was drawn 200 units, over the texts")
+            << 30.0 << 0.0082 << 150.0 << 150.0 * 0.0082 / 30;
+        QTest::newRow("Ra 999.99 m") << 99999.0 << 30.0 << 150.0 << 150.0 * 30 / 99999;
+    }
+    void torqueWheelsDrawn() {
+        QFETCH(double, ra);
+        QFETCH(double, rb);
+        QFETCH(double, drawnRa);
+        QFETCH(double, drawnRb);
+        const MachinesTorque t = machinesTorque(60, ra, rb);
+        QVERIFY2(std::fabs(t.drawnRa - drawnRa) < 1e-9 && std::fabs(t.drawnRb - drawnRb) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2").arg(t.drawnRa).arg(t.drawnRb)));
+    }
+
     void levelIncline() {
         // A level plane raises nothing: height 0, no advantage, and an effort of load × height ÷ length = 0.
         const MachinesIncline i = machinesIncline(500, 0, 256);
@@ -1246,6 +1268,19 @@ private slots:
                                                                          << parts;
         QTest::newRow("force 0.0082 N") << "Machines" << 2 << QStringList{"0=0.0082"} << parts;
         QTest::newRow("Ra 99999 cm") << "Machines" << 2 << QStringList{"1=99999"} << parts;
+    }
+    // The wheels, ropes and forces leave the texts around them clear at far apart radii.
+    void torqueTextsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Pulley radius", "Continuous Torque", "Force required", "Force A = "};
+        QTest::newRow("Rb 0.0082 cm: Ra's wheel covered the texts, B's force the torque's line")
+            << "Machines" << 2 << QStringList{"2=0.0082"} << parts;
+        QTest::newRow("Rb 99999 cm: Rb's wheel covered the texts") << "Machines" << 2 << QStringList{"2=99999"}
+                                                                   << parts;
+        QTest::newRow("Ra 0.0082 cm") << "Machines" << 2 << QStringList{"1=0.0082"} << parts;
+    }
+    void torqueTextsClear() {
+        pagecheck::verifyLabelsClear();
     }
     void torqueWorkingInTheBox() {
         pagecheck::verifyLabelsClear();
