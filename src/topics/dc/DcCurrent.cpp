@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -191,7 +192,8 @@ void DcCurrent::CurrentDividerPage() {
     text(217, 70, QStringLiteral("I1"), c1);
     text(259, 70, QStringLiteral("I2"), c2);
     text(305, 70, QStringLiteral("I3"), c3);
-    text(60, 95, VoltageText(V), 4);
+    // Left of the battery's plates (x 88), further left for a long reading.
+    text(int(std::min(60.0, std::floor(86 - printedWidth(VoltageText(V))))), 95, VoltageText(V), 4);
     resistorV(230, 80, QStringLiteral("1"), c1, R1);
     resistorV(280, 80, QStringLiteral("2"), c2, R2);
     resistorV(330, 80, QStringLiteral("3"), c3, R3);

@@ -372,7 +372,7 @@ namespace {
 void cutOffCalculation(double ohms, double farads, double fc) {
     const int bar = fraction(10, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
                              twoPiFactors(ohms, farads, fc, TwoPiForm::Reciprocal, QString(), frequencyText), kCalculationColour);
-    text(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
+    workedLine(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
 }
 
 // An inverting stage's gain as the page writes it: two decimals, or below 0.1 three significant figures, so that a
@@ -393,16 +393,16 @@ void gainCalculation(int y, double numerator, double denominator, const ActiveFi
         {numerator, denominator}, [](const std::array<double, 2>& f) { return -f[0] / f[1]; },
         [&](double worked) { return readsAsN(worked, gain) && gainText(worked) == avText; }, 7);
     const int bar = fraction(10, y, QStringLiteral("Av = -"), false, ratio.texts[0], ratio.texts[1], cc);
-    text(bar + 5, y, QStringLiteral(" = ") + gain + QStringLiteral(" = ") + avText, cc);
+    workedLine(bar + 5, y, QStringLiteral(" = ") + gain + QStringLiteral(" = ") + avText, cc);
     // The gain carries the digits the shown output needs (7.30 x (-7.07) is -51.61, the output -51.62).
     const QString ideal = N(a.railed.ideal), idealText = values::VoltageText(a.railed.ideal);
     const auto out = kit::workedFactorsUntil<2>(
         {vin, a.av}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
         [&](double worked) { return readsAsN(worked, ideal) && values::VoltageText(worked) == idealText; }, 7);
-    text(10, outY,
-         QStringLiteral("Vout @ -3dB = ") + out.texts[0] + m + out.texts[1] + QStringLiteral(" = ") +
-             N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
-         cc);
+    workedLine(10, outY,
+               QStringLiteral("Vout @ -3dB = ") + out.texts[0] + m + out.texts[1] + QStringLiteral(" = ") +
+                   N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
+               cc);
     saturationLine(a, outY + 25);
 }
 

@@ -681,21 +681,26 @@ void Graphing::QuadraticGraphPage(bool full) {
         text(10, 60, QStringLiteral("x") + sq + QStringLiteral(" values"), kCalculationColour, 8);
         text(10, 100, QStringLiteral("ax") + sq, 4, 8);
     }
-    // Each column stands 12 units lower than the one before, so that long numbers do not overwrite each other.
+    // Each column stands 12 units lower than the one before, so that long numbers do not overwrite each other; a
+    // number too long for the last columns ends at the box's right edge.
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const auto within = [right](int x, int y, const std::optional<QString>& t, int colour) {
+        optionalText(t ? int(std::min(double(x), std::floor(right - printedWidth(*t)))) : x, y, t, colour);
+    };
     double v = 0;
     for (int j = 0; j <= 12; ++j) {
         v += s;
         const int x = 30 + 40 * j, d = 12 * j;
         const double square = v * v;
         // The x values are shown as worked (2.5, 5, 7.5 ...); the results below them are rounded.
-        optionalText(x, 35 + d, std::optional<QString>(values::GeneralText(v)), 12);
+        within(x, 35 + d, std::optional<QString>(values::GeneralText(v)), 12);
         if (full) {
-            optionalText(x, 75 + d, wholeText(a * square), 4);
-            optionalText(x, 115 + d, wholeText(b * v), 1);
-            optionalText(x, 155 + d, wholeText(a * square + b * v + c), kCalculationColour);
+            within(x, 75 + d, wholeText(a * square), 4);
+            within(x, 115 + d, wholeText(b * v), 1);
+            within(x, 155 + d, wholeText(a * square + b * v + c), kCalculationColour);
         } else {
-            optionalText(x, 75 + d, wholeText(square), kCalculationColour);
-            optionalText(x, 115 + d, wholeText(a * square), 4);
+            within(x, 75 + d, wholeText(square), kCalculationColour);
+            within(x, 115 + d, wholeText(a * square), 4);
         }
     }
     const int noteY = full ? 275 : 250;

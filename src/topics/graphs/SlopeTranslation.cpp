@@ -308,16 +308,34 @@ void SlopeTranslation::GradientPage(bool negative) {
         angleText = values::AngleText(negative ? -g->degrees : g->degrees);
         // The angle at A, with its symbol beside the end of an invisible bisector.
         const double theta = g->degrees;
-        if (negative)
-            // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
-            // just short of it.
-            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), values::kTwoPi);
-        else
-            circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
+        // A level line has no angle to mark; an angle under a degree starts its arc at half the angle, not at the
+        // degree past it (an arc from 1 to 0.02 degrees went nearly all the way round).
+        if (theta > 0) {
+            if (negative)
+                // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
+                // just short of it.
+                circle(0, 350, ay, 40, 6, 1, radians(360 - theta), values::kTwoPi);
+            else
+                circle(0, 350, ay, 40, 6, 1, radians(std::min(1.0, theta / 2)), radians(theta));
+        }
         lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);
         if (drawing::CurrentPicture) {
             const double ex = drawing::CurrentPicture->CurrentX, ey = drawing::CurrentPicture->CurrentY;
-            text(rounded(ex + 10), rounded(ey - 7), phi(), 6, 8);
+            // The symbol inside the angle where that is clear of its lines; a narrow angle has no room between
+            // them, and the symbol stands beside the arc, on the open side of the sloping line.
+            const QPointF inside(rounded(ex + 10), rounded(ey - 7));
+            LabelPlaces places;
+            const double width = printedWidth(phi());
+            if (places.clearOf(inside, width, 0.5)) {
+                text(int(inside.x()), int(inside.y()), phi(), 6, 8);
+            } else {
+                std::vector<QPointF> beside;
+                for (double x : {395.0, 405.0, 415.0, 430.0})
+                    for (double apart : {0.0, 5.0, 10.0})
+                        beside.push_back({x, negative ? ay + 8 + apart + (x - 350) * dy / kYScale / std::max(1.0, dx)
+                                                      : ay - 20 - apart - (x - 350) * dy / kYScale / std::max(1.0, dx)});
+                places.label(beside, phi(), 6);
+            }
         }
     }
 

@@ -64,9 +64,10 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool sol
                 continue;
             addLine(solid ? lines_ : brokenLines_, op.p1, op.p2);
         } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
-            // A filled box is kept clear of as a whole, an outline by its sides.
+            // A filled box is kept clear of as a whole, an outline by its sides; a label wholly inside the fill
+            // stands on it as on a background, and keeps clear of its sides.
             const QRectF r = QRectF(op.p1, op.p2).normalized();
-            if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) boxes_.push_back(r);
+            if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) fills_.push_back(r);
             auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
             addLine(sides, r.topLeft(), r.topRight());
             addLine(sides, r.topRight(), r.bottomRight());
@@ -186,15 +187,17 @@ double LabelPlaces::clearance(const QRectF& g) const {
     // Where the label lies on something, how badly: a text it covers counts most, then a solid line across it, then
     // a dotted or dashed one, which reads through it better.
     double nearest = 1e9, lyingOn = 0;
-    for (const QRectF& b : boxes_) {
-        if (b.intersects(g)) {
-            lyingOn += 3;
-            continue;
+    for (const std::vector<QRectF>* rects : {&fills_, &boxes_})
+        for (const QRectF& b : *rects) {
+            if (rects == &fills_ && b.contains(g)) continue;
+            if (b.intersects(g)) {
+                lyingOn += 3;
+                continue;
+            }
+            const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
+            const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
+            if (std::max(dx, dy) < nearest) nearest = std::min(nearest, std::hypot(dx, dy));
         }
-        const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
-        const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
-        if (std::max(dx, dy) < nearest) nearest = std::min(nearest, std::hypot(dx, dy));
-    }
     for (const auto& [lines, weight] : {std::pair{&lines_, 2.0}, std::pair{&brokenLines_, 1.0}})
         for (const Line& line : *lines) {
             // No point of the line stands nearer than its bounding box: a line whose box is clear of the glyphs and

@@ -60,6 +60,7 @@ private:
     std::vector<Line> lines_;        // solid, picture units
     std::vector<Line> brokenLines_;  // dotted or dashed
     std::vector<QRectF> boxes_;  // the glyphs' bands, picture units
+    std::vector<QRectF> fills_;  // filled boxes, picture units
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units
 };

@@ -243,13 +243,17 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
     const LabelPlaces places({7}, true);
     QPointF at;
     int size = 0;
-    for (int points : {8, 7, 6}) {
-        double width = 0;
+    // From starting at the line to ending before it, the asked place first.
+    const auto sidesAt = [&](int points, double& width) {
         vb::skip([&] { width = drawing::SubSupTextWidth(label, int16_t(points), false); });
-        // From starting at the line to ending before it, the asked place first.
         static constexpr std::array<double, 5> kFromLine{0, 0.25, 0.5, 0.75, 1}, kOnLine{0.5, 0.25, 0.75, 0, 1};
         std::vector<QPointF> sides;
         for (double share : centred ? kOnLine : kFromLine) sides.push_back({x - share * width - (share == 1), top});
+        return sides;
+    };
+    for (int points : {8, 7, 6}) {
+        double width = 0;
+        const std::vector<QPointF> sides = sidesAt(points, width);
         // The place asked for stays wherever it lies on nothing: a page may set its reading close to a text it
         // draws next (hre before Vce).
         if (points == 8 && places.clearOf(sides.front(), width, 0.5)) {
@@ -265,6 +269,18 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
                 break;
             }
         if (size) break;
+    }
+    // Where no place keeps the full clearance, one that lies on nothing, closer to its neighbours, before one on a
+    // line or text.
+    for (int points : {8, 7, 6}) {
+        if (size) break;
+        double width = 0;
+        for (const QPointF& side : sidesAt(points, width))
+            if (places.clearOf(side, width, 0.5)) {
+                at = side;
+                size = points;
+                break;
+            }
     }
     if (!size) size = 8;
     vb::skip([&] { drawing::DrawVerticalDimension(x, y, length, colour, 0, QString(), down ? -1 : 0, up ? -1 : 0); });

@@ -602,10 +602,10 @@ void ElectricalMachines::SimpleGeneratorPage() {
     const auto f = kit::workedFactors<3>(
         {FluxDensity, metres, ConductorVelocity}, [](const std::array<double, 3>& g) { return 2 * g[0] * g[1] * g[2]; },
         e);
-    text(10, 25,
-         name + T(" = 2 ") + times() + T(" ") + f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() +
-             T(" ") + f.texts[2] + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),
-         kCalculationColour);
+    workedLine(10, 25,
+               name + T(" = 2 ") + times() + T(" ") + f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") +
+                   times() + T(" ") + f.texts[2] + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),
+               kCalculationColour);
     text(10, 50, T("B in tesla, l in metres, v in metres per second"), kCalculationColour);
 }
 

@@ -2,6 +2,7 @@
 // phase and line voltages, balanced and unbalanced star loads, the balanced delta load, star-delta
 // transformations in both directions and the phasor diagram of a mixed delta load.
 #include "topics/machines/ThreePhase.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Constants.h"
 
@@ -1066,8 +1067,10 @@ void ThreePhase::PhasorOutputPage() {
     box(0, 300, 213, 50, 20, kWhite, drawing::kBox);
     commands(335, 135, T("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
     text(200, 10, T("Line voltages = ") + volts + T(" @ ") + hz, kWhite);
-    // Right of the Vyr dimension, left of R1's body.
-    text(234, 146, T("R1 = ") + values::ResistanceText(ResistanceR1), 13);
+    // Right of the Vyr dimension, left of R1's body and the head of Iry's arrow (x 299 here): a long value is written
+    // smaller.
+    const QString r1Label = T("R1 = ") + values::ResistanceText(ResistanceR1);
+    text(234, 146, r1Label, 13, sizeWithin(r1Label, 8, false, 299 - 234));
     text(310, 198, T("R2 = ") + values::ResistanceText(ResistanceR2), 3);
     // Under the coil, ending before the B terminal's label even for the longest inductance (325.50mH).
     const QString lLabel = T("L = ") + lText;
@@ -1077,7 +1080,9 @@ void ThreePhase::PhasorOutputPage() {
         lWidth = drawing::textWidth(lLabel);
     });
     text(int(std::min(370.0, std::floor(445 - lWidth))), 227, lLabel, 11);
-    text(350, 180, T("C = ") + cText, 10);
+    // Under the capacitor, ending before the triangle's side (x 414 here) and right of R1's body.
+    const QString cLabel = T("C = ") + cText;
+    text(int(std::clamp(std::floor(414 - printedWidth(cLabel)), 318.0, 350.0)), 180, cLabel, 10);
     text(347, 75, T("R"), kRed);
     text(276, 230, T("Y"), kYellow);
     text(449, 230, T("B"), kBlue);
@@ -1189,7 +1194,9 @@ void ThreePhase::PhasorOutputPage() {
         }
         // A result that would run past the box's right edge goes under its line.
         const QString tail = amps(result);
-        const int rootEnd = kit::squareRoot(10, y, name, true, radicand(ta, tb, tangle), c);
+        // A root of long factors is written smaller to stay in the box (its sign takes a dozen units more).
+        const QString r = radicand(ta, tb, tangle);
+        const int rootEnd = kit::squareRoot(10, y, name, true, r, c, sizeWithin(name + T(" = ") + r, 8, false, 424));
         double width = 0;
         draw([&] {
             drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
@@ -1233,11 +1240,30 @@ void ThreePhase::PhasorOutputPage() {
     } currents[] = {{p.ir, p.irDirection, "IR", kRed, -10},
                     {p.iy, p.iyDirection, "IY", kYellow, 2},
                     {p.ib, p.ibDirection, "IB", kBlue, 2}};
+    // The currents' names are set once all the phasors are drawn: each at its tip as usual where that lies on no
+    // line, otherwise at the first place beside the tip that keeps clear (a short phasor near a voltage's line).
+    struct Tip {
+        QPointF tip, usual;
+        QString label;
+        int colour;
+    };
+    std::vector<Tip> tips;
     for (const auto& i : currents) {
         const int length = phasorLength(i.current, p.scale);
         if (length < 0 || p.scale <= 0) continue;
         kit::lineAtAngle(90, 130, length, double(i.angle), i.colour, false);
-        labelAtPen(T(i.label), -10, i.dy, i.colour);
+        if (const picture::PictureBox* pic = drawing::CurrentPicture) {
+            const QPointF tipAt(std::round(pic->CurrentX - drawing::XOffset), std::round(pic->CurrentY));
+            tips.push_back({tipAt, tipAt + QPointF(0, i.dy), T(i.label), i.colour});
+        }
+    }
+    LabelPlaces places({8});
+    for (const Tip& t : tips) {
+        const double width = printedWidth(t.label);
+        if (places.clearOf(t.usual, width, 0.5))
+            places.label({t.usual}, t.label, t.colour);
+        else
+            places.label(LabelPlaces::besidePoint(t.tip.x(), t.tip.y(), width), t.label, t.colour);
     }
 }
 

@@ -322,9 +322,14 @@ void AreaOccupied::TrapeziumPage() {
     const double a = AngleA;
     const double A = (BaseLength + TopLength) * 0.5 * HeightLength;
 
-    textLines({{100, 10, QStringLiteral("base = ") + LengthText(BaseLength), 9},
-               {250, 10, QStringLiteral("height = ") + LengthText(HeightLength), 6},
-               {370, 10, QStringLiteral("top = ") + LengthText(TopLength), 4},
+    // The three lengths along the top line, each clear of the one before however long it is.
+    const QString baseText = QStringLiteral("base = ") + LengthText(BaseLength),
+                  heightText = QStringLiteral("height = ") + LengthText(HeightLength);
+    const int heightX = std::max(250, int(std::ceil(100 + printedWidth(baseText, 8, true) + 20)));
+    const int topX = std::max(370, int(std::ceil(heightX + printedWidth(heightText, 8, true) + 20)));
+    textLines({{100, 10, baseText, 9},
+               {heightX, 10, heightText, 6},
+               {topX, 10, QStringLiteral("top = ") + LengthText(TopLength), 4},
                {420, 40, QStringLiteral("Area = ") + AreaText(A), 8}},
               8, true);
 
@@ -365,7 +370,8 @@ void AreaOccupied::TrapeziumPage() {
         const double theta = 90 + atnDegrees(T);
         if (angled) {
             arc(0, Rx, Ry, 25, 12, theta, theta + c);
-            arc(0, Dx, 250, 25, 5, 180 - d, 180);
+            // An angle that rounds to 0 has no arc: one from 180 to 180 degrees would be drawn all the way round.
+            if (d > 0) arc(0, Dx, 250, 25, 5, 180 - d, 180);
         }
         lineTo(2, Tx, Ty, 240, Ty, 11);
         lineTo(2, 240, 250, 240, Ty, 11);

@@ -46,13 +46,18 @@ MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, doubl
     return e;
 }
 
-MachinesTorque machinesTorque(double forceA, double ra, double rb, double total) {
+MachinesTorque machinesTorque(double forceA, double ra, double rb, double total, double largest) {
     MachinesTorque t;
     t.torqueA = ra / 100 * forceA;
     t.forceB = quotient(t.torqueA, rb / 100);
     if (const Maybe k = quotient(total, ra + rb)) {
         t.drawnRa = *k * ra;
         t.drawnRb = *k * rb;
+        const double larger = std::max(std::fabs(t.drawnRa), std::fabs(t.drawnRb));
+        if (larger > largest) {
+            t.drawnRa *= largest / larger;
+            t.drawnRb *= largest / larger;
+        }
     }
     return t;
 }

@@ -23,13 +23,14 @@ struct MachinesEquilibrium {
 MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, double f1, double f2);
 
 // Two pulleys on one axle: the torque of force A on radius Ra, the force on Rb that balances it, and the radii
-// drawn so that the two add up to total.
+// drawn so that the two add up to total, the larger at most largest (a wheel much larger than the other would
+// cover the page's texts).
 struct MachinesTorque {
     double torqueA = 0;
     Maybe forceB;
     double drawnRa = 0, drawnRb = 0;
 };
-MachinesTorque machinesTorque(double forceA, double ra, double rb, double total = 200);
+MachinesTorque machinesTorque(double forceA, double ra, double rb, double total = 200, double largest = 150);
 
 // The simple lever: the load's weight in newtons from grams, the balancing effort and the advantage.
 struct MachinesLever {

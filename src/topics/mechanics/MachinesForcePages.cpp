@@ -191,26 +191,36 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     };
     const auto hTexts = partsOf({s.hc[0], s.hc[1], s.hc[2], s.hc[3], s.hc[4]}, r.horizontal);
     const auto vTexts = partsOf({s.vc[0], s.vc[1], s.vc[2], s.vc[3], s.vc[4]}, r.vertical);
-    QStringList hcs, vcs, hLines;
+    QStringList hcs, vcs, hLines, vLines;
     for (size_t i = 0; i < 5; ++i) {
         const auto h = componentFactors(forces[i], angles[i], false, hTexts[i]);
         hLines << T("hc F") + forceNumber(i) + T(" = Cos(") + h[1] + T(") ") + x + T(" ") + h[0] + T(" = ") + hTexts[i];
-    }
-    // The vertical column starts clear of the widest horizontal line.
-    double widest = 0;
-    for (const QString& line : hLines) widest = std::max(widest, printedWidth(line, 7));
-    const int vx = std::max(205, int(std::ceil(20 + widest + 10)));
-    for (size_t i = 0; i < 5; ++i) {
-        const int y = 20 * int(i) + 15;
-        text(20, y, hLines[qsizetype(i)], c, 7);
         const auto v = componentFactors(forces[i], angles[i], true, vTexts[i]);
-        text(vx, y, T("vc F") + forceNumber(i) + T(" = Sin(") + v[1] + T(") ") + x + T(" ") + v[0] + T(" = ") + vTexts[i],
-             c, 7);
+        vLines << T("vc F") + forceNumber(i) + T(" = Sin(") + v[1] + T(") ") + x + T(" ") + v[0] + T(" = ") + vTexts[i];
         hcs << hTexts[i];
         vcs << vTexts[i];
     }
-    text(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
-    text(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);
+    // The vertical column starts clear of the widest horizontal line; where long values would carry it past the
+    // box's right edge, both columns are written a point smaller.
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const auto widestOf = [](const QStringList& column, int points) {
+        double widest = 0;
+        for (const QString& line : column) widest = std::max(widest, printedWidth(line, points));
+        return widest;
+    };
+    int size = 7, vx = 205;
+    for (int points : {7, 6}) {
+        size = points;
+        vx = std::max(205, int(std::ceil(20 + widestOf(hLines, points) + 10)));
+        if (vx + widestOf(vLines, points) <= right) break;
+    }
+    for (qsizetype i = 0; i < 5; ++i) {
+        const int y = 20 * int(i) + 15;
+        text(20, y, hLines[i], c, size);
+        text(vx, y, vLines[i], c, size);
+    }
+    workedLine(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
+    workedLine(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);
     resultantCalculation(r, r.horizontal, r.vertical, 185, 215);
 }
 

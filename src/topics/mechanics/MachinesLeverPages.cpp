@@ -203,14 +203,18 @@ void Machines::DrawTorquePage() {
     const QString forceB = t.forceB ? ForceText(*t.forceB) : QString();
     // No arm on B: a torque needs an infinite force there to balance it; no torque either cannot be worked.
     const QString noArm = t.torqueA != 0 ? infiniteResult() : notWorked();
-    // Each wheel with its rope and force; the larger is drawn first so the smaller stays on top.
+    const QString torqueLine = T("Continuous Torque on Pulley A = Force A ") + x + T(" Ra = ") + TorqueText(t.torqueA);
+    const double torqueEnd = 20 + printedWidth(torqueLine, 8, true);
+    // Each wheel with its rope and force; the larger is drawn first so the smaller stays on top. B's rope is shorter
+    // where a small wheel would bring its force down onto the torque's line below.
     const auto groupB = [&] {
         int rim = 370;
         draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, T("Rb"), true); });
-        line(0, double(rim), 150, 0, 100, 0);
+        const int ropeEnd = rim < torqueEnd + 12 ? 215 : 250;
+        line(0, double(rim), 150, 0, ropeEnd - 150, 0);
         draw([&] {
-            forceArrow(rim, vb::cint((250 * drawing::YScale + 40) / drawing::YScale), 1, T("Force B"), forceB, false,
-                       false);
+            forceArrow(rim, vb::cint((ropeEnd * drawing::YScale + 40) / drawing::YScale), 1, T("Force B"), forceB,
+                       false, false);
         });
     };
     const auto groupA = [&] {
@@ -229,7 +233,7 @@ void Machines::DrawTorquePage() {
         groupA();
         groupB();
     }
-    text(20, 270, T("Continuous Torque on Pulley A = Force A ") + x + T(" Ra = ") + TorqueText(t.torqueA), 9, 8, true);
+    text(20, 270, torqueLine, 9, 8, true);
     fractionThen(20, 295, T("Force required on Pulley B to overcome A"), true, T("Torque A"), T("Rb"), 12,
                  t.forceB ? T(" = ") + forceB : noArm, true, 10, true);
 
@@ -243,10 +247,10 @@ void Machines::DrawTorquePage() {
                                     ForceText)
                        .texts
                  : std::array<QString, 2>{N(t.torqueA), N(RadiusRb / 100)};
-    text(10, 25,
-         T("Continuous Torque on Pulley A = ") + torqueA.texts[0] + T(" ") + x + T(" ") + torqueA.texts[1] + T(" = ") +
-             N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
-         kCalculationColour);
+    workedLine(10, 25,
+               T("Continuous Torque on Pulley A = ") + torqueA.texts[0] + T(" ") + x + T(" ") + torqueA.texts[1] +
+                   T(" = ") + N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
+               kCalculationColour);
     fractionThen(10, 60, T("Force required on Pulley B to overcome A"), true, overcome[0], overcome[1],
                  kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : noArm);
 }

@@ -125,8 +125,10 @@ void Machines::DrawSinglePulleyBlockPage() {
     weight(270, yp + 25, T("Load"));
     const int y3 = travelMarks(295, s.pulleyRest, yp, 12);
     draw([&] { text(400, vb::cint(d / 4 + (y3 + 20)), T("Movement of load = ") + LengthText(s.loadMovement), 12); });
-    fractionThen(20, 40, T("Velocity Ratio"), true, T("Distance Moved by Effort"), T("Distance Moved by Load"), 2,
-                 T(" = 2"), true, 10, true);
+    // The ratio reaches down to y 61; an effort pulled far enough to bring its arrow and mark up to it (past about
+    // 3.6 m) moves it up to the picture's top.
+    fractionThen(20, ya < 65 ? 20 : 40, T("Velocity Ratio"), true, T("Distance Moved by Effort"),
+                 T("Distance Moved by Load"), 2, T(" = 2"), true, 10, true);
 
     beginCalculation(*this);
     // A movable pulley's velocity ratio is 2; movements of nothing cannot show it.

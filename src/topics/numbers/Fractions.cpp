@@ -214,14 +214,16 @@ void ShowSimplifiedResult(double N, double D) {
     }
 }
 
-// n1 = ..., d1 = ..., n2 = ..., d2 = ... from y, 20 apart.
-void valueLines(const Operands& o, int y, int colour) {
+// n1 = ..., d1 = ..., n2 = ..., d2 = ... from y, 20 apart; returns where the widest of them ends.
+int valueLines(const Operands& o, int y, int colour) {
     const std::array<std::pair<const char*, double>, 4> lines = {
         {{"n1 = ", o.n1}, {"d1 = ", o.d1}, {"n2 = ", o.n2}, {"d2 = ", o.d2}}};
+    int end = 450;
     for (const auto& [name, value] : lines) {
-        text(450, y, QString::fromLatin1(name) + rounded(value), colour, 10, true);
+        end = std::max(end, 450 + text(450, y, QString::fromLatin1(name) + rounded(value), colour, 10, true));
         y += 20;
     }
+    return end;
 }
 
 // An example fraction of the example blocks: grey, not bold.
@@ -486,7 +488,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
 void Fractions::FractionMultiplicationPage() {
     Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
-    valueLines(o, 240, 4);
+    const int valuesEnd = valueLines(o, 240, 4);
     ShowOperandsAndLcm(o, timesSign);
     const bool undefined = undefinedDenominator(o);
     if (!undefined) {
@@ -519,10 +521,12 @@ void Fractions::FractionMultiplicationPage() {
              ? QStringLiteral("No graphical representation: the bar holds one whole, less than an improper fraction.")
              : QStringLiteral("Graphical representation of multiplying fractions."),
          0);
-    box(520, 240, 25, 13, 13, true);
-    box(520, 260, 25, 13, 14, true);
-    box(520, 290, 25, 13, 2, true);
-    draw([] { drawing::DrawBrace(505, 278, 8, 2, QString(), QString(), QString(), 0); });
+    // The key's colours stand right of the values, further right for long ones.
+    const int keyX = std::max(520, valuesEnd + 15);
+    box(keyX, 240, 25, 13, 13, true);
+    box(keyX, 260, 25, 13, 14, true);
+    box(keyX, 290, 25, 13, 2, true);
+    draw([&] { drawing::DrawBrace(keyX - 15, 278, 8, 2, QString(), QString(), QString(), 0); });
     text(120, 30, QStringLiteral("Step 1."), 0);
     text(120, 70, QStringLiteral("Step 2."), 0);
 

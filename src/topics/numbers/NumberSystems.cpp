@@ -7,6 +7,7 @@
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/NumbersCommon.h"
@@ -544,9 +545,13 @@ void NumberSystems::DrawFurtherSubtraction() {
     captionPage();
     lineTo(2, 195, 70, 195, 110, 8);
     lineTo(50, 110, 350, 110, 8);
-    labels({{"-n", 30, 115}, {"0", 192, 115}, {"+n", 352, 115}}, 8);
-
     const double d = x - y;
+    const double k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
+    // The origin's 0 stands under the zero line, or left of it where a bar too short to see drops its dotted line
+    // there.
+    const bool nearZero = std::fabs(k * x) < 6 || std::fabs(k * y) < 6 || std::fabs(k * d) < 6;
+    labels({{"-n", 30, 115}, {"0", nearZero ? 184 : 192, 115}, {"+n", 352, 115}}, 8);
+
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
@@ -562,7 +567,6 @@ void NumberSystems::DrawFurtherSubtraction() {
     });
     text(checkX, 295, check, 1, 8);
 
-    const double k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
     struct Bar {
         double length;
         int top, colour, labelY;
@@ -572,7 +576,24 @@ void NumberSystems::DrawFurtherSubtraction() {
     for (const Bar& bar : bars) {
         lineTo(2, 195 + bar.length, double(bar.top), 195 + bar.length, double(bar.top + 60), 7);
         box(195, double(bar.top), bar.length, 10, bar.colour, true);
-        text(int(std::nearbyint(195 + bar.length)), bar.labelY, bar.label, bar.colour, 8, true);
+    }
+    // Each value at the foot of its bar's dotted line; where another bar's line or value is in the way (two values
+    // close together), ending at its own line or a little lower.
+    kit::LabelPlaces places;
+    for (const Bar& bar : bars) {
+        const double end = std::nearbyint(195 + bar.length), width = printedWidth(bar.label, 8, true);
+        const QPointF usual(end, bar.labelY);
+        if (places.clearOf(usual, width, 0.5)) {
+            text(int(end), bar.labelY, bar.label, bar.colour, 8, true);
+            places.taken(usual, width);
+            continue;
+        }
+        std::vector<QPointF> others{{end - width - 3, double(bar.labelY)}};
+        for (double lower : {6.0, -6.0, 12.0})
+            for (double x : {end, end - width - 3}) others.push_back({x, bar.labelY + lower});
+        const QPointF at = places.choose(others, width);
+        text(int(at.x()), int(at.y()), bar.label, bar.colour, 8, true);
+        places.taken(at, width);
     }
 
     text(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, true, drawing::Underlined);

@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -520,15 +521,24 @@ void Percentages::DrawYearlyPage(int page) {
          row.colour3, 10, true);
 
     const percent::YearTable table = percent::yearlyTable(P, R, n, row.growth);
+    QStringList openings;
+    for (size_t i = 0; i < table.rows.size(); ++i)
+        openings << QString::fromUtf8(row.openingText) + values::PlainText(int(i) + 1) +
+                        QString::fromUtf8(row.openingGap) + pounds(table.rows[i].opening);
+    // The amounts' column starts clear of the widest opening value.
+    double widest = 0;
+    for (const QString& opening : openings) widest = std::max(widest, printedWidth(opening));
+    const int amountX = std::max(row.amountX, int(std::ceil(30 + widest + 12)));
     for (size_t i = 0; i < table.rows.size(); ++i) {
         const int y = 60 + 20 * int(i);
         const QString k = values::PlainText(int(i) + 1);
-        text(30, y,
-             QString::fromUtf8(row.openingText) + k + QString::fromUtf8(row.openingGap) + pounds(table.rows[i].opening),
-             row.openingColour);
-        text(row.amountX, y,
-             QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + pounds(table.rows[i].amount),
-             row.amountColour);
+        text(30, y, openings[qsizetype(i)], row.openingColour);
+        // A long amount is written smaller to end within the picture, or before the interest page's example (at x
+        // 550 from y 120): the rows are too close to break it.
+        const QString amount =
+            QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + pounds(table.rows[i].amount);
+        const int right = page == 5 && y + 13 >= 120 ? 545 : 696;
+        text(amountX, y, amount, row.amountColour, sizeWithin(amount, 8, false, right - amountX));
     }
     const double V = table.end;
     const QString years = values::PlainText(int(table.rows.size()));
@@ -561,7 +571,7 @@ void Percentages::DrawYearlyPage(int page) {
                                   : QStringLiteral("Total Appreciation = Value end of year ") + years +
                                         QStringLiteral(".  £") + pounds(V) + QStringLiteral(" - Initial cost of £") +
                                         pText + QStringLiteral(" = £") + pounds(V - P);
-        if (ended) text(30, endY, total, depreciation ? 2 : 9);
+        if (ended) workedLine(30, endY, total, depreciation ? 2 : 9);
         text(20, 245, QStringLiteral("Example over four years."), 0, 8, false, drawing::Underlined);
         valueYearLines(depreciation ? QStringLiteral(" - ") : QStringLiteral(" + "),
                        depreciation ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation"), depreciation);

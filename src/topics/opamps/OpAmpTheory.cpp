@@ -544,9 +544,10 @@ void OpAmpTheory::DrawCmrrPage() {
     commands(120, 240, T("c0 u20 bu50 u55 r50 br50 r55 bd40 l85 d16 bd50 d20 bu106 br175 r50"));
     text(160, 75, T("Wanted signal V"), 9);
     DrawSignalWave(180, 115, 1, 10, 9);
-    labels({{5, 200, T("Common input"), 12},
-            {5, 215, T("V (interference"), 12},
-            {5, 230, T("or noise?) = ") + VoltageText(vcm), 12}});
+    // Left of the input's lead (x 120), further left for a long reading.
+    const QString noise = T("or noise?) = ") + VoltageText(vcm);
+    const int noteX = int(std::clamp(std::floor(117 - printedWidth(noise)), -50.0, 5.0));
+    labels({{noteX, 200, T("Common input"), 12}, {noteX, 215, T("V (interference"), 12}, {noteX, 230, noise, 12}});
     DrawSignalWave(105, 197, 0, 20, 12);
     DrawSignalWave(175, 197, 0, 20, 12);
     draw([] { drawing::symbols::EarthSymbol(120, 240); });

@@ -788,9 +788,9 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                      : workedTexts<3>(
                            dropFactors, [](const std::array<double, 3>& f) { return f[0] - f[1] * f[2]; }, d.VTH,
                            VoltageText);
-    subSupText(10, 85,
+    workedLine(10, 85,
                QStringLiteral("Vload = ") + drop[0] + QStringLiteral("  - (") + by(drop[1], drop[2]) +
-                   QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
+                   QStringLiteral(")") + (d.overloaded ? QStringLiteral(": none") : eq(d.VTH, VoltageText)),
                c);
     // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
     const auto rload =
@@ -799,7 +799,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                   {d.VTH, Iload}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, Rload, ResistanceText)
             : std::array<QString, 2>{N(d.VTH), N(Iload)};
     fraction(10, 115, QStringLiteral("Rload"), true, rload[0], rload[1], c);
-    then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
+    // The reason the load has no values is told once, on the last line, written smaller where it is long.
+    workedLine(after(10), 115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 
 void CircuitTheorems::DrawTheveninTheorem2() {
@@ -1062,21 +1063,27 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
     then(25, eq(t.I, CurrentText), c);
     const auto pact = workedTexts<2>(
         {t.I, Rload}, [](const std::array<double, 2>& f) { return f[0] * f[0] * f[1]; }, t.Pact, PowerText);
-    text(10, 50,
-         QStringLiteral("Actual Power transfer = ") + pact[0] + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
-             pact[1],
-         c);
-    then(50, eq(t.Pact, PowerText), c);
+    // The line and its result at one size, a point or two smaller where long values would run past the box.
+    const QString actual = QStringLiteral("Actual Power transfer = ") + pact[0] + sq + QStringLiteral(" ") + x +
+                           QStringLiteral(" ") + pact[1],
+                  actualResult = eq(t.Pact, PowerText);
+    int actualSize = 8;
+    while (actualSize > 6 && 10 + printedWidth(actual, actualSize) + 10 + printedWidth(actualResult.trimmed(), actualSize) >
+                                 (drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9))
+        --actualSize;
+    text(10, 50, actual, c, actualSize);
+    text(after(10), 50, actualResult, c, actualSize);
     const auto imax = workedTexts<2>(
         {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, t.Imax, CurrentText);
     fraction(10, 80, QStringLiteral("Imax"), true, imax[0], imax[1], c);
     then(80, eq(t.Imax, CurrentText), c);
     const auto pmax = workedTexts<2>(
         {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] * f[0] / (4 * f[1]); }, t.Pmax, PowerText);
-    text(10, 110,
-         QStringLiteral("Max Available Power = ") + pmax[0] + sq + QStringLiteral(" ") + divide() +
-             QStringLiteral(" (4 ") + x + QStringLiteral(" ") + pmax[1] + QStringLiteral(")") + eq(t.Pmax, PowerText),
-         c);
+    workedLine(10, 110,
+               QStringLiteral("Max Available Power = ") + pmax[0] + sq + QStringLiteral(" ") + divide() +
+                   QStringLiteral(" (4 ") + x + QStringLiteral(" ") + pmax[1] + QStringLiteral(")") +
+                   eq(t.Pmax, PowerText),
+               c);
 
     // The graph window: a heading line on its picture, then the chart of the sweep.
     shell::CurrentForm = shell::plotWindow();

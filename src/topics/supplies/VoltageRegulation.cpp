@@ -14,6 +14,7 @@
 #include "values/Units.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -177,7 +178,8 @@ void VoltageRegulation::FixedRegulatorPage() {
     text(260, 128, VoltageText(RegulatedVolts), 15, 8, true);
     text(240, 142, T("Regulator."), 15, 8, true);
     const QString input = VoltageText(UnregulatedVolts);
-    text(20, 60, input, 4);
+    // Left of the graph's axis (x 50), further left for a long reading.
+    text(int(std::min(20.0, std::floor(47 - printedWidth(input)))), 60, input, 4);
     text(100, 120, T("+") + input, 4);
 
     // The output an input below the rating can give is worked each drawing and not stored over the entered rating,
@@ -191,7 +193,9 @@ void VoltageRegulation::FixedRegulatorPage() {
     line(3, 50, 65, 140, 0, 4);
     const double h = f.levelOffset;
     line(0, 350, 105 - h, 140, 0, 9);
-    text(390, int(vb::roundHalfEven(double(92 - h))), output, 9);
+    // Above the level, and above the ripple an input too low for the regulator leaves on it; for a level down at the
+    // axis (y 100), above the axis.
+    text(390, int(vb::roundHalfEven(std::min(86.0, double((f.poorlyStabilised ? 84 : 92) - h)))), output, 9);
     text(416, 120, T("+") + output, 9);
     if (f.poorlyStabilised) {
         if (firstDrawOfChange())

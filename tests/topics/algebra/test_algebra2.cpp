@@ -5,6 +5,7 @@
 
 #include "AlgebraChecks.h"
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
 #include "topics/kit/Statements.h"
 #include "topics/algebra/Algebra2.h"
 #include "values/Formatting.h"
@@ -178,6 +179,20 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, shown);
         QCOMPARE(topics::algebra::displayedValue(values::DecimalText(value, -1)), shown);
+    }
+
+    // A long result of the example's last step leaves the note beside it a line lower instead of running under it.
+    void resultClearOfItsNote_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Rewritten and simplified.", "= "};
+        QTest::newRow("a 99999: 8999820000.90 ran under the note")
+            << "Algebra2" << 2 << QStringList{"0=99999"} << parts;
+        QTest::newRow("a 0.0082: 6.0516E-05 ran under the note")
+            << "Algebra2" << 2 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("defaults") << "Algebra2" << 2 << QStringList{} << parts;
+    }
+    void resultClearOfItsNote() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

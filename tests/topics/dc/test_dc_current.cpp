@@ -191,6 +191,11 @@ private slots:
             << "DcCurrent" << 0 << QStringList{"1=12.345"} << QStringList{"12.35R"};
         QTest::newRow("divider at R1 0.0082R") << "DcCurrent" << 0 << QStringList{"1=0.0082"}
                                                << QStringList{"0.0082R"};
+        QTest::newRow("divider at 12.345V: the battery's reading ran onto its plates and wire")
+            << "DcCurrent" << 0 << QStringList{"0=12.345"} << QStringList{"12.35V"};
+        QTest::newRow("divider at 0.0082V") << "DcCurrent" << 0 << QStringList{"0=0.0082"} << QStringList{"8.20mV"};
+        QTest::newRow("divider at R2 12.345R: its value between R2 and R3 has no clear side at its size")
+            << "DcCurrent" << 0 << QStringList{"2=12.345"} << QStringList{"12.35R"};
         QTest::newRow("further dividing at R1 12.345R: its value lay under R2's body")
             << "DcCurrent" << 1 << QStringList{"1=12.345"} << QStringList{"12.35R"};
         QTest::newRow("further dividing at R3 12.345R")

@@ -325,6 +325,23 @@ private slots:
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
     }
+
+    // The worked cut-off, gain and output lines stay inside the calculations box at long values.
+    void workingInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"fc", "Av", "Vout", "GHz", "MHz"};
+        QTest::newRow("high pass at R1 0.0082R: the cut-off's 194.09MHz ran past the box")
+            << "ActiveFilters" << 2 << QStringList{"1=0.0082"} << parts;
+        QTest::newRow("high pass at R1 and C1 0.0082: 2.37THz")
+            << "ActiveFilters" << 2 << QStringList{"1=0.0082", "3=0.0082"} << parts;
+        QTest::newRow("first page at R1 and C 0.0082") << "ActiveFilters" << 0 << QStringList{"1=0.0082", "2=0.0082"}
+                                                       << parts;
+        QTest::newRow("low pass at R2 and C2 0.0082")
+            << "ActiveFilters" << 1 << QStringList{"2=0.0082", "3=0.0082"} << parts;
+    }
+    void workingInTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestActiveFilters)

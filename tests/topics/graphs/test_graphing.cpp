@@ -726,6 +726,18 @@ private slots:
         pagecheck::verifyLabelsClearOnGrid();
     }
 
+    // The quadratic's table of values ends within the calculations box however long its last numbers are.
+    void quadraticTableInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("a -3.75: the last column's (-63375) ran past the box")
+            << "Graphing" << 5 << QStringList{"0=-3.75"} << QStringList{"("};
+        QTest::newRow("a 99999: ten-figure values") << "Graphing" << 5 << QStringList{"0=99999"} << QStringList{"9"};
+        QTest::newRow("b 99999") << "Graphing" << 5 << QStringList{"1=99999"} << QStringList{"9"};
+    }
+    void quadraticTableInTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
     void everyChoiceRestoresTheDefaults() {
         testsupport::ShellFixture fx(true);
         Graphing* w = open(3);

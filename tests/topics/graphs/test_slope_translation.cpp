@@ -260,6 +260,37 @@ private slots:
         QCOMPARE(arcs, 1);
     }
 
+    // The arc at A spans the angle, however narrow, and the angle's symbol stands clear of the lines: at a height
+    // of 0.0082 cm the arc ran from 1 degree nearly all the way round and the symbol lay on the line.
+    void narrowAngleArc_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("elevation") << 0 << QStringList{} << 36.8699;
+        QTest::newRow("elevation at a height of 0.0082cm: the arc went nearly all the way round")
+            << 0 << QStringList{"1=0.0082"} << 0.02349;
+        QTest::newRow("depression at a height of 0.0082cm") << 1 << QStringList{"1=0.0082"} << 0.02349;
+        QTest::newRow("elevation over 99999cm") << 0 << QStringList{"0=99999"} << 0.00859;
+    }
+    void narrowAngleArc() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(double, degrees);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        int arcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 40 && op.start != op.end) {
+                ++arcs;
+                const double span = std::remainder(std::abs(op.end) - std::abs(op.start), 2 * M_PI);
+                QVERIFY2(span > 0 && span <= degrees * M_PI / 180 * 1.001, qPrintable(QString::number(span)));
+            }
+        QCOMPARE(arcs, 1);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1.data());
+        QVERIFY2(findings.filter(QString(QChar(0xF8))).isEmpty(), qPrintable(findings.join(u'\n')));
+    }
+
     // The worked lines write the entries with the digits their results need: 5.678 / 1.234 is 4.60 where
     // 5.68 / 1.23 would be 4.62, and 6 to 5.678 is 0.322 where 6 to 5.68 is 0.32.
     void workedDigits_data() {

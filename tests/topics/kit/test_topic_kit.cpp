@@ -675,6 +675,36 @@ private slots:
         QVERIFY2(op->p1.x() <= 200 && right >= 200, qPrintable(QString::number(op->p1.x())));
     }
 
+    // A reading inside a filled panel stands on the panel as on a background and keeps inside its edge; where the
+    // edge leaves less than the usual clearance, the reading takes the place that lies on nothing.
+    void dimensionReadingOnAPanel_data() {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<double>("edge");  // the panel's right edge; the dimension's line is at x 180
+        QTest::newRow("short reading on the panel: from the line as asked") << "Vs = 5V" << 240.0;
+        QTest::newRow("long reading: stood across the panel's edge") << "Vs = 12.35V" << 240.0;
+        QTest::newRow("long reading, little room: was drawn over the source beside the line") << "Vs = 8.20mV"
+                                                                                               << 240.0;
+    }
+    void dimensionReadingOnAPanel() {
+        QFETCH(QString, reading);
+        QFETCH(double, edge);
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::backToPicture(*w, 0, 1);
+        w->Picture1->Cls();
+        topics::kit::box(100, 100, edge - 100, 120, 10, true);
+        topics::kit::box(100, 100, edge - 100, 120, 0, false);
+        topics::kit::circle(150, 185, 18, 0);
+        topics::kit::verticalDimension(180, 210, 20, 4, false, reading, false, true);
+        const picture::DrawOp* op = nullptr;
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            if (t->text == reading) op = t;
+        QVERIFY(op);
+        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+        const double right = op->p1.x() + m.horizontalAdvance(reading) * w->Picture1->unitsPerPixelX();
+        // Inside the panel, right of the source, across or from the dimension's line.
+        QVERIFY2(right < edge && op->p1.x() >= 170, qPrintable(QString::number(op->p1.x())));
+    }
+
     // The result after a fraction is kept inside the calculations box as a worked line is: smaller, or broken
     // before its last " = " with the result on the line below.
     void fractionTailStaysInTheBox_data() {

@@ -10,6 +10,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/machines/ElectricalMachines.h"
 #include "values/Units.h"
@@ -635,6 +636,19 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 1);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("100")));
         QCOMPARE(int(fx.boxes.size()), 2);
+    }
+
+    // The generator's worked EMF line stays inside the calculations box at long entries.
+    void emfLineInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"E (peak EMF)"};
+        QTest::newRow("v 12.345 m/s: the line ran past the box") << "ElectricalMachines" << 0
+                                                                 << QStringList{"2=12.345"} << parts;
+        QTest::newRow("B 99999 T") << "ElectricalMachines" << 0 << QStringList{"1=99999"} << parts;
+        QTest::newRow("l 0.0082") << "ElectricalMachines" << 0 << QStringList{"0=0.0082"} << parts;
+    }
+    void emfLineInTheBox() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

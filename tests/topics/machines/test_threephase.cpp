@@ -5,6 +5,7 @@
 
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
@@ -716,6 +717,26 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry"));
         QCOMPARE(labels("IB"), withCurrents - 1);
         QVERIFY(allFinite(w));
+    }
+
+    // Labels and worked lines that move with typed values stay clear of the lines beside them and inside the box.
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("phasor output at R1 12.345R: R1's value ran onto the resistor's body and Iry's arrow")
+            << "ThreePhase" << 6 << QStringList{"1=12.345"} << QStringList{"R1 = "};
+        QTest::newRow("phasor output at R1 7.3R") << "ThreePhase" << 6 << QStringList{"1=7.3"} << QStringList{"R1 = "};
+        QTest::newRow("phasor output at C 12.345uF: C's value ran onto the triangle's side, IR's name onto Vry")
+            << "ThreePhase" << 6 << QStringList{"4=12.345"} << QStringList{"C = ", "IR"};
+        QTest::newRow("phasor output at C 99999uF") << "ThreePhase" << 6 << QStringList{"4=99999"}
+                                                   << QStringList{"C = ", "IR"};
+        QTest::newRow("phasor output at R1 0.0082R: IB's name ran onto Vbr's phasor")
+            << "ThreePhase" << 6 << QStringList{"1=0.0082"} << QStringList{"IB"};
+        QTest::newRow("phasor output at 0.0082V: the line currents' roots ran past the calculations box")
+            << "ThreePhase" << 6 << QStringList{"0=0.0082"} << QStringList{"Cos"};
+        QTest::newRow("phasor output at 99999V") << "ThreePhase" << 6 << QStringList{"0=99999"} << QStringList{"Cos"};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "MeasuresTestSupport.h"
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
 #include "shell/SharedWindows.h"
 #include "topics/measures/AreaOccupied.h"
 
@@ -426,6 +427,31 @@ private slots:
             << QStringList{u("Surface area = 9.9999998E+15 + (5.59016983194608E+15 × 4) = 3236067912778.43m²")};
     }
     void longEntriesStayInTheCalculationBox() { checkLongEntriesInside<AreaOccupied>(QStringLiteral("AreaOccupied")); }
+
+    // The trapezium's lengths along the top line stand clear of each other at long entries.
+    void trapeziumLengthsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"base = ", "height = ", "top = "};
+        QTest::newRow("height 12.345cm: its length ran into the top's")
+            << "AreaOccupied" << 1 << QStringList{"1=12.345"} << parts;
+        QTest::newRow("base 12.345cm") << "AreaOccupied" << 1 << QStringList{"0=12.345"} << parts;
+        QTest::newRow("height 99999cm") << "AreaOccupied" << 1 << QStringList{"1=99999"} << parts;
+    }
+    void trapeziumLengthsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // An angle that rounds to 0 degrees has no arc: one from 180 to 180 degrees went all the way round.
+    void trapeziumFlatAngleHasNoRing() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("99999")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("angle d =  0") + QChar(0xB0));
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            QVERIFY2(!(op.kind == picture::DrawOp::Circle && op.radius == 25 && op.start == op.end),
+                     qPrintable(QStringLiteral("a whole ring at %1, %2").arg(op.p1.x()).arg(op.p1.y())));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestAreaOccupied)

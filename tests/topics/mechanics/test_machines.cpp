@@ -242,6 +242,28 @@ private slots:
         QVERIFY(!machinesJack(0, 30, 25).load);
     }
 
+    // The two wheels on one axle are drawn in their ratio, the larger at most 150 units, so that a wheel far larger
+    // than the other leaves the page's texts clear.
+    void torqueWheelsDrawn_data() {
+        QTest::addColumn<double>("ra");
+        QTest::addColumn<double>("rb");
+        QTest::addColumn<double>("drawnRa");
+        QTest::addColumn<double>("drawnRb");
+        QTest::newRow("30 and 60 cm: the radii share 200 units") << 30.0 << 60.0 << 200.0 / 3 << 400.0 / 3;
+        QTest::newRow("Rb 0.0082 cm: Ra was drawn 200 units, over the texts")
+            << 30.0 << 0.0082 << 150.0 << 150.0 * 0.0082 / 30;
+        QTest::newRow("Ra 999.99 m") << 99999.0 << 30.0 << 150.0 << 150.0 * 30 / 99999;
+    }
+    void torqueWheelsDrawn() {
+        QFETCH(double, ra);
+        QFETCH(double, rb);
+        QFETCH(double, drawnRa);
+        QFETCH(double, drawnRb);
+        const MachinesTorque t = machinesTorque(60, ra, rb);
+        QVERIFY2(std::fabs(t.drawnRa - drawnRa) < 1e-9 && std::fabs(t.drawnRb - drawnRb) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2").arg(t.drawnRa).arg(t.drawnRb)));
+    }
+
     void levelIncline() {
         // A level plane raises nothing: height 0, no advantage, and an effort of load × height ÷ length = 0.
         const MachinesIncline i = machinesIncline(500, 0, 256);
@@ -1298,7 +1320,8 @@ private slots:
                          qPrintable(QStringLiteral("%1 %2 %3 %4").arg(op.p1.x()).arg(op.p1.y()).arg(op.p2.x()).arg(op.p2.y())));
     }
 
-    // The single pulley's load hangs inside the picture however little the effort moves.
+    // The single pulley's load hangs inside the picture however little the effort moves, and the effort's arrow
+    // stays clear of the velocity ratio however far it moves.
     void pulleyLoadInsideThePicture_data() {
         pagecheck::labelsClearColumns();
         QTest::newRow("effort 7.3 cm: the load hung below the picture")
@@ -1306,8 +1329,54 @@ private slots:
         QTest::newRow("effort 0") << "Machines" << 7 << QStringList{"0=0"} << QStringList{"Load", "Movement of load"};
         QTest::newRow("effort 56 cm: half the load past the bottom edge")
             << "Machines" << 7 << QStringList{"0=56"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 5 m: its arrow came up through the velocity ratio")
+            << "Machines" << 7 << QStringList{"0=99999"} << QStringList{"Distance Moved", "Velocity Ratio"};
+        QTest::newRow("effort 4 m") << "Machines" << 7 << QStringList{"0=400"}
+                                    << QStringList{"Distance Moved", "Velocity Ratio"};
     }
     void pulleyLoadInsideThePicture() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The addition of five forces: the components' columns and the sums stay inside the calculations box at long
+    // values.
+    void additionWorkingInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"hc F", "vc F", "SUM"};
+        QTest::newRow("F3 99999 N: its vertical component and the horizontal sum ran past the box")
+            << "Machines" << 15 << QStringList{"4=99999"} << parts;
+        QTest::newRow("F3 0.0082 N: the vertical column ran past the box")
+            << "Machines" << 15 << QStringList{"4=0.0082"} << parts;
+        QTest::newRow("F4 99999 N") << "Machines" << 15 << QStringList{"6=99999"} << parts;
+        QTest::newRow("F5 0.0082 N") << "Machines" << 15 << QStringList{"8=0.0082"} << parts;
+    }
+    void additionWorkingInTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The torque's worked line stays inside the calculations box at long entries.
+    void torqueWorkingInTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Continuous Torque"};
+        QTest::newRow("force 99999 N: the torque line ran past the box") << "Machines" << 2 << QStringList{"0=99999"}
+                                                                         << parts;
+        QTest::newRow("force 0.0082 N") << "Machines" << 2 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("Ra 99999 cm") << "Machines" << 2 << QStringList{"1=99999"} << parts;
+    }
+    // The wheels, ropes and forces leave the texts around them clear at far apart radii.
+    void torqueTextsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Pulley radius", "Continuous Torque", "Force required", "Force A = "};
+        QTest::newRow("Rb 0.0082 cm: Ra's wheel covered the texts, B's force the torque's line")
+            << "Machines" << 2 << QStringList{"2=0.0082"} << parts;
+        QTest::newRow("Rb 99999 cm: Rb's wheel covered the texts") << "Machines" << 2 << QStringList{"2=99999"}
+                                                                   << parts;
+        QTest::newRow("Ra 0.0082 cm") << "Machines" << 2 << QStringList{"1=0.0082"} << parts;
+    }
+    void torqueTextsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+    void torqueWorkingInTheBox() {
         pagecheck::verifyLabelsClear();
     }
 

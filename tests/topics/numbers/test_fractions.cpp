@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/Fractions.h"
 
@@ -323,6 +324,22 @@ private slots:
         open(2);
         QCOMPARE(w->Numerator1, int16_t(2));
         QCOMPARE(w->DecimalValue, 1.25);
+    }
+
+    // The values and their key stay clear of each other at five-figure entries.
+    void valuesClearOfTheirKey_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"n1 = ", "d1 = ", "n2 = ", "d2 = "};
+        QTest::newRow("multiplication at d1 12345: its colour's box lay over the value")
+            << "Fractions" << 4 << QStringList{"1=12345"} << parts;
+        QTest::newRow("multiplication at n1 -375: its colour's box lay over the value")
+            << "Fractions" << 4 << QStringList{"0=-375"} << parts;
+        QTest::newRow("multiplication at d2 12345: the brace crossed the value")
+            << "Fractions" << 4 << QStringList{"3=12345"} << parts;
+        QTest::newRow("multiplication at n2 82") << "Fractions" << 4 << QStringList{"2=82"} << parts;
+    }
+    void valuesClearOfTheirKey() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

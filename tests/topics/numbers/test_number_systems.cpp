@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/MatrixWork.h"
@@ -882,6 +883,23 @@ private slots:
         QVERIFY(!texts(w->Picture1).isEmpty());
         QVERIFY(!w->Caption().isEmpty());
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The subtraction's values stand clear of the other bars' dotted lines and of the origin's 0 when two values
+    // lie close together or one is too small to see.
+    void subtractionValuesClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"12.35", "13.50", "23.60", "0"};
+        QTest::newRow("x 12.345 beside y 13.50: y's dotted line crossed x's value")
+            << "NumberSystems" << 6 << QStringList{"0=12.345"} << parts;
+        QTest::newRow("y 0.0082: its dotted line crossed the origin's 0")
+            << "NumberSystems" << 6 << QStringList{"1=0.0082"} << parts;
+        QTest::newRow("x 0.0082") << "NumberSystems" << 6 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("x 99999") << "NumberSystems" << 6 << QStringList{"0=99999"} << parts;
+        QTest::newRow("x equal to y") << "NumberSystems" << 6 << QStringList{"0=13.5"} << parts;
+    }
+    void subtractionValuesClear() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

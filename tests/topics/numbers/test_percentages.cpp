@@ -5,6 +5,7 @@
 #include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/PercentageSums.h"
 #include "topics/numbers/Percentages.h"
@@ -439,6 +440,21 @@ private slots:
         open(3);
         QCOMPARE(w->ChangeAmount, 24.69);
         QCOMPARE(w->ChangePercent, 16.5);
+    }
+
+    // The yearly tables' two columns and their total stay clear of each other, the example and the picture's edge
+    // at a rate that makes their sums long.
+    void yearlyTablesClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"year.", "Total", "Example", "Principal"};
+        QTest::newRow("interest at 99999%: the columns ran into each other and into the example")
+            << "Percentages" << 5 << QStringList{"1=99999"} << parts;
+        QTest::newRow("appreciation at 99999%: the columns ran into each other, the total past the edge")
+            << "Percentages" << 6 << QStringList{"1=99999"} << parts;
+        QTest::newRow("depreciation at 99999 pounds") << "Percentages" << 7 << QStringList{"0=99999"} << parts;
+    }
+    void yearlyTablesClear() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

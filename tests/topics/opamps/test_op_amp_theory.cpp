@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "OpAmpTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "shell/SharedWindows.h"
 #include "topics/opamps/OpAmpTheory.h"
 
@@ -367,6 +368,18 @@ private slots:
         QVERIFY(opamptest::enter(w, 1, "0"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0Vp-p"), "Effective input = 200mVp-p",
                                                   "Original Output."});
+    }
+
+    // The common-mode page's note of the common input stays left of the input's lead at long readings.
+    void commonInputNoteClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("common input 12.345V: the reading ran onto the input's lead")
+            << "OpAmpTheory" << 6 << QStringList{"1=12.345"} << QStringList{"or noise?)"};
+        QTest::newRow("common input 0.0082V") << "OpAmpTheory" << 6 << QStringList{"1=0.0082"}
+                                              << QStringList{"or noise?)"};
+    }
+    void commonInputNoteClear() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

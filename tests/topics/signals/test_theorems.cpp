@@ -863,6 +863,24 @@ private slots:
             << "CircuitTheorems" << 1 << QStringList{"2=0.47"} << QStringList{"0.47R"};
         QTest::newRow("superposition at R2 150k") << "CircuitTheorems" << 1 << QStringList{"2=150000"}
                                                   << QStringList{"150k"};
+        QTest::newRow("thevenin 1 at Vin 12.345V: the overload's reason ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"0=12.345"} << QStringList{"Vload", "short-circuit"};
+        QTest::newRow("thevenin 1 at Iload 99999A: the overload's reason ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"3=99999"} << QStringList{"Vload", "short-circuit"};
+        QTest::newRow("thevenin 1 at R2 0.0082R: the load voltage's long line ran past the calculations box")
+            << "CircuitTheorems" << 4 << QStringList{"2=0.0082"} << QStringList{"Vload"};
+        QTest::newRow("constant voltage source at Vs 12.345V: the reading inside the source's panel ran over its edge")
+            << "CircuitTheorems" << 2 << QStringList{"0=12.345"} << QStringList{"Vs = "};
+        QTest::newRow("constant voltage source at Vs 0.0082V") << "CircuitTheorems" << 2 << QStringList{"0=0.0082"}
+                                                                << QStringList{"Vs = "};
+        QTest::newRow("constant voltage source at Vs 99999V") << "CircuitTheorems" << 2 << QStringList{"0=99999"}
+                                                               << QStringList{"Vs = "};
+        QTest::newRow("maximum power at Vs 99999V: the powers' results ran past the calculations box")
+            << "CircuitTheorems" << 7 << QStringList{"0=99999"} << QStringList{"Power", "W"};
+        QTest::newRow("maximum power at Vs 0.0082V") << "CircuitTheorems" << 7 << QStringList{"0=0.0082"}
+                                                     << QStringList{"Power", "W"};
+        QTest::newRow("maximum power at Rs 99999R") << "CircuitTheorems" << 7 << QStringList{"1=99999"}
+                                                    << QStringList{"Power", "W"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

@@ -6,6 +6,7 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/supplies/SupplyCalculations.h"
 #include "topics/supplies/VoltageRegulation.h"
@@ -391,6 +392,21 @@ private slots:
         QCOMPARE(w->Slider1->value(), 0);
         QCOMPARE(w->SetVolts, 0.0);
         QCOMPARE(w->Label2->text(), values::VoltageText(0));
+    }
+
+    // The fixed regulator's level readings stay clear of the graphs' axes and of the ripple.
+    void levelReadingsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("12.345V in: the input's reading ran over its graph's axis")
+            << "VoltageRegulation" << 0 << QStringList{"0=12.345"} << QStringList{"12.35V"};
+        QTest::newRow("0.0082V in") << "VoltageRegulation" << 0 << QStringList{"0=0.0082"} << QStringList{"8.20mV"};
+        QTest::newRow("12.345V wanted from 8V: the 6V output's reading lay on the ripple")
+            << "VoltageRegulation" << 0 << QStringList{"1=12.345"} << QStringList{"6V"};
+        QTest::newRow("0.0082V wanted: the output's reading lay on its graph's axis")
+            << "VoltageRegulation" << 0 << QStringList{"1=0.0082"} << QStringList{"8.20mV"};
+    }
+    void levelReadingsClear() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

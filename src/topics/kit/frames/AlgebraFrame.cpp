@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace topics::kit {
 
@@ -172,11 +173,28 @@ void drawRows(std::span<const Row> rows, const Fill& fill) {
 }
 
 void drawNamedRows(std::span<const Row> rows, const Names& names, const Fill& fill) {
+    // Where the rows drawn so far on a line run on under a text set at a fixed place on it (a long result reaching
+    // a note beside the working), the text goes a line lower.
+    struct Drawn {
+        int y, from, to;
+    };
+    std::vector<Drawn> drawn;
     for (const Row& row : rows) {
         const std::optional<QString> s = filledNamed(row.text, names, fill),
                                      numerator = filledNamed(row.numerator, names, fill),
                                      denominator = filledNamed(row.denominator, names, fill);
-        if (s && numerator && denominator) printRow(row, *s, *numerator, *denominator);
+        if (!s || !numerator || !denominator) continue;
+        Row placed = row;
+        const bool fixed = row.x < kAfter - 10000;
+        if (fixed && row.piece == Piece::Text)
+            for (const Drawn& d : drawn)
+                if (std::abs(d.y - row.y) < 10 && d.from < row.x && d.to + 8 > row.x) {
+                    placed.y = d.y + 16;
+                    break;
+                }
+        const int from = fixed ? row.x : penX() + (row.x - kAfter);
+        printRow(placed, *s, *numerator, *denominator);
+        drawn.push_back({placed.y, from, penX()});
     }
 }
 
