@@ -515,7 +515,9 @@ void Percentages::DrawYearlyPage(int page) {
 
     int x = 20;
     x += row.gap + text(x, 30, QString::fromUtf8(row.header1) + pText, row.colour1, 10, true);
-    x += row.gap + text(x, 30, QString::fromUtf8(row.header2) + rText + QStringLiteral("%"), row.colour2, 10, true);
+    // The rate as typed (0.125%, not 0.13%): the rows are worked from it.
+    x += row.gap + text(x, 30, QString::fromUtf8(row.header2) + enteredText(R, rText) + QStringLiteral("%"), row.colour2,
+                        10, true);
     text(x, 30, QStringLiteral("Period = ") + nText + (n == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
          row.colour3, 10, true);
 

@@ -313,6 +313,14 @@ private slots:
             << QStringList{u("interest year. 1.  =  £67901.19"), u("Principal year. 2.  £1302468.19"),
                            u("interest year. 2.  =  £71635.75"), u("Principal year. 3.  £1374103.94")}
             << QStringList{};
+        // 123.45 × 0.125 % is £0.15; the 0.13 % the heading showed would give £0.16.
+        QTest::newRow("a rate of 0.125%: the heading states the rate the rows are worked from, not 0.13%")
+            << 5 << 0 << "123.45|0.125"
+            << QStringList{"Interest. = 0.125%", u("interest year. 1.  =  £0.15"),
+                           u("Principal plus interest end year  5.     £124.21")}
+            << QStringList{"Interest. = 0.13%"};
+        QTest::newRow("a depreciation of 12.345%: the heading states the rate the rows are worked from, not 12.35%")
+            << 7 << 1 << "12.345" << QStringList{"Depreciation. = 12.345%"} << QStringList{"Depreciation. = 12.35%"};
         QTest::newRow("a failed unit") << 8 << 2 << "0"
                                        << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × "
                                                         "Printer = 0"),
