@@ -5,6 +5,7 @@
 #include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/PercentageSums.h"
 #include "topics/numbers/Percentages.h"
@@ -406,6 +407,15 @@ private slots:
         QVERIFY(pagecheck::shows(w->Calcbox, result));
         QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
+
+    // The headings at the longest sum and a rate typed with many digits: the period stays inside the picture.
+    void headingsInsideThePicture_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList actions{"0=9999999.99", "1=12.3456789"};
+        for (const auto& [name, page] : {std::pair{"interest", 5}, std::pair{"appreciation", 6}, std::pair{"depreciation", 7}})
+            QTest::newRow(name) << "Percentages" << page << actions << QStringList{"Period = "};
+    }
+    void headingsInsideThePicture() { pagecheck::verifyLabelsClear(); }
 
     // At the largest rate a value button takes every year's sum is held in double precision: the table runs to its
     // end, with no infinity and no unworked sum.
