@@ -951,7 +951,8 @@ void Optics::DrawApparentDistance() {
     verticalDimension(ox + 50, ya, (ya - 250) / 2 - 8, 10, false, QStringLiteral("Apparent"), true, true);
 
     const QString nText = values::NumberText(n);
-    text(400, 90, QStringLiteral("Refractive Index n = ") + nText, 12);
+    // The index as typed (1.333, not 1.33): the distance is worked from it.
+    text(400, 90, QStringLiteral("Refractive Index n = ") + enteredText(n, nText), 12);
     text(400, 110, QStringLiteral("Actual distance = ") + LengthText(ActualDistance), 11);
     QString apparent;
     if (n != 0) apparent = LengthText(ActualDistance / n);

@@ -514,11 +514,20 @@ void Percentages::DrawYearlyPage(int page) {
     const QString pText = rounded(P), rText = rounded(R), nText = rounded(n);
     commands(10, row.ruleY, QString::fromUtf8(row.rule));
 
+    // The rate as typed (0.125%, not 0.13%): the rows are worked from it.
+    const QString header1 = QString::fromUtf8(row.header1) + pText;
+    const QString header2 = QString::fromUtf8(row.header2) + enteredText(R, rText) + QStringLiteral("%");
+    const QString header3 =
+        QStringLiteral("Period = ") + nText + (n == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    // A long sum and a rate of many digits close the gaps between the headings so the period stays in the picture.
+    int gap = row.gap;
+    const int periodAt = int(std::ceil(20 + printedWidth(header1, 10, true) + printedWidth(header2, 10, true))) + 2 * gap;
+    const int over = periodAt - startWithin(periodAt, printedWidth(header3, 10, true));
+    if (over > 0) gap = std::max(8, gap - (over + 1) / 2);
     int x = 20;
-    x += row.gap + text(x, 30, QString::fromUtf8(row.header1) + pText, row.colour1, 10, true);
-    x += row.gap + text(x, 30, QString::fromUtf8(row.header2) + rText + QStringLiteral("%"), row.colour2, 10, true);
-    text(x, 30, QStringLiteral("Period = ") + nText + (n == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
-         row.colour3, 10, true);
+    x += gap + text(x, 30, header1, row.colour1, 10, true);
+    x += gap + text(x, 30, header2, row.colour2, 10, true);
+    text(x, 30, header3, row.colour3, 10, true);
 
     const percent::YearTable table = percent::yearlyTable(P, R, n, row.growth);
     QStringList openings;

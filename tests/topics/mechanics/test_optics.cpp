@@ -318,18 +318,23 @@ private slots:
     void workedLinesAtAnEntry_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QStringList>("picture");
         QTest::newRow("refraction, n 1.2345: the shown factors give the shown result")
-            << 4 << QStringList{"1.2345", "= 243013365.74m/s"};
+            << 4 << QStringList{"1.2345", "= 243013365.74m/s"} << QStringList{};
         QTest::newRow("apparent distance, n 1.2345: the shown factors give the shown result")
-            << 5 << QStringList{"1.2345", "= 20.25cm"};
+            << 5 << QStringList{"1.2345", "= 20.25cm"} << QStringList{};
+        QTest::newRow("apparent distance, n 1.2345: the picture states the index the distance is worked from, not 1.23")
+            << 5 << QStringList{"= 20.25cm"} << QStringList{"Refractive Index n = 1.2345", "= 20.25cm"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
         QFETCH(QStringList, calculation);
+        QFETCH(QStringList, picture);
         testsupport::ShellFixture fx(true);
         Optics* w = open(page);
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1.2345")));
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        if (!picture.isEmpty()) VERIFY_SHOWS_ALL(w->Picture1, picture);
     }
 
     void illuminationWorkedLines_data() {

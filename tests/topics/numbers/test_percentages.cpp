@@ -314,6 +314,14 @@ private slots:
             << QStringList{u("interest year. 1.  =  £67901.19"), u("Principal year. 2.  £1302468.19"),
                            u("interest year. 2.  =  £71635.75"), u("Principal year. 3.  £1374103.94")}
             << QStringList{};
+        // 123.45 × 0.125 % is £0.15; the 0.13 % the heading showed would give £0.16.
+        QTest::newRow("a rate of 0.125%: the heading states the rate the rows are worked from, not 0.13%")
+            << 5 << 0 << "123.45|0.125"
+            << QStringList{"Interest. = 0.125%", u("interest year. 1.  =  £0.15"),
+                           u("Principal plus interest end year  5.     £124.21")}
+            << QStringList{"Interest. = 0.13%"};
+        QTest::newRow("a depreciation of 12.345%: the heading states the rate the rows are worked from, not 12.35%")
+            << 7 << 1 << "12.345" << QStringList{"Depreciation. = 12.345%"} << QStringList{"Depreciation. = 12.35%"};
         QTest::newRow("a failed unit") << 8 << 2 << "0"
                                        << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × "
                                                         "Printer = 0"),
@@ -399,6 +407,15 @@ private slots:
         QVERIFY(pagecheck::shows(w->Calcbox, result));
         QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
+
+    // The headings at the longest sum and a rate typed with many digits: the period stays inside the picture.
+    void headingsInsideThePicture_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList actions{"0=9999999.99", "1=12.3456789"};
+        for (const auto& [name, page] : {std::pair{"interest", 5}, std::pair{"appreciation", 6}, std::pair{"depreciation", 7}})
+            QTest::newRow(name) << "Percentages" << page << actions << QStringList{"Period = "};
+    }
+    void headingsInsideThePicture() { pagecheck::verifyLabelsClear(); }
 
     // At the largest rate a value button takes every year's sum is held in double precision: the table runs to its
     // end, with no infinity and no unworked sum.
