@@ -394,13 +394,19 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
                      (sectorShown ? QStringLiteral(" = ") + angleShown : QString()));
     // Each area as it is shown, in square centimetres or square metres: pi and the factors carry the digits that
     // text needs (3.141593 x 0.0041 squared for .0000528102cm²).
-    const auto curved = piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, false);
+    // An area shown in square metres is first given in the square centimetres its figures are in, as the total's
+    // line adds it (3.142 x 37.50 x 100 = 1.18m² beside a total worked from 11780.97).
+    const QString sq = QString(QChar(0xB2));
+    const bool inMetres = AreaText(C).endsWith(QStringLiteral("m") + sq) && !AreaText(C).endsWith(QStringLiteral("cm") + sq);
+    const auto curved =
+        piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, inMetres);
     if (noCone)
         workedLine(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
     else
         workedLine(10, 40,
                    QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
-                       curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
+                       curved.rest.texts[1] + QStringLiteral(" = ") +
+                       (inMetres ? N(C) + QStringLiteral("cm") + sq + QStringLiteral(" = ") : QString()) + AreaText(C),
                    kCalculationColour);
     const auto base = piLine<1>({r}, [](double pi, const One& f) { return pi * f[0] * f[0]; }, B, AreaText, false);
     // The result stands a space after the working, or under it at the right where the line would run past the box.

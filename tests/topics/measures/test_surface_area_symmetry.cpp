@@ -66,8 +66,10 @@ private slots:
                                              u("base area  = 4417.86cm²"), u("Total Surface Area  = 1.62m²"),
                                              "Radius = 37.50cm",           "slant height"}
                               << QStringList{u("× 360 =  135°"),
-                                             // the line works the curved area only, not the cone's whole surface
-                                             u("Curved Area = 3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.86cm²"),
+                                             // the line works the curved area only, not the cone's whole surface,
+                                             // first in the cm² the total adds (3.142 gave 1.18m² beside 11780.97)
+                                             u("Curved Area = 3.141593 × 37.50 × 100 = 11780.97cm² = 1.18m²"),
+                                             u("= 4417.86cm²"),
                                              u("Total Surface Area = 4417.86 + 11780.97 = 1.62m²")};
         QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
                                 << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
