@@ -428,10 +428,12 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
             InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(Registers.EedataValue)));
             values::InputLatch = false;
         }
-        // A content entry at INDF or at the unimplemented 07h is not held: the label shows the 00h they read.
+        // A content entry at the unimplemented 07h is not held: the label shows the 00h it reads. One at INDF went
+        // to the register FSR points to: the label shows what INDF reads now.
         if (p == Addressing && index == 1 && (fileAddress == 0 || fileAddress == 0x07) && InputLabel[1]) {
             values::InputLatch = true;
-            InputLabel[1]->setCaption(QStringLiteral("00h"));
+            InputLabel[1]->setCaption(fileAddress == 0 ? values::PaddedHexText(Registers.fileRegister(0x00))
+                                                        : QStringLiteral("00h"));
             values::InputLatch = false;
         }
         // STATUS is both the register at 03h and the bank-select entry: the other label follows an entry in one.

@@ -132,11 +132,28 @@ void copyBank1ToBank0(Pic84Registers& m) {
 namespace {
 
 // A Content entry on the addressing page, at the file address the page shows, into the bank RP0 selects (both
-// banks for a shared register). INDF is not a physical register and 07h (87h) is not implemented: both read 00h.
+// banks for a shared register). INDF is not a physical register: an entry there goes where FSR points. 07h (87h)
+// is not implemented and reads 00h.
 void storeContent(Pic84Registers& m, const QString& text) {
     const int address = values::HexValue(m.RegisterValue);
     processor::MemoryAddress = address;
-    if (address == 0 || address == 0x07) {
+    if (address == 0) {
+        // A write to INDF writes the register FSR points to (bit 7 choosing the bank); INDF itself, 07h and the
+        // unused addresses take nothing. INDF then reads what FSR points to.
+        const int fsr = values::HexValue(m.fileRegister(0x04)) & 0xFF;
+        const int target = fsr & 0x7F;
+        if (target != 0x00 && target != 0x07 && target <= LastFileAddress) {
+            if (target == 0x03) m.StatusRegister = fixedText(text, 2);
+            const bool bank1 = (fsr & 0x80) != 0;
+            if (bank1 || isSharedAddress(target)) m.setBank1Register(target, text);
+            if (!bank1 || isSharedAddress(target)) m.setFileRegister(target, text);
+        }
+        const QString reads = indirectRead(m, fsr);
+        m.setFileRegister(0x00, reads);
+        m.setBank1Register(0x00, reads);
+        return;
+    }
+    if (address == 0x07) {
         m.setFileRegister(address, QStringLiteral("00"));
         m.setBank1Register(address, QStringLiteral("00"));
         return;

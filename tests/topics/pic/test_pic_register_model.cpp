@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(m.CapacitorValue, 1e-10);
     }
 
-    // A Content entry goes to the bank RP0 selects, and to both for a shared register; INDF reads 00h.
+    // A Content entry goes to the bank RP0 selects, and to both for a shared register; INDF reads where FSR points.
     void contentEntryChoosesTheBank_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("rp0");
@@ -163,8 +163,8 @@ private slots:
                                           << "77";
         QTest::newRow("EEADR in bank 0") << "09" << 0 << "77"
                                          << "";
-        QTest::newRow("INDF") << "00" << 1 << "00"
-                              << "00";
+        QTest::newRow("INDF reads the register FSR (11h) points to, which took the entry") << "00" << 1 << "77"
+                                                                                         << "77";
         QTest::newRow("07h is not implemented and reads 00h") << "07" << 0 << "00"
                                                               << "00";
     }
@@ -182,6 +182,34 @@ private slots:
         QCOMPARE(processor::MemoryAddress, a);
         QCOMPARE(vb::Trim(m.fileRegister(a)), bank0);
         QCOMPARE(vb::Trim(m.bank1Register(a)), bank1);
+    }
+
+    // A Content entry at INDF writes the register FSR points to, as on the device (bit 7 of FSR choosing the bank);
+    // with FSR at INDF itself, 07h or an unused address it writes nothing and INDF reads 00h. It was not held.
+    void indfEntryWritesWhereFsrPoints_data() {
+        QTest::addColumn<QString>("fsr");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("bank1");
+        QTest::addColumn<QString>("indf");
+        QTest::newRow("FSR 35h: 35h takes 77h") << "35" << 0x35 << false << "77";
+        QTest::newRow("FSR 81h: OPTION in bank 1 takes 77h") << "81" << 0x01 << true << "77";
+        QTest::newRow("FSR 01h: TMR0 in bank 0 takes 77h") << "01" << 0x01 << false << "77";
+        QTest::newRow("FSR 00h: INDF itself, nothing written") << "00" << -1 << false << "00";
+        QTest::newRow("FSR 07h: not implemented, nothing written") << "07" << -1 << false << "00";
+        QTest::newRow("FSR 50h: not used, nothing written") << "50" << -1 << false << "00";
+    }
+    void indfEntryWritesWhereFsrPoints() {
+        QFETCH(QString, fsr);
+        QFETCH(int, target);
+        QFETCH(bool, bank1);
+        QFETCH(QString, indf);
+        Pic84Registers m;
+        presetRegisters(m, 3);
+        m.setFileRegister(0x04, fsr);
+        enterValue(m, 3, 0, QStringLiteral("00"), 0);
+        enterValue(m, 3, 1, QStringLiteral("77"), 0);
+        QCOMPARE(vb::Trim(m.fileRegister(0x00)), indf);
+        if (target >= 0) QCOMPARE(vb::Trim(bank1 ? m.bank1Register(target) : m.fileRegister(target)), QStringLiteral("77"));
     }
 
     // STATUS is one register: the bank-select entry is what 03h and 83h hold, and a Content entry at 03h is the
