@@ -103,7 +103,14 @@ bool atWholePixels(const QPainter* painter, const QRect& rect) {
 // straight onto the box gives.
 class SharedPanelStyle : public QProxyStyle {
 public:
-    SharedPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+    SharedPanelStyle() : QProxyStyle(applicationStyleName()) {}
+    // The application's style, named as made: a copy of it (one that keeps its standard icons) goes by its original.
+    static QString applicationStyleName() {
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style); proxy && proxy->baseStyle())
+            style = proxy->baseStyle();
+        return style->name();
+    }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);

@@ -3,6 +3,7 @@
 
 #include "drawing/Context.h"
 #include "platform/forms/Desktop.h"
+#include "platform/forms/StandardIcons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
@@ -396,6 +397,8 @@ void MainWindow::addWindowPreparer(std::function<void(QWidget&)> preparer) {
 MainWindow::MainWindow() : forms::Form(QStringLiteral("MDIForm1"), forms::FormKind::Main, 15360, 11520) {}
 
 void MainWindow::createControls(QWidget* client) {
+    // Before the first child window's frame asks for its icons.
+    forms::keepStandardIcons();
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

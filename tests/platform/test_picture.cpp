@@ -578,6 +578,8 @@ private slots:
             QCOMPARE(log.size(), size_t(rounds + 2));
         }
         QVERIFY(log.size() > 2);
+        // The record was looked through (and the log may have let go of entries before its end).
+        QVERIFY(p.recordCompactions() > 0);
         QCOMPARE(log[0].text, QStringLiteral("Title"));
         QCOMPARE(log[1].p2, QPointF(119, 86));
         if (!lastText.isEmpty()) QCOMPARE(p.texts().back()->text, lastText.arg(rounds - 1));
@@ -598,6 +600,7 @@ private slots:
                 printAt(p, 12, 12, QStringLiteral("Count %1").arg(i));
             }
             QCOMPARE(p.drawLog().size(), size_t(2 * rounds));
+            QCOMPARE(p.recordCompactions(), size_t(0));
         }
         for (int i = 0; i < rounds; ++i) {
             p.Line(10, 10, 100, 30, Qt::white, true, true);

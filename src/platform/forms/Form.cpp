@@ -84,7 +84,8 @@ int Form::ScaleHeight() const {
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    if (window_) window_->setWindowTitle(caption);
+    // A child window takes its title when it is shown (see show()).
+    if (window_ && (!sub_ || visible_)) window_->setWindowTitle(caption);
 }
 
 void Form::load() {
@@ -121,7 +122,7 @@ void Form::load() {
         client->installEventFilter(filter);
         window_ = client;
     }
-    window_->setWindowTitle(caption_);
+    if (!sub_) window_->setWindowTitle(caption_);
     resizedSinceShow_ = false;
     try {
         createControls(client);
@@ -163,6 +164,10 @@ void Form::show() {
     visible_ = true;
     if (!wasVisible) {
         window_->show();
+        // The child window's frame fits its title to the title bar each time it measures itself (for every size
+        // hint, layout request and show): a title it takes once it is shown, before its first paint, is fitted
+        // only when it is painted.
+        if (sub_) sub_->setWindowTitle(caption_);
         if (!resizedSinceShow_) {
             resizedSinceShow_ = true;
             Form_Resize();

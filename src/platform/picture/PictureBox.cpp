@@ -1090,6 +1090,7 @@ QRectF PictureBox::footprint(const RecordEntry& e) const {
 }
 
 void PictureBox::compactRecord() {
+    ++compactions_;
     const std::size_t n = record_.size();
     std::vector<char> keep(n, 1), over(n, 0), repeated(n, 0);
     // The entries that paint over what lies under them, by a hash of their ends and then by position: one drawn

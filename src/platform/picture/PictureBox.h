@@ -177,6 +177,9 @@ public:
     // painted over wholly (it shows nowhere and a replay of the log gives the same picture without it).
     const std::vector<DrawOp>& drawLog() const;
     std::vector<const DrawOp*> texts() const;
+    // How many times the record has let go of what was painted over; between two, the log only grows at its end
+    // (until the next clear).
+    std::size_t recordCompactions() const { return compactions_; }
 
     // Mouse and drag events in picture units; handlers are set by the owning window.
     std::function<void(int button, int shift, double x, double y)> onMouseDown, onMouseMove, onMouseUp;
@@ -281,6 +284,7 @@ private:
     // The pixels an entry can touch, with room to spare; empty when that is not known.
     QRectF footprint(const RecordEntry& e) const;
     std::size_t compactAt_;
+    std::size_t compactions_ = 0;
     std::vector<RecordEntry> record_;
     std::vector<RecordPen> recordPens_;
     std::vector<DrawOp> wholeOps_;

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace topics::kit {
@@ -42,57 +44,76 @@ std::pair<int, int> heldRun(int n, const Holds& holds) {
 
 }  // namespace
 
-LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool solidOnly) {
+LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool solidOnly) : solidOnly_(solidOnly) {
     const picture::PictureBox* pic = drawing::CurrentPicture;
     if (!pic) return;
-    std::vector<QColor> ignored;
-    for (int c : ignoredLineColours) ignored.push_back(drawing::colourOf(c));
+    for (int c : ignoredLineColours) ignored_.push_back(drawing::colourOf(c));
     inside_ = QRectF(kMargin, kMargin, pic->ScaleWidth() - 2 * kMargin, pic->ScaleHeight() - 2 * kMargin);
-    const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
-    textHeight_ = QFontMetricsF(picture::pictureFont(QStringLiteral("Verdana"), drawing::fontPoints(8))).height() * uy;
+    unitsPerPixelX_ = std::abs(pic->unitsPerPixelX());
+    unitsPerPixelY_ = std::abs(pic->unitsPerPixelY());
+    textHeight_ =
+        QFontMetricsF(picture::pictureFont(QStringLiteral("Verdana"), drawing::fontPoints(8))).height() * unitsPerPixelY_;
+    picture_ = pic;
+    catchUp();
+}
+
+void LabelPlaces::catchUp() {
+    if (!picture_) return;
+    const std::vector<picture::DrawOp>& log = picture_->drawLog();
+    if (log.size() < seen_ || picture_->recordCompactions() != compactions_) {
+        // The log was cleared or let go of entries: everything in it is taken in again.
+        lines_.clear();
+        brokenLines_.clear();
+        boxes_.clear();
+        fills_.clear();
+        seen_ = 0;
+        compactions_ = picture_->recordCompactions();
+    }
+    for (; seen_ < log.size(); ++seen_) take(log[seen_]);
+}
+
+void LabelPlaces::take(const picture::DrawOp& op) {
     const auto addLine = [](std::vector<Line>& to, QPointF a, QPointF b) {
         const QLineF l(a, b);
         to.push_back({l, std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), std::min(l.y1(), l.y2()),
                       std::max(l.y1(), l.y2()),
                       1e-9 * (1 + std::abs(l.x1()) + std::abs(l.x2()) + std::abs(l.y1()) + std::abs(l.y2()))});
     };
-    for (const picture::DrawOp& op : pic->drawLog()) {
-        if (op.colour == pic->BackColor()) continue;
-        if (op.kind == picture::DrawOp::Line) {
-            const bool solid = op.style == picture::Solid || op.style == picture::InsideSolid;
-            if ((solid || !solidOnly) && std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end())
-                continue;
-            addLine(solid ? lines_ : brokenLines_, op.p1, op.p2);
-        } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
-            // A filled box is kept clear of as a whole, an outline by its sides; a label wholly inside the fill
-            // stands on it as on a background, and keeps clear of its sides.
-            const QRectF r = QRectF(op.p1, op.p2).normalized();
-            if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) fills_.push_back(r);
-            auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
-            addLine(sides, r.topLeft(), r.topRight());
-            addLine(sides, r.topRight(), r.bottomRight());
-            addLine(sides, r.bottomRight(), r.bottomLeft());
-            addLine(sides, r.bottomLeft(), r.topLeft());
-        } else if (op.kind == picture::DrawOp::Circle) {
-            // No angles is the whole circle.
-            const double from = std::abs(op.start);
-            double to = std::abs(op.end);
-            if (from == 0 && to == 0) to = values::kTwoPi;
-            if (to <= from) to += values::kTwoPi;
-            const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
-            const double ry = op.aspect > 1 ? op.radius : op.radius * op.aspect;
-            QPointF last;
-            for (int i = 0; i <= kArcChords; ++i) {
-                const double t = from + (to - from) * i / kArcChords;
-                const QPointF p(op.p1.x() + rx * std::cos(t), op.p1.y() - ry * std::sin(t));
-                if (i > 0) addLine(lines_, last, p);
-                last = p;
-            }
-        } else if (op.kind == picture::DrawOp::Text && !op.text.trimmed().isEmpty()) {
-            const double w = picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text.trimmed()) * ux,
-                         h = picture::textPixelHeight(op.fontName, op.fontSize, op.bold) * uy;
-            boxes_.push_back({op.p1.x() + 1, op.p1.y() + 0.25 * h, std::max(1.0, w - 2), 0.55 * h});
+    if (op.colour == picture_->BackColor()) return;
+    if (op.kind == picture::DrawOp::Line) {
+        const bool solid = op.style == picture::Solid || op.style == picture::InsideSolid;
+        if ((solid || !solidOnly_) && std::find(ignored_.begin(), ignored_.end(), op.colour) != ignored_.end())
+            return;
+        addLine(solid ? lines_ : brokenLines_, op.p1, op.p2);
+    } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
+        // A filled box is kept clear of as a whole, an outline by its sides; a label wholly inside the fill stands
+        // on it as on a background, and keeps clear of its sides.
+        const QRectF r = QRectF(op.p1, op.p2).normalized();
+        if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) fills_.push_back(r);
+        auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
+        addLine(sides, r.topLeft(), r.topRight());
+        addLine(sides, r.topRight(), r.bottomRight());
+        addLine(sides, r.bottomRight(), r.bottomLeft());
+        addLine(sides, r.bottomLeft(), r.topLeft());
+    } else if (op.kind == picture::DrawOp::Circle) {
+        // No angles is the whole circle.
+        const double from = std::abs(op.start);
+        double to = std::abs(op.end);
+        if (from == 0 && to == 0) to = values::kTwoPi;
+        if (to <= from) to += values::kTwoPi;
+        const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
+        const double ry = op.aspect > 1 ? op.radius : op.radius * op.aspect;
+        QPointF last;
+        for (int i = 0; i <= kArcChords; ++i) {
+            const double t = from + (to - from) * i / kArcChords;
+            const QPointF p(op.p1.x() + rx * std::cos(t), op.p1.y() - ry * std::sin(t));
+            if (i > 0) addLine(lines_, last, p);
+            last = p;
         }
+    } else if (op.kind == picture::DrawOp::Text && !op.text.trimmed().isEmpty()) {
+        const double w = picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text.trimmed()) * unitsPerPixelX_,
+                     h = picture::textPixelHeight(op.fontName, op.fontSize, op.bold) * unitsPerPixelY_;
+        boxes_.push_back({op.p1.x() + 1, op.p1.y() + 0.25 * h, std::max(1.0, w - 2), 0.55 * h});
     }
 }
 
@@ -261,12 +282,23 @@ void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels) {
     const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     const int xOffset = drawing::XOffset;
     const double yScale = drawing::YScale;
+    // Each picture's places are made once and take in the labels drawn on it since, as places made again for each
+    // label would.
+    std::vector<std::pair<const picture::PictureBox*, std::unique_ptr<LabelPlaces>>> placesOf;
     for (const drawing::symbols::ValueLabel& label : labels) {
         if (!label.picture || label.places.empty()) continue;
         drawing::CurrentPicture = label.picture;
         drawing::XOffset = int(label.xOffset);
         drawing::YScale = label.yScale;
-        const LabelPlaces clear;
+        auto known = std::find_if(placesOf.begin(), placesOf.end(),
+                                  [&](const auto& entry) { return entry.first == label.picture; });
+        if (known == placesOf.end()) {
+            placesOf.emplace_back(label.picture, std::make_unique<LabelPlaces>());
+            known = std::prev(placesOf.end());
+        } else {
+            known->second->catchUp();
+        }
+        const LabelPlaces& clear = *known->second;
         // The places at a size, a centred label's first one by its left edge.
         const auto placesAt = [&](int size) {
             std::vector<QPointF> places = label.places;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "drawing/symbols/ValueLabels.h"
+#include "platform/picture/PictureBox.h"
 
 #include <QLineF>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -22,6 +24,9 @@ public:
 
     // An area kept free for texts that are drawn after the labels.
     void keepFree(const QRectF& area);
+
+    // Takes in what the picture drew since these places were made or last caught up, as making them again would.
+    void catchUp();
 
     // A corner's letter inside the corner at (px, py) between the directions a and b: within the corner's arc and
     // beyond it first, then anywhere around the corner.
@@ -48,6 +53,7 @@ public:
     static std::vector<QPointF> besidePoint(double x, double y, double width);
 
 private:
+    void take(const picture::DrawOp& op);
     QRectF inkAt(QPointF topLeft, double width) const;
     // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.
     double clearance(const QRectF& ink) const;
@@ -63,6 +69,13 @@ private:
     std::vector<QRectF> fills_;  // filled boxes, picture units
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units
+
+    // The picture's draw log as far as it is taken in.
+    QPointer<const picture::PictureBox> picture_;
+    std::vector<QColor> ignored_;
+    bool solidOnly_ = false;
+    double unitsPerPixelX_ = 1, unitsPerPixelY_ = 1;
+    std::size_t seen_ = 0, compactions_ = 0;
 };
 
 // Draws the value labels a page's symbols left to it, each in its own picture: at the symbol's own place where the
