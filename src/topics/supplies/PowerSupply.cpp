@@ -226,10 +226,14 @@ struct ValueLine {
     int colour;
 };
 
-// A column of value texts at x, one every `step` units from y.
+// A column of value texts at x, one every `step` units from y; it moves left as far as its widest text needs to
+// stay inside the picture (a rating of 358.13mW ran past its edge).
 void valueColumn(int x, int y, int step, std::initializer_list<ValueLine> lines, bool bold = false) {
+    double widest = 0;
+    for (const ValueLine& v : lines) widest = std::max(widest, printedWidth(v.text, 8, bold));
+    const int column = startWithin(x, widest);
     for (const ValueLine& v : lines) {
-        text(x, y, v.text, v.colour, 8, bold);
+        text(column, y, v.text, v.colour, 8, bold);
         y += step;
     }
 }
