@@ -760,8 +760,9 @@ void PowerSupply::ZenerPowerRatingPage() {
     commands(150, 68, T("C1 R32 D120"));
     arrowDown(182, 188, 1, 7);
     text(155, 120, T("Iz."), 1);
-    commands(150, 58, T("C5 R62 D60 R25 D70"));
-    arrowDown(237, 188, 5, 7);
+    // The load current's path runs down between the zener's caption and the load resistor.
+    commands(150, 58, T("C5 R62 D60 R28 D70"));
+    arrowDown(240, 188, 5, 7);
     text(215, 65, T("Iload."), 5);
     text(100, 40, T("Voltage Source Vin."), 9);
     text(260, 100, T("Regulated Output"), 6);

@@ -682,6 +682,8 @@ private slots:
         QTest::newRow("1V: the breakdown ran down through the reverse current marks")
             << "PowerSupply" << 2 << QStringList{"0=1"} << QStringList{"10mA", "15mA", "20mA", "25mA"};
         QTest::newRow("default 5.10V") << "PowerSupply" << 2 << QStringList{} << QStringList{"5.10V"};
+        QTest::newRow("zener rating defaults: the load current's path ran through ZD1 and its 12V")
+            << "PowerSupply" << 6 << QStringList{} << QStringList{"ZD1", "12V"};
         QTest::newRow("zener rating at 3.75V out: its 358.13mW ran past the picture's edge")
             << "PowerSupply" << 6 << QStringList{"1=3.75"} << QStringList{"Power rating ZD1 = 358.13mW"};
     }
