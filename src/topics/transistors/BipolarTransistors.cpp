@@ -605,7 +605,7 @@ void BipolarTransistors::DrawSignalClippingPage() {
     const auto s = [](int i) { return -12 * sinDegrees(i); };
     trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0, 80 + s(i)}; });
     trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0, 205 + s(i)}; });
-    trace(440, 138 - 4 * b.base, 1, 1080, 2, [&](int i) {
+    trace(440, 138 + clippedOutput(0, b.base), 1, 1080, 2, [&](int i) {
         return std::pair{440 + i / 12.0, 138 + clippedOutput(s(i), b.base)};
     });
 }
