@@ -13,8 +13,6 @@ namespace topics::transistors {
 
 namespace {
 
-constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
-
 // A step's result kept in single precision; false (and the target unchanged) when it is no number or too large.
 bool keep(double& target, double value) {
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<double>::max())) return false;
