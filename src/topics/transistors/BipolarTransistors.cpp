@@ -597,8 +597,9 @@ void BipolarTransistors::DrawSignalClippingPage() {
     line(0, 436, 135, 120, 0, 0);
     text(540, 137, T("Time."), 0);
     text(420, 130, T("0"), 0);
-    line(2, 426, b.biasLevel, 120, 0, 5);
-    lineTo(360, 180, 426, b.biasLevel, 5);
+    // The emitter's level starts clear of the axis's "0", which it meets when the emitter rests at 0V.
+    line(2, 430, b.biasLevel, 116, 0, 5);
+    lineTo(360, 180, 430, b.biasLevel, 5);
     if (b.clipsPositive) text(440, int(vb::roundHalfEven(b.biasLevel - 20)), T("Clipping pos peaks."), 4);
     if (b.clipsNegative) text(440, int(vb::roundHalfEven(b.biasLevel + 15)), T("Clipping neg peaks."), 1);
 

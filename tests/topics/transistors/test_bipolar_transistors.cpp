@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/transistors/BipolarCalculations.h"
 #include "values/Constants.h"
 #include "topics/transistors/BipolarTransistors.h"
@@ -104,6 +105,16 @@ private slots:
         QCOMPARE(highest == -45.0, positive);
         QCOMPARE(lowest == 0.0, negative);
     }
+
+    void labelsClear_data() {
+        pagecheck::labelsClearColumns();
+        // R2 of 1 ohm leaves the emitter at 0V: its dotted level ran through the output axis's "0".
+        QTest::newRow("clipping, emitter at 0V: its level clear of the axis 0")
+            << "BipolarTransistors" << 0 << QStringList{"1=0"} << QStringList{"0"};
+        QTest::newRow("clipping, swapped: the positive note clear")
+            << "BipolarTransistors" << 0 << QStringList{"0=22000", "1=180000"} << QStringList{"Clipping"};
+    }
+    void labelsClear() { pagecheck::verifyLabelsClear(); }
 
     void outputWave_data() {
         QTest::addColumn<double>("s");
