@@ -596,7 +596,8 @@ void BipolarTransistors::DrawSignalClippingPage() {
     line(0, 436, 85, 0, 100, 0);
     line(0, 436, 135, 120, 0, 0);
     text(540, 137, T("Time."), 0);
-    text(420, 130, T("0"), 0);
+    // The 0V mark stands left of the lead that comes up from the emitter to its level.
+    text(412, 130, T("0"), 0);
     // The emitter's level starts clear of the axis's "0", which it meets when the emitter rests at 0V.
     line(2, 430, b.biasLevel, 116, 0, 5);
     lineTo(360, 180, 430, b.biasLevel, 5);

@@ -111,6 +111,9 @@ private slots:
         // R2 of 1 ohm leaves the emitter at 0V: its dotted level ran through the output axis's "0".
         QTest::newRow("clipping, emitter at 0V: its level clear of the axis 0")
             << "BipolarTransistors" << 0 << QStringList{"1=0"} << QStringList{"0"};
+        // The lead from the emitter up to its level passed through the "0" beside the output axis.
+        QTest::newRow("clipping, defaults: the lead to the emitter's level clear of the axis 0")
+            << "BipolarTransistors" << 0 << QStringList{} << QStringList{"0"};
         QTest::newRow("clipping, swapped: the positive note clear")
             << "BipolarTransistors" << 0 << QStringList{"0=22000", "1=180000"} << QStringList{"Clipping"};
     }
