@@ -5,6 +5,7 @@
 
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
@@ -716,6 +717,21 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry"));
         QCOMPARE(labels("IB"), withCurrents - 1);
         QVERIFY(allFinite(w));
+    }
+
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        // A star value under 1 ohm or in kilohms ran Z3's label into the limb to Y, or to B.
+        QTest::newRow("delta to star, Zc 1R: Z3 = 0.323R ran into the limb to Y")
+            << "ThreePhase" << 5 << QStringList{"click=Trigger(0)", "2=0"} << QStringList{"Z3", "Z2", "Z1"};
+        QTest::newRow("delta to star, all 999999: Z3 = 333.33k")
+            << "ThreePhase" << 5 << QStringList{"click=Trigger(0)", "0=999999", "1=999999", "2=999999"}
+            << QStringList{"Z3", "Z2", "Z1"};
+        QTest::newRow("star to delta, Z1 1M") << "ThreePhase" << 5 << QStringList{"0=1000000"}
+                                              << QStringList{"Za", "Zb", "Zc", "Z3"};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
     }
 };
 
