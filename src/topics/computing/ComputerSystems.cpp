@@ -46,7 +46,7 @@ const TheoryNotes kNotes[] = {
      "hardware lies farthest from the user, the operating system wraps round it, and the applications sit on the "
      "outside, where the user works.",
      "A desktop PC and a mainframe need the same basic functions from their operating systems; the mainframe adds "
-     "multitasking, so that many users and batch jobs share its processor.",
+     "multiprogramming and time sharing, so that many users and batch jobs share its processor.",
      "When the computer is switched on, a part of the operating system held in ROM (the BIOS on a PC) checks the "
      "machine and then loads the rest of the operating system from disk into RAM. This is called booting."},
     {"A local area network (LAN) joins computers and printers within one building or site, usually with less than "

@@ -1018,7 +1018,8 @@ void ThreePhase::StarDeltaTransformationPage() {
     }
     text(130, 90, T("Z1 = ") + R(star[0]), kWhite);
     text(168, 145, T("Z2 = ") + R(star[1]), kWhite);
-    text(92, 175, T("Z3 = ") + R(star[2]), kWhite);
+    // Z3's label stands below the two lower limbs, where a longer value (0.323R, 333.33k) crosses neither.
+    text(92, 192, T("Z3 = ") + R(star[2]), kWhite);
     rightText(290, 120, T("Za = ") + R(delta[0]), kWhite);
     text(369, 120, T("Zb = ") + R(delta[1]), kWhite);
     text(311, 188, T("Zc = ") + R(delta[2]), kWhite);

@@ -401,7 +401,7 @@ void PIC16F84Hardware::DrawProgramMemoryMap() {
     text(88, 12, QStringLiteral("Program Memory"), 15);
     text(123, 22, QStringLiteral("Map."), 15);
     text(110, 36, QStringLiteral("Address."), 15);
-    const int first = firstShownRow(processor::MemoryAddress);
+    const int first = firstProgramRow(processor::MemoryAddress);
     for (int k = 0; k <= 21; ++k) {
         const int a = first + k;
         const bool current = a == processor::MemoryAddress;

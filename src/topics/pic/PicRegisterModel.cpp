@@ -6,6 +6,8 @@
 #include "processor/Processor.h"
 #include "values/Conversions.h"
 
+#include <algorithm>
+
 namespace topics::pic {
 
 namespace {
@@ -264,6 +266,10 @@ int programMemoryAddress(const QString& registerValue) {
 
 int firstShownRow(int address) {
     return address < 16 ? 0 : address - 10;
+}
+
+int firstProgramRow(int address) {
+    return std::min(firstShownRow(address), ProgramMemorySize - 22);
 }
 
 void callSubroutine(Pic84Registers& m) {

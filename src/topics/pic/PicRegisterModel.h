@@ -119,6 +119,8 @@ std::optional<EntryKind> entryKind(int page, int index, int pageSwitch);
 int programMemoryAddress(const QString& registerValue);
 // The first row of a 22-row table around an address: from 0 for an address below 16, else ten rows above it.
 int firstShownRow(int address);
+// The same for the program memory map, whose last row is the top of the 1K memory, 03FFh: nothing lies above it.
+int firstProgramRow(int address);
 
 // CALL: ProgramCounter becomes the page's address and the next address is pushed. RETURN: the popped entry
 // becomes the program-counter text; a pop that reads no entry leaves it.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace topics::signalcircuits {
@@ -674,10 +675,18 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     then(105, eq(g.IRp, CurrentText), c);
     // The sum's Rp current carries the digits the shown total and its unit form need, beside the load current as its
     // own line shows it (0.300 + 0.000149925 would be 300.15mA, where the two currents make up Is, 300mA).
+    // Where the load current's shown figures leave no Rp current that gives the total (1.04 + 0.190 is not the
+    // 1.2345 A typed), both terms carry the digits the sum needs.
     const double iloadShown = shownValue(N(g.Iload));
-    const QString rpAmps = digitsFor(g.IRp, g.Itotal, [&](double i) { return i + iloadShown; }, CurrentText);
-    text(10, 140,
-         QStringLiteral("Total generator current Is = ") + plus(rpAmps, N(g.Iload)) + eq(g.Itotal, CurrentText), c);
+    QString rpAmps = digitsFor(g.IRp, g.Itotal, [&](double i) { return i + iloadShown; }, CurrentText);
+    QString loadAmps = N(g.Iload);
+    if (!readsAs(shownValue(rpAmps) + iloadShown, g.Itotal, CurrentText))
+        std::tie(rpAmps, loadAmps) = termsFor(g.IRp, g.Iload, true, g.Itotal, CurrentText);
+    // The sum keeps only its symbol when the box has no room for its name too (a load current of 6.24688E-06).
+    const QString working = QStringLiteral("Is = ") + plus(rpAmps, loadAmps) + eq(g.Itotal, CurrentText),
+                  named = QStringLiteral("Total generator current ") + working;
+    const double room = drawing::CurrentPicture ? double(drawing::CurrentPicture->pixelWidth()) : 1e9;
+    text(10, 140, 10 + drawing::textWidth(named) > room - 4 ? working : named, c);
 }
 
 void CircuitTheorems::DrawTheveninTheorem1() {

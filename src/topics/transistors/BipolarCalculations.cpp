@@ -13,8 +13,6 @@ namespace topics::transistors {
 
 namespace {
 
-constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
-
 // A step's result kept in single precision; false (and the target unchanged) when it is no number or too large.
 bool keep(double& target, double value) {
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<double>::max())) return false;
@@ -32,17 +30,19 @@ FollowerBias followerBias(double r1, double r2) {
     FollowerBias b;
     if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
     keep(b.emitter, std::max(0.0, double(b.base) - 0.6));
-    keep(b.biasLevel, 138 + 12 * std::sin(-1 * kRadiansPerDegree) - 4.0 * b.base);
-    b.clipsPositive = b.emitter > 7.5;
-    b.clipsNegative = b.emitter < 1.5;
+    // The output graph's dotted line is the emitter's standing level, which the lead from the emitter points to.
+    keep(b.biasLevel, 138 - 4.0 * b.emitter);
+    // The follower passes the signal's swing unchanged: a peak clips where it would take the emitter below 0V or
+    // above the 11.25V the transistor can pull it up to.
+    b.clipsPositive = b.emitter + kSignalPeakVolts > kHighestEmitterVolts;
+    b.clipsNegative = b.emitter < kSignalPeakVolts;
     return b;
 }
 
 double clippedOutput(double s, double baseVolts) {
-    double o = s - 4 * baseVolts;
-    if (o > 0) o = 0;
-    if (o < -45) o = -45;
-    return o;
+    // s is the input wave's height, 12 units to the signal's peak; the emitter follows the base 0.6V lower.
+    const double emitter = baseVolts - 0.6 - s / 12 * kSignalPeakVolts;
+    return -4 * std::clamp(emitter, 0.0, kHighestEmitterVolts);
 }
 
 LoadLine loadLine(double supply, double emitterCurrent, bool ac) {

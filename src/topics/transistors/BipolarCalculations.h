@@ -13,14 +13,18 @@ namespace topics::transistors {
 // The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it; with less than
 // 0.6V on its base the transistor is cut off and R3 holds the emitter at 0V. The previous stage stands at 5.5V.
 inline constexpr double kPreviousStageVolts = 5.5;
+// The signal swings 1.5V either side of its level (7V to 4V about the previous stage's 5.5V); the emitter can rise
+// no higher than 11.25V.
+inline constexpr double kSignalPeakVolts = 1.5;
+inline constexpr double kHighestEmitterVolts = 11.25;
 struct FollowerBias {
     double base = 0, emitter = 0;
-    // The height of the output curve's centre at its first sample (4 units a volt, 0V at 138).
+    // The height of the emitter's standing level on the output graph (4 units a volt, 0V at 138).
     double biasLevel = 0;
     bool clipsPositive = false, clipsNegative = false;
 };
 FollowerBias followerBias(double r1, double r2);
-// The output wave at a point of the input wave s: clipped at 0V (0) and at 11.25V (-45).
+// The output (emitter) wave's height at a point of the input wave s: clipped at 0V (0) and at 11.25V (-45).
 double clippedOutput(double s, double baseVolts);
 
 // The class A stage's load line from the supply and the emitter current (raised to 1mA when smaller).

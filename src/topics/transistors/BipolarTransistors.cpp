@@ -596,16 +596,18 @@ void BipolarTransistors::DrawSignalClippingPage() {
     line(0, 436, 85, 0, 100, 0);
     line(0, 436, 135, 120, 0, 0);
     text(540, 137, T("Time."), 0);
-    text(420, 130, T("0"), 0);
-    line(2, 426, b.biasLevel, 120, 0, 5);
-    lineTo(360, 180, 426, b.biasLevel, 5);
+    // The 0V mark stands left of the lead that comes up from the emitter to its level.
+    text(412, 130, T("0"), 0);
+    // The emitter's level starts clear of the axis's "0", which it meets when the emitter rests at 0V.
+    line(2, 430, b.biasLevel, 116, 0, 5);
+    lineTo(360, 180, 430, b.biasLevel, 5);
     if (b.clipsPositive) text(440, int(vb::roundHalfEven(b.biasLevel - 20)), T("Clipping pos peaks."), 4);
     if (b.clipsNegative) text(440, int(vb::roundHalfEven(b.biasLevel + 15)), T("Clipping neg peaks."), 1);
 
     const auto s = [](int i) { return -12 * sinDegrees(i); };
     trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0, 80 + s(i)}; });
     trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0, 205 + s(i)}; });
-    trace(440, 138 - 4 * b.base, 1, 1080, 2, [&](int i) {
+    trace(440, 138 + clippedOutput(0, b.base), 1, 1080, 2, [&](int i) {
         return std::pair{440 + i / 12.0, 138 + clippedOutput(s(i), b.base)};
     });
 }

@@ -57,6 +57,32 @@ private slots:
             QVERIFY(!t->isEmpty());
     }
 
+    // Notes checked against what the page itself draws.
+    void notes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("never");
+        // The single PC's list already swaps between tasks: what a mainframe adds is multiprogramming and time
+        // sharing among many users, as its own list says.
+        QTest::newRow("mainframe adds time sharing, a PC multitasks too")
+            << 1 << 3 << "the mainframe adds multiprogramming and time sharing" << "adds multitasking";
+    }
+    void notes() {
+        QFETCH(int, page);
+        QFETCH(int, note);
+        QFETCH(QString, says);
+        QFETCH(QString, never);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString* notes[] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+        const QString& text = *notes[note - 1];
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(!text.contains(never), qPrintable(text));
+    }
+
     void topologies() {
         testsupport::ShellFixture fx(true);
         ComputerSystems* w = open(2);

@@ -734,6 +734,14 @@ private slots:
         QTest::newRow("phasor output at 0.0082V: the line currents' roots ran past the calculations box")
             << "ThreePhase" << 6 << QStringList{"0=0.0082"} << QStringList{"Cos"};
         QTest::newRow("phasor output at 99999V") << "ThreePhase" << 6 << QStringList{"0=99999"} << QStringList{"Cos"};
+        // A star value under 1 ohm or in kilohms ran Z3's label into the limb to Y, or to B.
+        QTest::newRow("delta to star, Zc 1R: Z3 = 0.323R ran into the limb to Y")
+            << "ThreePhase" << 5 << QStringList{"click=Trigger(0)", "2=0"} << QStringList{"Z3", "Z2", "Z1"};
+        QTest::newRow("delta to star, all 999999: Z3 = 333.33k")
+            << "ThreePhase" << 5 << QStringList{"click=Trigger(0)", "0=999999", "1=999999", "2=999999"}
+            << QStringList{"Z3", "Z2", "Z1"};
+        QTest::newRow("star to delta, Z1 1M") << "ThreePhase" << 5 << QStringList{"0=1000000"}
+                                              << QStringList{"Za", "Zb", "Zc", "Z3"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

@@ -428,19 +428,25 @@ private slots:
         QTest::addColumn<QString>("pc");
         QTest::addColumn<int>("address");
         QTest::addColumn<int>("first");
-        QTest::newRow("set-up") << "001C" << 0x1C << 0x12;
-        QTest::newRow("low") << "0005" << 5 << 0;
-        QTest::newRow("sixteen") << "0010" << 0x10 << 6;
-        QTest::newRow("wraps 420h") << "0420" << 0x20 << 0x16;
-        QTest::newRow("wraps 1420h") << "1420" << 0x20 << 0x16;
-        QTest::newRow("last") << "03FF" << 0x3FF << 0x3F5;
+        QTest::addColumn<int>("mapFirst");  // the program memory map's first row
+        QTest::newRow("set-up") << "001C" << 0x1C << 0x12 << 0x12;
+        QTest::newRow("low") << "0005" << 5 << 0 << 0;
+        QTest::newRow("sixteen") << "0010" << 0x10 << 6 << 6;
+        QTest::newRow("wraps 420h") << "0420" << 0x20 << 0x16 << 0x16;
+        QTest::newRow("wraps 1420h") << "1420" << 0x20 << 0x16 << 0x16;
+        // The map ends at 03FFh: rows 0400h to 040Ah would list memory the 1K device does not have.
+        QTest::newRow("last, the map ends at 03FFh, not 040Ah") << "03FF" << 0x3FF << 0x3F5 << 0x3EA;
+        QTest::newRow("near the top, the map ends at 03FFh") << "03F8" << 0x3F8 << 0x3EE << 0x3EA;
     }
     void programMemoryRows() {
         QFETCH(QString, pc);
         QFETCH(int, address);
         QFETCH(int, first);
+        QFETCH(int, mapFirst);
         QCOMPARE(programMemoryAddress(pc), address);
         QCOMPARE(firstShownRow(address), first);
+        QCOMPARE(firstProgramRow(address), mapFirst);
+        QVERIFY(mapFirst <= address && address <= mapFirst + 21 && mapFirst + 21 < ProgramMemorySize);
     }
 
     void entryKinds() {

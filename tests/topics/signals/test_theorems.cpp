@@ -381,6 +381,38 @@ private slots:
         QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
     }
 
+    // The generator's total worked from its two shown parts, at typed values, inside the box's width.
+    void generatorTotalAtTypedValues_data() {
+        QTest::addColumn<double>("is");
+        QTest::addColumn<double>("rp");
+        QTest::addColumn<double>("rload");
+        QTest::addColumn<QString>("line");
+        // 1.04 + 0.190 is 1.23, not the 1.2345 A typed: both parts carry the digits the sum needs.
+        QTest::newRow("Is 1.2345, Rp 123.45, Rload 678.9: 1.04 + 0.190 is not 1.2345")
+            << 1.2345 << 123.45 << 678.9 << "Total generator current Is = 1.0446 + 0.18994 = 1.2345 = 1.23A";
+        QTest::newRow("Is 1.2345, Rload 2: 1.10 + 0.137 is not 1.2345")
+            << 1.2345 << 0.25 << 2.0 << "Total generator current Is = 1.0973 + 0.13717 = 1.2345 = 1.23A";
+        // The named line would run past the box's right edge and cut 12.50mA.
+        QTest::newRow("Is 12.5mA: the sum keeps its symbol only, inside the box")
+            << 0.0125 << 0.25 << 500.0 << "Is = 0.01249 + 6.24688E-06 = 0.0125 = 12.50mA";
+    }
+    void generatorTotalAtTypedValues() {
+        QFETCH(double, is);
+        QFETCH(double, rp);
+        QFETCH(double, rload);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(3);
+        QVERIFY(w);
+        w->SourceCurrent = is;
+        w->ParallelResistance = rp;
+        w->LoadResistance = rload;
+        w->results();
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
+        const QStringList past = pagedump::pastRightEdgeFindings(w->Calcbox.data());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('|'))));
+    }
+
     // A near-equal difference in double precision: 230 V across 0.1 ohm and 1k leaves 23.00 mV across Rs.
     void sourceDropOfNearlyEqualVoltages() {
         testsupport::ShellFixture fx(true);

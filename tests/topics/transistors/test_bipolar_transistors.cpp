@@ -10,7 +10,9 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/transistors/BipolarCalculations.h"
+#include "values/Constants.h"
 #include "topics/transistors/BipolarTransistors.h"
 #include "topics/transistors/TransistorTests.h"
 #include "values/ValueEntry.h"
@@ -72,6 +74,13 @@ private slots:
         QTest::newRow("equal") << 10000.0 << 10000.0 << 6.0 << false << false;
         // No base bias: the transistor is cut off and the emitter rests at 0V, not 0.6V below the rail.
         QTest::newRow("R2 0, cut off") << 180000.0 << 0.0 << 0.0 << false << true;
+        // The emitter at 7.65V swings from 6.15V to 9.15V, well below the 11.25V ceiling: no peak clips.
+        QTest::newRow("R1 10k R2 22k: 7.65V +- 1.5V clips neither peak")
+            << 10000.0 << 22000.0 << 8.25 << false << false;
+        // The emitter at 1.51V just clears 0V on its 1.5V negative peaks: the drawn wave is not flattened either.
+        QTest::newRow("R1 47k R2 10k: 1.51V - 1.5V stays above 0V") << 47000.0 << 10000.0 << 2.1053 << false << false;
+        // 10.35V + 1.5V passes the 11.25V ceiling.
+        QTest::newRow("R1 16k R2 120k: 9.99V + 1.5V passes 11.25V") << 16000.0 << 120000.0 << 10.588 << true << false;
     }
     void followerBias() {
         QFETCH(double, r1);
@@ -84,6 +93,49 @@ private slots:
         QVERIFY(near(b.emitter, std::max(0.0, base - 0.6), 1e-3));
         QCOMPARE(b.clipsPositive, positive);
         QCOMPARE(b.clipsNegative, negative);
+        // The output graph draws the emitter, 0.6V below the base, with the input's 1.5V swing, and flattens
+        // exactly the peaks the notes name.
+        QVERIFY(near(b.biasLevel, 138 - 4 * b.emitter, 1e-9));
+        double lowest = -1e9, highest = 1e9;  // the heights of the wave's lowest and highest points
+        for (int i = 0; i <= 360; ++i) {
+            const double o = topics::transistors::clippedOutput(-12 * std::sin(i * values::kRadiansPerDegree), b.base);
+            lowest = std::max(lowest, o);
+            highest = std::min(highest, o);
+        }
+        QCOMPARE(highest == -45.0, positive);
+        QCOMPARE(lowest == 0.0, negative);
+    }
+
+    void labelsClear_data() {
+        pagecheck::labelsClearColumns();
+        // R2 of 1 ohm leaves the emitter at 0V: its dotted level ran through the output axis's "0".
+        QTest::newRow("clipping, emitter at 0V: its level clear of the axis 0")
+            << "BipolarTransistors" << 0 << QStringList{"1=0"} << QStringList{"0"};
+        // The lead from the emitter up to its level passed through the "0" beside the output axis.
+        QTest::newRow("clipping, defaults: the lead to the emitter's level clear of the axis 0")
+            << "BipolarTransistors" << 0 << QStringList{} << QStringList{"0"};
+        QTest::newRow("clipping, swapped: the positive note clear")
+            << "BipolarTransistors" << 0 << QStringList{"0=22000", "1=180000"} << QStringList{"Clipping"};
+    }
+    void labelsClear() { pagecheck::verifyLabelsClear(); }
+
+    void outputWave_data() {
+        QTest::addColumn<double>("s");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("height");
+        QTest::newRow("below 0V, flattened at 0V") << 5.0 << 1.0 << 0.0;
+        // The emitter is 1 - 0.6 + 0.375 = 0.775V (was -7: the base's level with a 3V swing).
+        QTest::newRow("emitter 0.6V below the base, 1.5V swing") << -3.0 << 1.0 << -3.1;
+        QTest::newRow("above 11.25V, flattened there") << -12.0 << 11.0 << -45.0;
+        // 10 - 0.6 + 1.5 = 10.9V is below the ceiling (was -45).
+        QTest::newRow("base 10V peak reaches 10.9V, below the ceiling") << -12.0 << 10.0 << -43.6;
+    }
+    void outputWave() {
+        QFETCH(double, s);
+        QFETCH(double, base);
+        QFETCH(double, height);
+        QVERIFY2(near(topics::transistors::clippedOutput(s, base), height, 1e-9),
+                 qPrintable(QString::number(topics::transistors::clippedOutput(s, base))));
     }
 
     void loadLines_data() {
@@ -346,10 +398,9 @@ private slots:
 
     void failingFigures() {
         QVERIFY(!pushPullPower(12, 0));
-        // The output wave flattens at 0V and at 11.25V.
+        // The output wave flattens at 0V and at 11.25V (more in the outputWave table).
         QCOMPARE(clippedOutput(5, 1), 0.0);
-        QCOMPARE(clippedOutput(-3, 1), -7.0);
-        QCOMPARE(clippedOutput(-12, 10), -45.0);
+        QCOMPARE(clippedOutput(-12, 11), -45.0);
         QVERIFY(!twoStages(0.002, 200, 200).overall);
         QVERIFY(gainProductFits(181, 181) && !gainProductFits(182, 181));
         const CouplingCapacitors c = couplingCapacitors(50, 0, 15000, 5600, 2000);
