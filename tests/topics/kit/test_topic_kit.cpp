@@ -177,6 +177,16 @@ private:
     static QString rounded(double v) { return values::DecimalText(v, -1); }
 };
 
+// The text op showing text on a picture, and where its ink ends on the right (none if it is not shown).
+std::pair<const picture::DrawOp*, double> textAndRight(const picture::PictureBox* p, const QString& text) {
+    const picture::DrawOp* op = nullptr;
+    for (const picture::DrawOp* t : p->texts())
+        if (t->text == text) op = t;
+    if (!op) return {nullptr, 0};
+    const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+    return {op, op->p1.x() + m.horizontalAdvance(text) * p->unitsPerPixelX()};
+}
+
 }  // namespace
 
 class TestTopicKit : public QObject {
@@ -662,12 +672,8 @@ private slots:
         if (leftWall > 0) topics::kit::line(0, leftWall, 100, 0, 100, 0);
         topics::kit::line(0, rightWall, 100, 0, 100, 0);
         topics::kit::verticalDimension(200, 190, 30, 1, false, reading, false, true);
-        const picture::DrawOp* op = nullptr;
-        for (const picture::DrawOp* t : w->Picture1->texts())
-            if (t->text == reading) op = t;
+        const auto [op, right] = textAndRight(w->Picture1.data(), reading);
         QVERIFY(op);
-        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
-        const double right = op->p1.x() + m.horizontalAdvance(reading) * w->Picture1->unitsPerPixelX();
         QCOMPARE(op->fontSize < drawing::fontPoints(8), smaller);
         if (where == QLatin1String("from")) QCOMPARE(op->p1.x(), 200.0);
         // Never on a wall, and always in the dimension's gap, across its line.
@@ -695,12 +701,8 @@ private slots:
         topics::kit::box(100, 100, edge - 100, 120, 0, false);
         topics::kit::circle(150, 185, 18, 0);
         topics::kit::verticalDimension(180, 210, 20, 4, false, reading, false, true);
-        const picture::DrawOp* op = nullptr;
-        for (const picture::DrawOp* t : w->Picture1->texts())
-            if (t->text == reading) op = t;
+        const auto [op, right] = textAndRight(w->Picture1.data(), reading);
         QVERIFY(op);
-        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
-        const double right = op->p1.x() + m.horizontalAdvance(reading) * w->Picture1->unitsPerPixelX();
         // Inside the panel, right of the source, across or from the dimension's line.
         QVERIFY2(right < edge && op->p1.x() >= 170, qPrintable(QString::number(op->p1.x())));
     }
