@@ -512,8 +512,10 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         // Over an adjacent side of 0 the tangent is infinite, the upright side's gradient, and its angle the right
         // angle the picture shows; with no triangle there is no third angle. With no side at all nothing follows.
         if (AdjacentSide == 0) {
-            const QString tail = OppositeSide != 0 ? QStringLiteral(") = tan\u207b\u00b9(\u221e) = ") + angleText(TriangleAngle)
-                                                   : QStringLiteral(") cannot be worked: the adjacent side is 0.");
+            const QString tail =
+                OppositeSide != 0
+                    ? QStringLiteral(") = tan\u207b\u00b9 of an infinite ratio = ") + angleText(TriangleAngle)
+                    : QStringLiteral(") cannot be worked: the adjacent side is 0.");
             fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
                          values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c, tail);
             return;

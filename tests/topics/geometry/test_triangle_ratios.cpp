@@ -177,7 +177,8 @@ private slots:
                                              << u("=  90°");
         QTest::newRow("tangent: no adjacent, 3/0 is infinite and its angle 90° as the picture says (was 'cannot be "
                       "worked')")
-            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse") << u(") = tan⁻¹(∞) =  90°");
+            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse")
+            << u(") = tan⁻¹ of an infinite ratio =  90°");
     }
     void angleFromSidesWithALegOf0() {
         QFETCH(int, page);
