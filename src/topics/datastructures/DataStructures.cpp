@@ -164,7 +164,14 @@ const EntryLimit kLimits[] = {
     {5, 0, &W::QueueSize, true, Low::RaiseWithMessage, [](const W&) { return 21.0; }},
     {5, 1, &W::BufferIn, true, Low::Keep, [](const W&) { return 255.0; }},
     {6, 0, &W::ListDataValue, true, Low::Keep, [](const W&) { return 1000.0; }},
-    {6, 1, &W::InsertLocation, true, Low::RaiseSilently, [](const W& w) { return double(w.List.freePointer) - 1; }},
+    // A new record follows one already in the table: the last position holding a record bounds the entry.
+    {6, 1, &W::InsertLocation, true, Low::RaiseSilently,
+     [](const W& w) {
+         int last = 1;
+         for (int i = 1; i <= kShownPositions; ++i)
+             if (!w.List.isFree(i)) last = i;
+         return double(last);
+     }},
 };
 
 const TheoryNotes kTheory[] = {
@@ -427,14 +434,20 @@ void DataStructures::listStep(int index) {
     // An operation the buttons do not allow is dropped, so no later redraw performs it.
     if (index == 0) {
         if (f > kLastFreePosition) return;
+        if (!List.insert(whole(InsertLocation), int16_t(whole(ListDataValue)))) {
+            forms::MsgBox(T("The Insert Location must hold a record, and a record's data cannot be 0 or 999: they "
+                            "mark a free place."),
+                          forms::vbOKOnly, T("Insert Data"));
+            return;
+        }
         if (undoButton) undoButton->setEnabled(true);
-        if (f == kLastFreePosition && insertButton) insertButton->setEnabled(false);
-        List.insert(whole(InsertLocation), int16_t(whole(ListDataValue)));
+        // The last free place filled: nothing more can be inserted until a deletion frees one.
+        if (List.freePointer > kLastFreePosition && insertButton) insertButton->setEnabled(false);
     } else if (index == 1) {
         if (f > kLastFreePosition + 1) return;
         if (f <= kLastFreePosition && undoButton) undoButton->setEnabled(false);
-        if (f == kLastFreePosition + 1 && insertButton) insertButton->setEnabled(true);
         List.remove(int16_t(whole(ListDataValue)));
+        if (List.freePointer <= kLastFreePosition && insertButton) insertButton->setEnabled(true);
     } else {
         return;
     }

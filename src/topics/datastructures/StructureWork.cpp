@@ -198,11 +198,14 @@ void LinkedList::markFree() {
 
 bool LinkedList::insert(int location, int16_t value) {
     const int f = freePointer;
-    if (!inTable(location) || !inTable(f)) return false;
+    if (!inTable(location) || !inTable(f) || location == f || isFree(location) || value == 0 || value == kFreeMark)
+        return false;
     data[size_t(f)] = value;
     pointer[size_t(f)] = pointer[size_t(location)];
     pointer[size_t(location)] = int16_t(f);
-    freePointer = int16_t(f + 1);
+    const int16_t next = nextFree[size_t(f)];
+    nextFree[size_t(f)] = 0;
+    freePointer = next != 0 ? next : int16_t(f + 1);
     return true;
 }
 
@@ -210,10 +213,12 @@ bool LinkedList::remove(int16_t value) {
     const std::vector<int> path = walk();
     for (size_t k = 0; k < path.size(); ++k) {
         const int current = path[k];
-        if (data[size_t(current)] != value) continue;
+        // The start record heads the list; it is not one of its records.
+        if (current == start || data[size_t(current)] != value) continue;
         const int previous = k == 0 ? current : path[k - 1];
         pointer[size_t(previous)] = pointer[size_t(current)];
         pointer[size_t(current)] = freePointer;
+        nextFree[size_t(current)] = freePointer;
         freePointer = int16_t(current);
         data[size_t(current)] = kFreeMark;
         return true;

@@ -120,6 +120,9 @@ inline constexpr int16_t kStartData = 1000;
 struct LinkedList {
     std::array<int16_t, kListPositions> data{};
     std::array<int16_t, kListPositions> pointer{};
+    // The free pointer a deleted record's place held when it was freed (0: never freed); the drawing marks the
+    // pointer of a free place, so the free chain is kept here.
+    std::array<int16_t, kListPositions> nextFree{};
     int16_t freePointer = 10;
     int16_t start = 3;
 
@@ -130,11 +133,12 @@ struct LinkedList {
     bool isFree(int position) const;
     // The pointer of every free position shown (1 to 12) becomes the free mark.
     void markFree();
-    // Stores value at the free pointer and links it in after the record at location; false when either position
-    // is outside the table.
+    // Stores value at the free pointer and links it in after the record at location; the free pointer then moves
+    // to the place a deletion left free before, or else to the next unused position. False when either position is
+    // outside the table, location holds no record or value is one of the marks of a free place (0, 999).
     bool insert(int location, int16_t value);
-    // Deletes the first record (from the start) holding value and makes its position the free pointer; false when
-    // the walk finds none.
+    // Deletes the first record after the start record holding value and makes its position the free pointer;
+    // false when the walk finds none.
     bool remove(int16_t value);
     // The positions met by following the pointers from the start. Every walk stops at a pointer of 0, a pointer
     // outside the table, a free position or a position already visited, and after at most limit positions.

@@ -527,24 +527,36 @@ private slots:
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("End Pointer.")));
     }
 
-    void linkedListLoopIsDrawnBounded() {
+    void linkedListFreedPlaceIsRefilledWithoutOverwriting() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);
-        // Deleting 500 frees position 5; the next insertions fill 5 and then 6, which closes a loop of 5 and 6.
+        // Deleting 500 frees position 5, which the next insertion fills; the one after takes the unused place 10,
+        // not the record 600 at position 6 (which used to be overwritten into a loop of 5 and 6).
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("500")));
         click(w, 1);
         QCOMPARE(w->List.freePointer, int16_t(5));
+        // Insert Location 5 is now a free place: a record linked after it would be lost.
+        const auto freed = w->List;
+        click(w, 0);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(w->List.pointer, freed.pointer);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("9")));
         click(w, 0, 2);
-        QCOMPARE(w->List.pointer[5], int16_t(6));
-        QCOMPARE(w->List.pointer[6], int16_t(5));
+        QCOMPARE(w->List.freePointer, int16_t(11));
         const std::vector<int> path = w->List.walk();
-        QCOMPARE(path, (std::vector<int>{3, 7, 4, 2, 1, 8, 9, 6, 5}));
+        QCOMPARE(path, (std::vector<int>{3, 7, 4, 2, 1, 8, 9, 10, 5, 6}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Traversed by Pointer."));
         QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("500")).size()), 2 + 2);
-        // A delete walk round the loop ends and finds nothing.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("600"));
+        QVERIFY(enabled(w, 0));
+        click(w, 0);
+        QCOMPARE(w->List.freePointer, int16_t(12));
+        QVERIFY(!enabled(w, 0));
+        // A delete walk for a value no record holds ends and finds nothing.
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("123")));
         click(w, 1);
-        QCOMPARE(w->List.walk(), path);
+        QCOMPARE(int(w->List.walk().size()), int(path.size()) + 1);
+        QVERIFY(!enabled(w, 0));
     }
 
     void binaryTreeSteps() {

@@ -290,18 +290,43 @@ private slots:
         QCOMPARE(list.pointer, before.pointer);
     }
 
-    void deletingBehindAFreedPosition() {
-        // After a deletion the free pointer is the freed place: the next insertion fills it and the one after it
-        // overwrites the record beyond, which can close a loop; walks still end.
+    // Steps as "d500" (delete 500), "i9:111" (insert 111 after position 9), "!" before a step the list refuses;
+    // the table is marked after every step, as the page draws it.
+    void freedPlacesAreRefilledWithoutOverwritingRecords_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<std::vector<int16_t>>("listed");
+        QTest::addColumn<int>("freePointer");
+        QTest::newRow("freed place refilled, then the next unused one, not the record 600 beyond it")
+            << "d500 i9:111 i5:222" << std::vector<int16_t>{kStartData, 700, 400, 200, 100, 800, 900, 111, 222, 600}
+            << 11;
+        QTest::newRow("two places freed in a full table: the later freed filled first, no record lost")
+            << "i5:555 i5:556 d700 d800 i1:1 i1:2"
+            << std::vector<int16_t>{kStartData, 400, 200, 100, 2, 1, 500, 556, 555, 900, 600} << 12;
+        QTest::newRow("the start record heads the list and is not deleted") << "!d1000" << kStandardList << 10;
+        QTest::newRow("a new record after a free place would be lost: refused")
+            << "d500 !i5:7 !i10:7" << std::vector<int16_t>{kStartData, 700, 400, 200, 100, 800, 900, 600} << 5;
+        QTest::newRow("0 and 999 mark free places: refused as data") << "!i5:0 !i5:999" << kStandardList << 10;
+    }
+    void freedPlacesAreRefilledWithoutOverwritingRecords() {
+        QFETCH(QString, steps);
+        QFETCH(std::vector<int16_t>, listed);
+        QFETCH(int, freePointer);
         LinkedList list = LinkedList::standard();
-        QVERIFY(list.remove(500));
-        list.markFree();
-        QCOMPARE(list.freePointer, int16_t(5));
-        QVERIFY(list.insert(9, 111));
-        QVERIFY(list.insert(5, 222));
-        list.markFree();
-        QVERIFY(list.walk().size() <= size_t(kListPositions));
-        list.remove(999);
+        for (QString step : steps.split(u' ')) {
+            const bool refused = step.startsWith(u'!');
+            if (refused) step.remove(0, 1);
+            bool done = false;
+            if (step.startsWith(u'd')) {
+                done = list.remove(int16_t(step.mid(1).toInt()));
+            } else {
+                const QStringList parts = step.mid(1).split(u':');
+                done = list.insert(parts[0].toInt(), int16_t(parts[1].toInt()));
+            }
+            QVERIFY2(done != refused, qPrintable(step));
+            list.markFree();
+        }
+        QCOMPARE(listData(list), listed);
+        QCOMPARE(int(list.freePointer), freePointer);
     }
 
     void treeIsTheOneTheKeysBuild() {
