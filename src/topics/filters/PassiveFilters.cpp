@@ -217,7 +217,14 @@ BandPass bandPass(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandPassChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(71, 3 * fr, vin, [&](double f) {
+    double span = 3 * fr;
+    // A pass band of fewer than ten steps (R / 2 pi L, a high Q) would fall between the rows, and the peak, the
+    // whole input at resonance, would be drawn well below 0 dB: the step is then trimmed so that a row lands on fr.
+    double bandwidth = 0;
+    quotient(bandwidth, ohms, kTwoPi * henries);
+    const double step = span / 100;
+    if (bandwidth < 10 * step && fr > 1 + step) span = 100 * (fr - 1) / std::round((fr - 1) / step);
+    return sweepChart(71, span, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, ohms, f);
         double i = 0;
         quotient(i, vin, z);

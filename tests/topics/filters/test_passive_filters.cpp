@@ -275,6 +275,47 @@ private slots:
         QVERIFY(constantReference(chart, reference, 0.01));
     }
 
+    void bandPassPeakOnARow_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("farads");
+        QTest::addColumn<double>("henries");
+        QTest::addColumn<double>("fr");
+        QTest::addColumn<bool>("trimmed");
+        // The output is the whole input at resonance: the curve reaches 0 dB there, whatever the Q.
+        QTest::newRow("defaults, wide band: the grid of 3 fr / 100 kept") << 2500.0 << 1e-7 << 0.5 << 711.7625 << false;
+        QTest::newRow("R 100, Q 22: peak 0 dB, not -0.60 between rows") << 100.0 << 1e-7 << 0.5 << 711.7625 << true;
+        QTest::newRow("R 10, Q 224: peak 0 dB, not -12.01 between rows") << 10.0 << 1e-7 << 0.5 << 711.7625 << true;
+        QTest::newRow("R 100, 1uF, 10H, Q 32: peak 0 dB, not -1.42") << 100.0 << 1e-6 << 10.0 << 50.3292 << true;
+        QTest::newRow("R 1, Q 2236: peak 0 dB, not -31.74") << 1.0 << 1e-7 << 0.5 << 711.7625 << true;
+    }
+    void bandPassPeakOnARow() {
+        QFETCH(double, ohms);
+        QFETCH(double, farads);
+        QFETCH(double, henries);
+        QFETCH(double, fr);
+        QFETCH(bool, trimmed);
+        const FilterChart chart = topics::filters::bandPassChart(100, ohms, farads, henries);
+        QCOMPARE(chart.frequencies.size(), size_t(71));
+        QCOMPARE(chart.frequencies.front(), 1.0);
+        const double step = chart.frequencies[1] - chart.frequencies[0];
+        if (!trimmed) QVERIFY(near(step, 3 * fr / 100, 1e-4));
+        QVERIFY(near(step, 3 * fr / 100, 0.02 * step));
+        double peak = -1e9, lowest = 1e9;
+        size_t at = 0;
+        for (size_t k = 0; k < chart.frequencies.size(); ++k) {
+            if (k > 0) QVERIFY(near(chart.frequencies[k] - chart.frequencies[k - 1], step, 1e-6));
+            const double db = *chart.series[0][k];
+            if (db > peak) {
+                peak = db;
+                at = k;
+            }
+            lowest = std::min(lowest, db);
+        }
+        QVERIFY2(near(peak, 0, 0.01), qPrintable(QString::number(peak)));
+        if (trimmed) QVERIFY(near(chart.frequencies[at], fr, 1e-3));
+        QVERIFY(lowest < -3.01);
+    }
+
     // The low-pass section (left of the divider at 295) shunts the capacitor worked from fh, the high-pass section
     // (right of it) takes the one worked from fl in series; the theory says the sections are taken as unloaded.
     void wideBandCapacitorsInTheirSections() {
