@@ -421,7 +421,8 @@ void BasicOpAmp::DrawInputDifferencePage() {
     // The wipers: VR1 to T1's base, VR2 round the pair to T2's base.
     commands(70, 129, T("c0 r80"));
     arrowLeft(70, 129, 4, 6);
-    wires({{120, 190, "c0 r30"}, {150, 191, "c0 r25 d44 r345 u105 l62"}});
+    // Under R4's body, midway between its end and the 0 V rail: a plain crossing of its lead, not a join.
+    wires({{120, 190, "c0 r30"}, {150, 191, "c0 r25 d50 r345 u111 l62"}});
     arrowLeft(120, 190, 1, 6);
     draw([] { drawing::symbols::EarthSymbol(230, 247); });
 

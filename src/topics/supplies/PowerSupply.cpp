@@ -690,8 +690,11 @@ void PowerSupply::ZenerSeriesResistorPage() {
             ? shownFactors<4>({InputVolts, ZenerVolts, LoadOrTotalCurrent, ZenerCurrent},
                               [](const Four& f) { return (f[0] - f[1]) / (f[2] + f[3]); }, d.resistance, ResistanceText)
             : std::array<QString, 4>{N(InputVolts), N(ZenerVolts), N(LoadOrTotalCurrent), N(ZenerCurrent)};
+    const QString resistance = std::isfinite(d.resistance)
+                                   ? T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance)
+                               : T(" ") + infiniteResult();
     calculationFraction(50, T("Series R"), series[0] + T(" - ") + series[1], series[2] + T(" + ") + series[3],
-                        T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance));
+                        resistance);
 }
 
 void PowerSupply::ZenerCurrentPage() {

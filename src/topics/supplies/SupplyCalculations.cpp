@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace topics::supplies {
@@ -80,7 +81,9 @@ SeriesResistorDesign zenerSeriesResistor(double inputVolts, double zenerVolts, d
     SeriesResistorDesign d;
     d.drop = inputVolts - zenerVolts;
     d.totalCurrent = loadCurrent + zenerCurrent;
-    kit::divideInto(d.resistance, d.drop, d.totalCurrent);
+    // No current through R1 is an open circuit: a drop across it with none flowing needs an infinite R1.
+    if (d.totalCurrent == 0 && d.drop != 0) d.resistance = std::numeric_limits<double>::infinity();
+    else kit::divideInto(d.resistance, d.drop, d.totalCurrent);
     return d;
 }
 

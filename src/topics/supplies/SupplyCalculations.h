@@ -36,7 +36,7 @@ struct RippleMark {
 };
 RippleMark rippleMark(double peak, double rippleUnits);
 
-// The zener shunt-regulator designs.
+// The zener shunt-regulator designs. With no current at all R1 is an open circuit: its resistance is infinite.
 struct SeriesResistorDesign {
     double totalCurrent = 0;
     double resistance = 0;

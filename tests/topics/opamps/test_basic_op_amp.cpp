@@ -168,6 +168,27 @@ private slots:
         QVERIFY2(std::fabs(reach - 30 * 1.28) < 0.5, qPrintable(QString::number(reach)));
     }
 
+    // The wire from VR2 round the pair to T2's base crosses R4's lower lead: it ran along the end of R4's body
+    // (y 235), which read as R4 joined to the V2 input; it crosses the lead clear of the body and of the 0 V rail.
+    void differenceInputWireCrossesClearOfR4() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(w);
+        // R4's lead at x 302 (the page's offset of 60 across), its body from y 203 to 235, the rail at 247 (scale 1.28).
+        const double lead = 302 + 60, bodyEnd = 235 * 1.28, rail = 247 * 1.28;
+        int crossings = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || std::fabs(op.p1.y() - op.p2.y()) > 0.01) continue;
+            const double from = std::min(op.p1.x(), op.p2.x()), to = std::max(op.p1.x(), op.p2.x());
+            if (to - from < 100 || from > lead || to < lead || op.p1.y() < 191 * 1.28 ||
+                std::fabs(op.p1.y() - rail) < 0.5)
+                continue;
+            ++crossings;
+            QVERIFY2(op.p1.y() > bodyEnd + 5 && op.p1.y() < rail - 5, qPrintable(QString::number(op.p1.y())));
+        }
+        QCOMPARE(crossings, 1);
+    }
+
     // The worked lines at values other than the defaults: each number of a line follows from the one before.
     void workedAtValues_data() {
         QTest::addColumn<int>("page");

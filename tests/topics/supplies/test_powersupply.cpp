@@ -316,6 +316,19 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
     }
 
+    // Neither a load nor a zener current: R1 carries nothing, an open circuit, never a resistor of 0R.
+    void seriesResistorWithoutCurrent() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(4);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("Resistor value = \u221E"));
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Resistor value = 0R")));
+        QVERIFY(std::isinf(zenerSeriesResistor(100, 5.1, 0, 0).resistance));
+    }
+
     void rectifiersStoreTheirPeakLoadCurrent() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
