@@ -212,6 +212,21 @@ QString asTyped(double value) {
     return enteredText(value, rounded(value));
 }
 
+// The reciprocal with the significant figures that, multiplied by n as shown, give 1 to four figures: 1/3 reads
+// 0.3333 (3 x 0.33 is only 0.99), 1/256.35 reads 0.00390 (not 0.004, 2.5 % off).
+QString reciprocalText(double n, double reciprocal) {
+    const auto givesOne = [n](const QString& shown) { return std::fabs(n * worked_detail::valueOf(shown) - 1) < 0.0005; };
+    const QString rounded = N(reciprocal);
+    if (givesOne(rounded)) return rounded;
+    for (int figures = 4; figures <= 15; ++figures) {
+        const QString digits = QString::number(std::fabs(reciprocal), 'g', figures);
+        if (digits.contains(QLatin1Char('e'))) break;
+        const QString shown = reciprocal < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+        if (givesOne(shown)) return shown;
+    }
+    return rounded;
+}
+
 }  // namespace
 
 void MathematicalRules::drawPage(int page) {
@@ -256,7 +271,7 @@ void MathematicalRules::drawPage(int page) {
                     .r = !revealed ? QStringLiteral("?") : RealN == 0 ? notWorked() : QStringLiteral("1")};
             // The reciprocal lines show with the answers only, and not for an n of 0.
             double reciprocal = 0;
-            if (revealed && divideInto(reciprocal, 1.0, RealN)) fill.s = resultText(reciprocal);
+            if (revealed && divideInto(reciprocal, 1.0, RealN)) fill.s = reciprocalText(RealN, reciprocal);
             break;
         }
     }

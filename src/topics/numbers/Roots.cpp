@@ -178,15 +178,25 @@ void Roots::RootOfProductPage() {
     const QString at = N(a), bt = N(b), ct = N(c);
     const QString product = at + timesSign() + bt + timesSign() + ct;
     x = squareRoot(120, 115, QString(), false, product, 5, 10);
-    x = squareRoot(x + 10, 115, QString(), true, at, 4, 10);
-    x = squareRoot(x + 10, 115, timesSign(), false, bt, 2, 10);
-    squareRoot(x + 10, 115, timesSign(), false, ct, 12, 10);
+    // The separate roots take the product's room again, with " = " and two more root signs and their gaps: where
+    // that would run past the picture they start a row of their own under the product, the result below them.
+    const double rootSign = (x - 120) - printedWidth(product, 10, true);
+    const double rootsWidth = printedWidth(QStringLiteral(" = ") + product, 10, true) + 3 * rootSign + 30;
+    int rootsX = x + 10, rootsY = 115, resultY = 145;
+    if (startWithin(rootsX, rootsWidth) < rootsX) {
+        rootsX = 120;
+        rootsY = 145;
+        resultY = 175;
+    }
+    x = squareRoot(rootsX, rootsY, QString(), true, at, 4, 10);
+    x = squareRoot(x + 10, rootsY, timesSign(), false, bt, 2, 10);
+    squareRoot(x + 10, rootsY, timesSign(), false, ct, 12, 10);
 
     // A negative product has no root, and one beyond single precision none to show: the result is left out.
     const double abc = a * b * c;
     QString result;
     if (abc >= 0 && std::isfinite(abc)) result = N(std::sqrt(abc));
-    text(150, 145, QStringLiteral("= ") + result, 1, 10, true);
+    text(150, resultY, QStringLiteral("= ") + result, 1, 10, true);
 
     x = squareRoot(20, 275, QString(), false,
                    QStringLiteral(" a") + timesSign() + QStringLiteral("b") + timesSign() + "c", 6, 10);
@@ -210,8 +220,13 @@ void Roots::RootOfProductPage() {
         [&](double worked) { return !std::isfinite(abc) || readsAsN(worked, abcText); }, 7);
     x = squareRoot(10, 25, QString(), false, f.texts[0] + timesSign() + f.texts[1] + timesSign() + f.texts[2], k, 8,
                    false);
+    const int productEnd = x;
     x = squareRoot(x + 5, 25, QString(), true, std::isfinite(abc) ? N(abc) : QString(), k, 8, false);
-    text(x + 10, 25, QStringLiteral("= ") + result, k);
+    // A result too long for the rest of the line goes under the product's root, from its equals sign.
+    const QString resultLine = QStringLiteral("= ") + result;
+    const double resultWidth = printedWidth(resultLine);
+    if (startWithin(x + 10, resultWidth) < x + 10) text(startWithin(productEnd + 5, resultWidth), 55, resultLine, k);
+    else text(x + 10, 25, resultLine, k);
 }
 
 void Roots::CubeRootsPage() {

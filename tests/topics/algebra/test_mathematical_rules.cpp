@@ -142,6 +142,15 @@ private slots:
         QTest::newRow("inverse multiplication")
             << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.0025 × 400 = 1"), "Value n = 0.0025"}
             << QStringList{"= ?"};
+        QTest::newRow("the default reciprocal 1/(-256.35) is -0.00390, was -0.004 and the product 1.025")
+            << 4 << QStringList{} << QStringList{"Reciprocal of n = (-0.00390)", u("(-256.35) × (-0.00390) = 1")}
+            << QStringList{"(-0.004)"};
+        QTest::newRow("the reciprocal of 3 is 0.3333, was 0.33 and 3 x 0.33 only 0.99")
+            << 4 << QStringList{"0=3"} << QStringList{"Reciprocal of n = 0.3333", u("3 × 0.3333 = 1")}
+            << QStringList{"Reciprocal of n = 0.33"};
+        QTest::newRow("a nine-digit n keeps its short reciprocal")
+            << 4 << QStringList{"0=999999999"} << QStringList{"Reciprocal of n = 1E-09", u("999999999 × 1E-09 = 1")}
+            << QStringList{};
     }
     void revealed() {
         QFETCH(int, page);

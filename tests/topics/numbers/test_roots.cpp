@@ -138,6 +138,29 @@ private slots:
         for (const QString& t : calculationTexts) QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t));
     }
 
+    // The product's line stays inside the picture and the calculations box at the longest entries, its result
+    // whole in both.
+    void productLinesInsideTheirFrames_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("nine digits each: the separate roots and the result once ran past both right edges")
+            << "999999999" << "= 31622776554249.63";
+        QTest::newRow("five digits each") << "99999" << "= 31622302.26";
+        QTest::newRow("a decimal") << "0.0001" << u("= 1E-06");
+    }
+    void productLinesInsideTheirFrames() {
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(1);
+        for (int i = 0; i < 3; ++i) QVERIFY(enter(w, i, entry));
+        const QStringList findings =
+            pagedump::pastRightEdgeFindings(w->Picture1) + pagedump::pastRightEdgeFindings(w->Calcbox);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        QVERIFY2(texts(w->Picture1).contains(result), qPrintable(texts(w->Picture1).join(QStringLiteral(" | "))));
+        QVERIFY2(texts(w->Calcbox).contains(result), qPrintable(texts(w->Calcbox).join(QStringLiteral(" | "))));
+    }
+
     void checkLineOfTheEntry() {
         testsupport::ShellFixture fx(true);
         Roots* w = open(0);
