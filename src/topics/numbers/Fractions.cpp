@@ -140,12 +140,19 @@ double ShowOperandsAndLcm(Operands& o, const QString& op) {
     return double(std::lcm(std::llabs(int64_t(o.d1)), std::llabs(int64_t(o.d2))));
 }
 
-// A denominator of 0 divides by zero: the fractions have no value, and the line under the operands says so in
+// Why a page has no working, in two lines in the working's place: below the example at the page's right, which
+// the long first line would otherwise run into, and right of the steps' names at the left.
+void undefinedMessage(const QString& first, const QString& second) {
+    text(200, 100, first, 6, 10, true);
+    text(200, 120, second, 6, 10, true);
+}
+
+// A denominator of 0 divides by zero: the fractions have no value, and the lines under the operands say so in
 // place of the working.
 bool undefinedDenominator(const Operands& o) {
     if (o.d1 != 0 && o.d2 != 0) return false;
-    text(200, 70, QStringLiteral("A denominator of 0 is undefined (division by zero):"), 6, 10, true);
-    text(200, 90, QStringLiteral("the fractions cannot be worked."), 6, 10, true);
+    undefinedMessage(QStringLiteral("A denominator of 0 is undefined (division by zero):"),
+                     QStringLiteral("the fractions cannot be worked."));
     return true;
 }
 
@@ -561,10 +568,9 @@ void Fractions::FractionDivisionPage() {
     bool undefined = undefinedDenominator(o);
     if (!undefined && o.n2 == 0) {
         // Inverted, a divisor of 0 puts 0 in the denominator: dividing by zero has no answer.
-        text(200, 70, QStringLiteral("Dividing by 0 is undefined (division by zero):"), 6, 10, true);
-        text(200, 90, QStringLiteral("inverted, 0 / ") + rounded(o.d2) + QStringLiteral(" is ") + rounded(o.d2) +
-                          QStringLiteral(" / 0."),
-             6, 10, true);
+        undefinedMessage(QStringLiteral("Dividing by 0 is undefined (division by zero):"),
+                         QStringLiteral("inverted, 0 / ") + rounded(o.d2) + QStringLiteral(" is ") + rounded(o.d2) +
+                             QStringLiteral(" / 0."));
         undefined = true;
     }
     if (!undefined) {

@@ -140,7 +140,7 @@ constexpr std::array<const char*, 2> kRegisterCells[kRegisterRows] = {
 
 constexpr FlowBox kStraightRun[] = {
     {30, 20, 100, 14, 60, 22, "Header.", 9},
-    {-25, 70, 210, 11, -15, 74, "Set-up Special Function Registers.", 4},
+    {-30, 70, 220, 11, -22, 74, "Set-up Special Function Registers.", 4},
     {5, 120, 150, 5, 25, 124, "Configure I/O ports.", 15},
     {25, 170, 110, 6, 45, 174, "Initialisation.", 14},
     {5, 220, 150, 12, 25, 224, "Your Program Code.", 15},
@@ -149,7 +149,7 @@ constexpr FlowBox kStraightRun[] = {
 
 constexpr FlowBox kRepeatingRun[] = {
     {330, 20, 100, 14, 360, 22, "Header.", 9},
-    {275, 70, 210, 11, 285, 74, "Set-up Special Function Registers.", 4},
+    {270, 70, 220, 11, 278, 74, "Set-up Special Function Registers.", 4},
     {305, 120, 150, 5, 325, 124, "Configure I/O ports.", 15},
     {325, 170, 110, 6, 345, 174, "Initialisation.", 14},
     {305, 240, 150, 12, 325, 244, "Your Program Code.", 15},
@@ -531,8 +531,8 @@ constexpr const char* kEndMore =
 const H kStructureSpots[] = {
     {H::Box, 32, 22, 129, 40, "Header.", kHeader, kHeaderMore},
     {H::Box, 332, 22, 429, 40, "Header.", kHeader, kHeaderMore},
-    {H::Box, -24, 70, 185, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
-    {H::Box, 276, 70, 485, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
+    {H::Box, -29, 70, 190, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
+    {H::Box, 271, 70, 490, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
     {H::Box, 4, 120, 153, 140, "Configure I/O ports.", kPorts, kPortsMore},
     {H::Box, 304, 120, 453, 140, "Configure I/O ports.", kPorts, kPortsMore},
     {H::Box, 26, 169, 133, 190, "Initialisation.", kInitialisation,

@@ -227,6 +227,44 @@ private slots:
                  qPrintable(QString::number(op->p1.x() + m.horizontalAdvance(op->text))));
     }
 
+    // A zero denominator's message keeps clear of every other text on the page, the example beside the operands
+    // among them.
+    void zeroDenominatorMessageClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("addition at d2 0: the message ran under the example's heading") << 2 << QStringList{"3=0"};
+        QTest::newRow("subtraction at d1 0: the message ran under the example's heading") << 3 << QStringList{"1=0"};
+        QTest::newRow("multiplication at d2 0: the message ran under the example's heading")
+            << 4 << QStringList{"3=0"};
+        QTest::newRow("division by 0/5: the message ran under the example's heading")
+            << 5 << QStringList{"0=3", "1=4", "2=0", "3=5"};
+    }
+    void zeroDenominatorMessageClear() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        const auto rectOf = [](const picture::DrawOp& op) {
+            return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
+                                        picture::textPixelHeight(op.fontName, op.fontSize, op.bold)));
+        };
+        const picture::DrawOp* first = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (!first && op->text.contains(QStringLiteral("is undefined"))) first = op;
+        QVERIFY(first);
+        const QColor colour = first->colour;
+        int lines = 0;
+        for (const picture::DrawOp& m : w->Picture1->drawLog()) {
+            if (m.kind != picture::DrawOp::Text || m.colour != colour || m.text.trimmed().isEmpty()) continue;
+            ++lines;
+            for (const picture::DrawOp& o : w->Picture1->drawLog())
+                if (o.kind == picture::DrawOp::Text && o.colour != colour && !o.text.trimmed().isEmpty())
+                    QVERIFY2(!rectOf(m).intersects(rectOf(o)), qPrintable(m.text + QStringLiteral(" | ") + o.text));
+        }
+        QVERIFY(lines >= 2);
+    }
+
     // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
     void productBarOnlyForProperFractions_data() {
         QTest::addColumn<QStringList>("entries");

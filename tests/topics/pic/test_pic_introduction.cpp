@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("Not used")), 2);
     }
 
+    // Each flow-chart box holds its text with a margin either side: the set-up box's full stop ran into its
+    // right-hand edge.
+    void flowBoxTextsInsideTheirBoxes_data() {
+        QTest::addColumn<bool>("repeating");
+        QTest::newRow("straight run: set-up text ran to the box edge") << false;
+        QTest::newRow("repeating run: set-up text ran to the box edge") << true;
+    }
+    void flowBoxTextsInsideTheirBoxes() {
+        QFETCH(bool, repeating);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(5);
+        for (const topics::pic::FlowBox& b :
+             repeating ? topics::pic::repeatingRunBoxes() : topics::pic::straightRunBoxes()) {
+            const picture::DrawOp* drawn = nullptr;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (qAbs(op->p1.x() - (b.textX + kXOffset)) < 0.5 && op->text == QString::fromUtf8(b.text)) drawn = op;
+            QVERIFY2(drawn, b.text);
+            const double width = picture::textPixelWidth(drawn->fontName, drawn->fontSize, drawn->bold, drawn->text);
+            const double left = drawn->p1.x() - (b.x + kXOffset),
+                         right = (b.x + b.width + kXOffset) - (drawn->p1.x() + width);
+            QVERIFY2(left >= 4 && right >= 4,
+                     qPrintable(QStringLiteral("%1: %2 | %3").arg(b.text).arg(left).arg(right)));
+        }
+    }
+
     void boxesHideTheLinesUnderThem() {
         testsupport::ShellFixture fx(true);
         PICintroduction* w = open(5);
@@ -235,7 +260,8 @@ private slots:
                                                 << "Not implemented on the PIC16F84 or PIC16C71: reads as 0.";
         QTest::newRow("set-up box left of the origin") << 5 << 30.0 << 100.0 << "Set-up Special Function Registers."
                                                        << "";
-        QTest::newRow("on the set-up box's left edge") << 5 << 26.0 << 100.0 << "" << "";
+        QTest::newRow("on the set-up box's left edge, widened 5 to the left to hold its text") << 5 << 21.0 << 100.0
+                                                                                              << "" << "";
         QTest::newRow("repeat box") << 5 << 560.0 << 320.0 << "Repeat ?" << "This is a decision making branch.";
         QTest::newRow("statement over name") << 6 << 410.0 << 65.0 << "equ 5"
                                              << "A statement to equate or make equal to a register address value.";
