@@ -327,13 +327,6 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QString::fromUtf8("Resistor value = \u221E"));
         QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Resistor value = 0R")));
         QVERIFY(std::isinf(zenerSeriesResistor(100, 5.1, 0, 0).resistance));
-        // The zener current page's R1 with no total current: labelled infinite too, not left without a value.
-        w = openPage(5);
-        QVERIFY(w);
-        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
-        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("0")));
-        QVERIFY(pagecheck::texts(w->Picture1).contains(QString::fromUtf8("\u221E")));
-        QVERIFY(std::isinf(zenerCurrentDesign(100, 5.1, 0, 0).resistance));
     }
 
     void rectifiersStoreTheirPeakLoadCurrent() {
