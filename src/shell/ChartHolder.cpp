@@ -153,6 +153,33 @@ QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns) {
     return out;
 }
 
+QList<QPointF> joinedStraightRuns(const QList<QPointF>& points) {
+    if (points.size() < 3) return points;
+    double low = points.front().y(), high = low;
+    for (const QPointF& p : points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    // A billionth of the line's height is far below a pixel at any size the chart is drawn or printed.
+    const double tolerance = 1e-9 * std::max(high - low, std::max(std::fabs(high), std::fabs(low)) * 1e-6);
+    QList<QPointF> out;
+    out.reserve(points.size());
+    out.push_back(points.front());
+    for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+        const QPointF& from = out.back();
+        const QPointF& here = points[i];
+        const QPointF& next = points[i + 1];
+        const double run = next.x() - from.x();
+        const bool between = here.x() > from.x() && here.x() < next.x();
+        if (between && run > 0 &&
+            std::fabs(from.y() + (next.y() - from.y()) * (here.x() - from.x()) / run - here.y()) <= tolerance)
+            continue;
+        out.push_back(here);
+    }
+    out.push_back(points.back());
+    return out;
+}
+
 drawing::ChartModel* chartOf(forms::Form* form) {
     auto* holder = dynamic_cast<ChartHolder*>(form);
     return holder ? holder->chartModel() : nullptr;
@@ -188,7 +215,7 @@ QChart* buildChart(const drawing::ChartModel& model) {
             high = any ? std::max(high, v) : v;
             any = true;
         }
-        series->replace(thinnedLine(points, kChartColumns));
+        series->replace(joinedStraightRuns(thinnedLine(points, kChartColumns)));
         // A line through a single point has no length: the point shows as a dot.
         if (points.size() == 1) series->setPointsVisible(true);
         QPen pen = series->pen();

@@ -36,6 +36,10 @@ drawing::ChartModel* chartOf(forms::Form* form);
 // first, lowest, highest and last of them draw the same line. Points are in order of x.
 QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns);
 
+// The same line with every point that lies on the straight run between its neighbours left out: a straight line
+// of many points draws as its two ends. Points are in order of x.
+QList<QPointF> joinedStraightRuns(const QList<QPointF>& points);
+
 // A chart object showing the model: one line series per column, the category labels spaced as the model says.
 QChart* buildChart(const drawing::ChartModel& model);
 // The model drawn on white in a picture of the given pixel size, laid out at that size divided by scale.

@@ -41,7 +41,7 @@ struct PictureFontSize {
 };
 constexpr PictureFontSize kPictureFontSizes[] = {{9, false},  {9, true},  {8, false}, {11, true},
                                                  {8, true},   {7, false}, {10, true}, {15, true},
-                                                 {21, true},  {13, false}, {11, false}, {13, true}};
+                                                 {21, true},  {13, false}, {11, false}, {13, true}, {10, false}};
 
 QList<QFont> pictureFonts() {
     QList<QFont> fonts;

@@ -145,6 +145,28 @@ private slots:
         QCOMPARE(thinnedLine(points, columns), expected);
     }
 
+    void joinedStraightRunsKeepsEveryBend_data() {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QList<QPointF>>("expected");
+        QList<QPointF> straight, level, vee, parabola;
+        for (int i = -100; i < 100; ++i) straight.push_back(QPointF(i + 100, 4.5 * i));
+        for (int i = 0; i < 9; ++i) level.push_back(QPointF(i, 0));
+        for (int i = 0; i < 9; ++i) vee.push_back(QPointF(i, std::abs(i - 4) * 0.1));
+        for (int i = 0; i < 5; ++i) parabola.push_back(QPointF(i, i * i));
+        QTest::newRow("a straight line draws as its two ends") << straight << QList<QPointF>{{0, -450}, {199, 445.5}};
+        QTest::newRow("a level line of zeros") << level << QList<QPointF>{{0, 0}, {8, 0}};
+        QTest::newRow("the corner of a vee stays") << vee << QList<QPointF>{{0, 0.4}, {4, 0}, {8, 0.4}};
+        QTest::newRow("a curve keeps every point") << parabola << parabola;
+        QTest::newRow("two points") << QList<QPointF>{{0, 1}, {1, 2}} << QList<QPointF>{{0, 1}, {1, 2}};
+        QTest::newRow("repeated x keeps its points")
+            << QList<QPointF>{{0, 0}, {1, 1}, {1, 5}, {2, 2}} << QList<QPointF>{{0, 0}, {1, 1}, {1, 5}, {2, 2}};
+    }
+    void joinedStraightRunsKeepsEveryBend() {
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QList<QPointF>, expected);
+        QCOMPARE(joinedStraightRuns(points), expected);
+    }
+
     // A fill while the graph window is hidden builds no chart control; showing the window builds it.
     // The grid lines stand where the chart lays them out, one pixel wide in the grid's own colour (antialiasing
     // blurred each over two pixels, and cost most of a chart's paint); the chart's own grid items draw nothing.

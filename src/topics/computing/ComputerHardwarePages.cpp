@@ -10,6 +10,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace topics::computing {
@@ -448,12 +449,25 @@ void ComputerHardware::DrawColourMonitorPage() {
 
 // ---- Page 7 ----
 
+namespace {
+
+// Whether a sector slice from start to end degrees on a platter lies wholly under the platter drawn next above it
+// (centre 20 units higher, radius 200 across and 56 down): a rim point at angle t is covered when
+// cos²t + (sin t − 20/56)² < 1, that is sin t > 10/56; a margin keeps the slice's own edge pixels covered too.
+bool underNextPlatter(int start, int end) {
+    constexpr double kCovered = 10.0 / 56.0 + 0.1;
+    return std::sin(radians(start)) > kCovered && std::sin(radians(end)) > kCovered && end - start < 90;
+}
+
+}  // namespace
+
 void ComputerHardware::DrawDiskDrivePage() {
     captionPage();
     for (int y = 240; y >= 140; y -= 20) {
         circle(-3, 260, y, 200, 11, 0.28);
         for (int r = 50; r <= 190; r += 20) circle(4, 260, y, r, 1, 0.28);
-        for (int a = 1; a <= 334; a += 37) circle(-4, 260, y, 200, 3, 0.28, radians(a), radians(a + 5));
+        for (int a = 1; a <= 334; a += 37)
+            if (y == 140 || !underNextPlatter(a, a + 5)) circle(-4, 260, y, 200, 3, 0.28, radians(a), radians(a + 5));
         box(350, y, 150, 2, 5, true);
         for (int k = 1; k <= 3; ++k) line(0, 350 + k, y - k, 150, 2, 7);
     }
@@ -468,7 +482,10 @@ void ComputerHardware::DrawDiskDrivePage() {
     line(0, 95, 84, 80, 30, 2);
     text(10, 190, QStringLiteral("Cylinder"), 4);
     commands(70, 140, QStringLiteral("y1 c4 u10 l40 d60 bd15 d60 r40 u10"));
-    for (int y = 130; y <= 253; ++y) circle(-2, 500, y, 4, 9, 0.28);
+    // The seek arm's bar: one rounded bar, the outline a stack of flat discs from y 130 to 253 would make.
+    box(496, 130, 7, 123, 9, true);
+    circle(-2, 500, 130, 4, 9, 0.28);
+    circle(-2, 500, 253, 4, 9, 0.28);
     text(430, 100, QStringLiteral("Head positioning (seek)"), 9);
     line(0, 515, 190, 40, 0, 9);
     arrowLeft(515, 190, 9, 7);
