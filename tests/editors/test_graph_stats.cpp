@@ -6,6 +6,7 @@
 #include "editors/GraphEditor.h"
 #include "editors/StatsEditor.h"
 #include "platform/forms/MsgBox.h"
+#include "shell/ChartHolder.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "shell/UserWork.h"
@@ -104,11 +105,17 @@ private slots:
         QCOMPARE(point(w, 0, 3), -4.0 * -1.0 * 10000 - 600 - 4);  // -a x^2 + b x + c at x = -100
         // After the plot the engine's x is the last point's.
         QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("x")).toDouble(), 99.0);
-        // The chart shown is the one the load filled: a line of 200 points for each expression.
+        // The chart shown is the one the load filled: a line through the 200 points of each expression, a straight
+        // run drawn as its ends (a curve keeps every point).
         QVERIFY(w->MSChart1 && w->MSChart1->isVisible());
         const QList<QAbstractSeries*> lines = w->MSChart1->chart()->series();
         QCOMPARE(lines.size(), 3);
-        for (QAbstractSeries* line : lines) QCOMPARE(static_cast<QXYSeries*>(line)->count(), 200);
+        for (int s = 0; s < 3; ++s) {
+            QList<QPointF> filled;
+            for (int r = 0; r < 200; ++r) filled.push_back(QPointF(r, point(w, r, s + 1)));
+            QCOMPARE(static_cast<QXYSeries*>(lines[s])->points(), shell::joinedStraightRuns(filled));
+            QVERIFY(static_cast<QXYSeries*>(lines[s])->count() >= 2);
+        }
     }
 
     void graphSamples_data() {
