@@ -87,8 +87,8 @@ void StackPanel() {
 }
 
 // The GOTO page's program memory: 22 addresses of the program memory around the program counter, which is
-// highlighted; the instruction bus from the program counter points at that row. The row stands level with the
-// counter's box where the memory allows, and the bus bends to it near either end of the memory.
+// highlighted; the instruction bus from the program counter points at that row, bending to it where the row does
+// not stand level with the counter's box (the first sixteen addresses, the last eleven).
 void ProgramMemoryPanel() {
     const int address = std::clamp(processor::ProgramCounter, 0, ProgramMemorySize - 1);
     kit::box(0, 510, 10, 60, 283, 4, drawing::kShadowFilledBox);
@@ -98,8 +98,7 @@ void ProgramMemoryPanel() {
     kit::text(515, 12, QStringLiteral("Program"), 15, 8);
     kit::text(517, 22, QStringLiteral("Memory"), 15, 8);
     kit::text(517, 36, QStringLiteral("Address"), 15, 8);
-    constexpr int kBusRow = 10;
-    const int first = std::clamp(address - kBusRow, 0, ProgramMemorySize - kRows);
+    const int first = firstProgramRow(address);
     const int busY = 164, rowY = 54 + 11 * (address - first);
     kit::draw([&] {
         if (rowY == busY) {

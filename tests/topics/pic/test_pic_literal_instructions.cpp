@@ -280,7 +280,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::newRow("000h: the bus bends up to 0000h, it pointed at 000Ah") << "0" << "0000h" << 0;
         QTest::newRow("008h: the bus bends to 0008h") << "8" << "0000h" << 8;
-        QTest::newRow("00Ch: the list moves so 000Ch is level with the counter") << "C" << "0002h" << 10;
+        QTest::newRow("00Ch: the bus bends down to 000Ch") << "C" << "0000h" << 12;
         QTest::newRow("100h: level with the counter") << "100" << "00F6h" << 10;
         QTest::newRow("3FFh: the last address at the foot, none past 03FFh listed") << "3FF" << "03EAh" << 21;
     }
