@@ -130,6 +130,16 @@ QString heightText(double h) {
     return h != 0 && std::fabs(h) < 0.01 ? N(h) + QStringLiteral("cm") : LengthText(h);
 }
 
+// A worked line's result in the centimetres its factors are written in, so that they give it (250 × 84.85 is
+// 21213.20cm², which the picture reads as 2.12m²).
+QString workedLength(double cm) {
+    return std::fabs(cm) < 100 ? heightText(cm) : N(cm) + QStringLiteral("cm");
+}
+
+QString workedArea(double cm2) {
+    return std::fabs(cm2) < 10000 ? AreaText(cm2) : N(cm2) + QStringLiteral("cm") + vb::Chr(178);
+}
+
 QString root() {
     return QString::fromUtf8("\xe2\x88\x9a");
 }
@@ -309,11 +319,11 @@ void AreaOccupied::ParallelogramPage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     workedLine(10, 25,
                QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
-                   QStringLiteral(" = ") + heightText(h),
+                   QStringLiteral(" = ") + workedLength(h),
                kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
     workedLine(10, 60,
-               QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
+               QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + workedArea(A),
                kCalculationColour);
 }
 
@@ -430,7 +440,7 @@ void AreaOccupied::TrapeziumPage() {
     workedLine(10, 25,
                QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] +
                    QStringLiteral(")") + x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") +
-                   AreaText(A),
+                   workedArea(A),
                kCalculationColour);
 }
 
@@ -498,11 +508,11 @@ void AreaOccupied::TrianglePage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     workedLine(10, 25,
                QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
-                   QStringLiteral(" = ") + heightText(h),
+                   QStringLiteral(" = ") + workedLength(h),
                kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
     calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),
-                        QStringLiteral(" = ") + AreaText(A));
+                        QStringLiteral(" = ") + workedArea(A));
 }
 
 void AreaOccupied::AnnulusPage() {
@@ -568,7 +578,7 @@ void AreaOccupied::AnnulusPage() {
     const auto annulus = workedFactors<2>({A, B}, [](const Two& v) { return v[0] - v[1]; }, N2);
     workedLine(10, 75,
                QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
-                   QStringLiteral(" = ") + AreaText(N2),
+                   QStringLiteral(" = ") + workedArea(N2),
                kCalculationColour);
 }
 
@@ -636,12 +646,12 @@ void AreaOccupied::CylinderSurfacePage() {
     const PiLine<2> curved = piLine<2>({r, l}, [](double pi, const Two& v) { return 2 * pi * v[0] * v[1]; }, S);
     workedLine(10, 50,
                QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
-                   curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
+                   curved.rest.texts[1] + QStringLiteral(" = ") + workedArea(S),
                kCalculationColour);
     const auto total = workedFactors<2>({S, E}, [](const Two& v) { return v[0] + v[1] * 2; }, T);
     workedLine(10, 75,
                QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] +
-                   x() + QStringLiteral("2) = ") + AreaText(T),
+                   x() + QStringLiteral("2) = ") + workedArea(T),
                kCalculationColour);
 }
 
@@ -734,23 +744,23 @@ void AreaOccupied::PyramidNetPage() {
     const auto base = workedFactors<2>({b, b}, [](const Two& v) { return v[0] * v[1]; }, Q);
     workedLine(
         10, 15,
-        QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
+        QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + workedArea(Q),
         kCalculationColour);
     const auto slant = workedFactors<2>({h, b}, [](const Two& v) { return std::hypot(v[0], v[1] / 2); }, l);
     workedLine(10, 40,
                QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
                    QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
-                   squared() + QStringLiteral(") = ") + LengthText(l),
+                   squared() + QStringLiteral(") = ") + workedLength(l),
                kCalculationColour);
     const auto triangle = workedFactors<2>({b, l}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
     workedLine(10, 65,
                QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
-                   QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
+                   QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + workedArea(D),
                kCalculationColour);
     const auto surface = workedFactors<2>({Q, D}, [](const Two& v) { return v[0] + v[1] * 4; }, F);
     workedLine(10, 90,
                QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
-                   QStringLiteral("4) = ") + AreaText(F),
+                   QStringLiteral("4) = ") + workedArea(F),
                kCalculationColour);
 }
 

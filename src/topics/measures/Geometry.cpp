@@ -549,9 +549,10 @@ void Geometry::DivideDistancePage() {
             bisectionFigure(450, 238, "Bisect distance A-B", 9);
         },
         [&] {
-            ray(kSolid, {300, 220}, 115, 0, 5, "D", true, true);
-            ray(kSolid, {475, 230}, 110, 180, 5, "C", true, true);
-            bisectionFigure(365, 278, "Further bisect C-D", 5);
+            // The same length from each end of the half, so that the overlap's middle is the quarter point.
+            ray(kSolid, {300, 220}, 113, 0, 5, "D", true, true);
+            ray(kSolid, {475, 230}, 113, 180, 5, "C", true, true);
+            bisectionFigure(362, 278, "Further bisect C-D", 5);
         },
     });
 }

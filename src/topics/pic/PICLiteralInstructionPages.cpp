@@ -13,6 +13,8 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace topics::pic {
@@ -84,9 +86,11 @@ void StackPanel() {
     }
 }
 
-// The GOTO page's program memory: 22 addresses around the program counter, which is highlighted.
+// The GOTO page's program memory: 22 addresses of the program memory around the program counter, which is
+// highlighted; the instruction bus from the program counter points at that row, bending to it where the row does
+// not stand level with the counter's box (the first sixteen addresses, the last eleven).
 void ProgramMemoryPanel() {
-    const int address = processor::ProgramCounter;
+    const int address = std::clamp(processor::ProgramCounter, 0, ProgramMemorySize - 1);
     kit::box(0, 510, 10, 60, 283, 4, drawing::kShadowFilledBox);
     kit::box(510, 10, 60, 283, 3, false);
     constexpr int kRows = 22;
@@ -94,9 +98,21 @@ void ProgramMemoryPanel() {
     kit::text(515, 12, QStringLiteral("Program"), 15, 8);
     kit::text(517, 22, QStringLiteral("Memory"), 15, 8);
     kit::text(517, 36, QStringLiteral("Address"), 15, 8);
-    const long long first = firstShownRow(address);
+    const int first = firstProgramRow(address);
+    const int busY = 164, rowY = 54 + 11 * (address - first);
+    kit::draw([&] {
+        if (rowY == busY) {
+            drawing::HorizontalBus(430, busY, 80, QStringLiteral("Instruction"), drawing::ArrowAtEnd);
+            return;
+        }
+        // The bend stands between the literal's box and the memory.
+        drawing::HorizontalBus(430, busY, 60, QStringLiteral("Instruction"), drawing::NoArrow);
+        drawing::DrawLine(0, 490, double(std::min(busY, rowY)), drawing::Relative, 4, double(std::abs(rowY - busY) + 4),
+                          drawing::HorizontalBusColour(QStringLiteral("Instruction")), drawing::kFilledBox);
+        drawing::HorizontalBus(490, rowY, 20, QStringLiteral("Instruction"), drawing::ArrowAtEnd);
+    });
     for (int k = 0; k < kRows; ++k) {
-        const long long a = first + k;
+        const int a = first + k;
         const int y = 50 + 11 * k;
         const int colour = a == address ? 11 : 14;
         kit::draw(
@@ -434,7 +450,6 @@ void drawGotoPage(const LiteralRegisters& m) {
         {240, "PC = Addr HERE"}, {270, "After Instruction"}, {285, "PC = Addr THERE"}};
     drawExample(example);
     ProgramCounterBox(250, 150);
-    kit::draw([] { drawing::HorizontalBus(430, 164, 80, QStringLiteral("Instruction"), 2); });
     ProgramMemoryPanel();
 }
 

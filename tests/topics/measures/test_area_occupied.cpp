@@ -206,6 +206,29 @@ private slots:
             << 4 << QStringList{"0=2200"} << QStringList{u("End Area = 3.1415926536 × 2200² = 15205308.44cm²")};
         QTest::newRow("cylinder") << 4 << QStringList{}
                                   << QStringList{u("End Area = 3.1416 × 10² = 314.16cm²")};
+        // The picture reads 2.12m² and 707.10m; the line's factors are centimetres, so its result is too.
+        QTest::newRow("parallelogram in metres: 250 × 84.8528 is 21213.20cm², not 2.12m²")
+            << 0 << QStringList{"0=250", "1=120", "2=45"}
+            << QStringList{u("height = Sin(45) × 120 = 84.85cm"), u("Area = 250 × 84.8528 = 21213.20cm²")};
+        QTest::newRow("triangle in metres: the height and area in the centimetres of the factors")
+            << 2 << QStringList{"0=99999", "1=99999", "2=89"}
+            << QStringList{u("height = Sin(89) × 99999 = 99983.77cm"), u("= 4999138491.51cm²")};
+        QTest::newRow("trapezium in metres: (250 + 150) × 0.5 × 200 is 40000cm², not 4m²")
+            << 1 << QStringList{"0=250", "1=200", "2=150"}
+            << QStringList{u("Area = (250 + 150) × 0.5 × 200 = 40000cm²")};
+        QTest::newRow("pyramid net in metres: every line in the centimetres of its factors")
+            << 5 << QStringList{"0=300", "1=400"}
+            << QStringList{u("Area base = 300 × 300 = 90000cm²"),
+                           u("slant height = √(400² + (300 ÷ 2)²) = 427.20cm"),
+                           u("Area triangle a, b, c or d = (300 ÷ 2) × 427.2002 = 64080.03cm²"),
+                           u("Surface area = 90000 + (64080.028 × 4) = 346320.11cm²")};
+        QTest::newRow("annulus in metres: the difference in cm² as its terms")
+            << 3 << QStringList{"0=150", "1=100"}
+            << QStringList{u("Annulus area = 70685.835 - 31415.927 = 39269.91cm²")};
+        QTest::newRow("cylinder in metres: the curved and total areas in cm² as their terms")
+            << 4 << QStringList{"0=150", "1=100"}
+            << QStringList{u("Curved area = 2 × 3.1415927 × 150 × 100 = 94247.78cm²"),
+                           u("Total surface area = 94247.78 + (70685.835 × 2) = 235619.45cm²")};
         QTest::newRow("pyramid net, decimals as entered")
             << 5 << QStringList{"0=2.345", "1=7.891"}
             << QStringList{u("Area base = 2.345 × 2.345 = 5.50cm²"),
@@ -418,13 +441,13 @@ private slots:
         addLongEntryColumns();
         QTest::newRow("annulus") << 3 << QStringList{"0=99999999", "1=99999999"}
                                  << QStringList{u("Annulus area = 3.14159259075794E+16 - 3.14159259075794E+16 = 0cm²")};
-        QTest::newRow("cylinder, wide")
+        QTest::newRow("cylinder, wide: the sum of the cm² terms is 62840021124.73cm², not 6284002.11m²")
             << 4 << QStringList{"0=99999"}
-            << QStringList{u("Total surface area = 9424683.71 + (31415298220.51 × 2) = 6284002.11m²")};
+            << QStringList{u("Total surface area = 9424683.71 + (31415298220.51 × 2) = 62840021124.73cm²")};
         QTest::newRow("cylinder, largest") << 4 << QStringList{"0=99999999", "1=99999999"} << QStringList{};
-        QTest::newRow("pyramid net")
+        QTest::newRow("pyramid net: the sum of the cm² terms in cm², broken before its result")
             << 5 << QStringList{"0=99999999", "1=99999999"}
-            << QStringList{u("Surface area = 9.9999998E+15 + (5.59016983194608E+15 × 4) = 3236067912778.43m²")};
+            << QStringList{u("Surface area = 9.9999998E+15 + (5.59016983194608E+15 × 4)"), u("= 3.23606791277843E+16cm²")};
     }
     void longEntriesStayInTheCalculationBox() { checkLongEntriesInside<AreaOccupied>(QStringLiteral("AreaOccupied")); }
 

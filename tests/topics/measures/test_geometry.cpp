@@ -10,6 +10,7 @@
 #include "values/ValueEntry.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 
 using namespace measurestest;
@@ -321,6 +322,27 @@ private slots:
         open(6);
         QCOMPARE(w->ConstructionAngle, int16_t(50));
         QCOMPARE(shownValueButtons(w), QStringList{u("Angle ø= 50°")});
+    }
+
+    // Each bisector of the long distance stands in the middle of the length it halves: the overlap of two equal
+    // lengths, one from each end.
+    void dividedDistanceBisectors_data() {
+        QTest::addColumn<double>("middle");
+        QTest::newRow("A-B, the middle of 300 to 650") << 475.0;
+        QTest::newRow("C-D, the quarter point 387.5: lengths of 115 and 110 put it at 390") << 387.5;
+    }
+    void dividedDistanceBisectors() {
+        QFETCH(double, middle);
+        testsupport::ShellFixture fx(true);
+        Geometry* w = open(2);
+        QList<double> bisectors;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() &&
+                std::fabs(std::fabs(op.p2.y() - op.p1.y()) - 75 * kYScale) < 0.01)
+                bisectors << op.p1.x();
+        QCOMPARE(bisectors.size(), 2);
+        QVERIFY2(std::any_of(bisectors.begin(), bisectors.end(), [&](double x) { return std::fabs(x - middle) <= 0.5; }),
+                 qPrintable(QString::number(bisectors[0]) + u' ' + QString::number(bisectors[1])));
     }
 
     void theory_data() {

@@ -272,6 +272,39 @@ private slots:
         QCOMPARE(processor::StackPointer, 0);
     }
 
+    // The instruction bus from the program counter ends at the highlighted address, whatever the counter, and the
+    // list holds program memory addresses only.
+    void gotoBusPointsAtTheCounter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("firstRow");
+        QTest::addColumn<int>("row");
+        QTest::newRow("000h: the bus bends up to 0000h, it pointed at 000Ah") << "0" << "0000h" << 0;
+        QTest::newRow("008h: the bus bends to 0008h") << "8" << "0000h" << 8;
+        QTest::newRow("00Ch: the bus bends down to 000Ch") << "C" << "0000h" << 12;
+        QTest::newRow("100h: level with the counter") << "100" << "00F6h" << 10;
+        QTest::newRow("3FFh: the last address at the foot, none past 03FFh listed") << "3FF" << "03EAh" << 21;
+    }
+    void gotoBusPointsAtTheCounter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, firstRow);
+        QFETCH(int, row);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(5);
+        QVERIFY(pagecheck::typeValue(w, 0, typed));
+        execute(w);
+        QCOMPARE(textAt(w->Picture1, 520, 50), firstRow);
+        QCOMPARE(opAt(w->Picture1, 520, 50 + 11 * row)->colour, drawing::colourOf(11));
+        // The arrowhead's two halves at the memory's edge, on the highlighted row.
+        int heads = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 7 && qAbs(op.p1.x() - 560) < 1) {
+                const double y = op.p1.y() / 1.28;
+                QVERIFY2(y > 50 + 11 * row && y < 61 + 11 * row, qPrintable(QString::number(y)));
+                ++heads;
+            }
+        QCOMPARE(heads, 2);
+    }
+
     void retlwWalksTheTable() {
         testsupport::ShellFixture fx(true);
         PICLiteralInstructions* w = openPage(9);
