@@ -232,8 +232,9 @@ void ACtheory::OhmsLawPage() {
     text(450, 70, QStringLiteral("R = ") + ResistanceText(CircuitResistance), 2, 8, true);
     divideInto(PeakCurrent, PeakVoltage, CircuitResistance);
     text(450, 90, QStringLiteral("I = ") + CurrentText(PeakCurrent), 9, 8, true);
-    sineChain({100, 120, 360, 0.5, 1, 100, 12});
-    sineChain({100, 120, 360, 0.5, 1, 50, 9});
+    // Both waves peak inside the axis (80 units each side of its centre).
+    sineChain({100, 120, 360, 0.5, 1, 75, 12});
+    sineChain({100, 120, 360, 0.5, 1, 40, 9});
     const QString reactance = QStringLiteral("Resistance (Reactance Xc or XL)");
     fraction(0, 240, QStringLiteral("Current"), true, QStringLiteral("Voltage"), reactance, 9, 8, true);
     text(0, 270, QStringLiteral("Voltage = Current ") + times() + QStringLiteral(" Resistance (Reactance, Xc or XL)"),

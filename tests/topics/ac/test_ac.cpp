@@ -419,30 +419,40 @@ private slots:
         QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
     }
 
-    // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
-    // however the two amplitudes compare.
+    // The voltage and current waves of the Ohm's law, R, C and L pages stay inside their axis (64 to 192 on the
+    // picture on the R, C and L pages), however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
-        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "";
-        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999";
-        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999";
+        QTest::addColumn<double>("left");  // the waves' span across the picture
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("top");  // the axis's ends
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("Ohm's law: the voltage wave had peaked 20 units past both ends of its axis")
+            << kTheory << 0 << "" << 160.0 << 340.0 << 51.2 << 256.0;
     }
     void phaseWavesStayOnTheirAxis() {
         QFETCH(int, position);
         QFETCH(int, button);
         QFETCH(QString, value);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         if (!value.isEmpty()) QVERIFY(pagecheck::enterValue(w, button, value));
         int segments = 0;
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
-            if (op.p1.x() < 184 || op.p2.x() < 184 || op.p1.x() > 280 || op.p2.x() > 280) continue;
+            if (op.p1.x() < left || op.p2.x() < left || op.p1.x() > right || op.p2.x() > right) continue;
             ++segments;
             for (const double y : {op.p1.y(), op.p2.y()})
-                QVERIFY2(y >= 64 - 0.01 && y <= 192 + 0.01, qPrintable(QString::number(y)));
+                QVERIFY2(y >= top - 0.01 && y <= bottom + 0.01, qPrintable(QString::number(y)));
         }
         QVERIFY(segments >= 90);
     }
