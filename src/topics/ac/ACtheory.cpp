@@ -298,7 +298,8 @@ void ACtheory::CombiningCurrentsPage() {
 void ACtheory::PlotPhaseWave(int& x, int y, double amplitude, double& shift, int kind, int colour) {
     using drawing::DrawLine;
     DrawLine(0, x, y, drawing::Relative, 90, 0, 0, drawing::kLine);
-    drawing::PrintText(x - 14, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
+    // Clear of the upright axis, which stands 2 units left of x.
+    drawing::PrintText(x - 17, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
     // Beyond the axis's end, clear of the phase line that stands at its end at 360°.
     drawing::PrintText(x + 94, y - 6, QStringLiteral("360") + degree(), 0, 8, 0, 0);
     drawing::PrintText(110, 50, QStringLiteral("+"), 0, 10, 1, 0);

@@ -855,6 +855,8 @@ private slots:
             << "ACtheory" << 2 << QStringList{"0=0.47"} << QStringList{"Voltage across R"};
         QTest::newRow("inductor at 0.47mA")
             << "ACtheory" << 4 << QStringList{"1=0.47"} << QStringList{"Voltage across L", "Current through L"};
+        QTest::newRow("inductor at its defaults: the 0° mark ran into the upright axis")
+            << "ACtheory" << 4 << QStringList{} << QStringList{"0°"};
         QTest::newRow("period at 99999V: the peaks' readings crossed the volts axis")
             << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
         QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")
