@@ -525,16 +525,23 @@ void ACtheory::OscilloscopePage() {
     beginCalculation(*this);
     const double divisions = period / td, dv = (lowest - 130) / 20;
     text(10, 25, QStringLiteral("TIME/DIV = ") + N(td), kCalculationColour);
-    // The divisions are read with the digits the frequency worked from them needs.
-    const QString divisionsText = factorText(
-        divisions, 1 / period, [](double d, double t) { return 1 / (d * t); }, td);
+    // The divisions are read with the digits the frequency worked from them needs, in its unit form too.
+    const double frequency = 1 / period;
+    const QString divisionsText =
+        workedFactorsUntil<1>(
+            {divisions}, [td](const std::array<double, 1>& f) { return 1 / (td * f[0]); },
+            [&](double worked) {
+                return readsAsN(worked, N(frequency)) && frequencyText(worked) == frequencyText(frequency);
+            },
+            9)
+            .texts[0];
     text(10, 50, QStringLiteral("No div's complete cycle = ") + divisionsText, kCalculationColour);
     fraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
              N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + divisionsText, kCalculationColour);
     text(penX() + 5, 75, QStringLiteral(" = ") + N(1 / period) + QStringLiteral(" = ") + frequencyText(1 / period),
          kCalculationColour);
     text(10, 100, QStringLiteral("VOLTS/DIV = ") + N(vd), kCalculationColour);
-    const QString verticalText = factorText(2 * dv, vd, 2 * dv * vd);
+    const QString verticalText = factorText(2 * dv, vd, 2 * dv * vd, VoltageText);
     text(10, 125, QStringLiteral("No Vertical Divisions = ") + verticalText, kCalculationColour);
     text(10, 150,
          QStringLiteral("Peak-to-Peak Amplitude = ") + N(vd) + QStringLiteral(" ") + times() + QStringLiteral(" ") +

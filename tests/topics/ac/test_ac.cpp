@@ -14,6 +14,7 @@
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/AcVoltsCurrent.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <algorithm>
 
@@ -683,21 +684,51 @@ private slots:
         QVERIFY(w->Trigger[0]->isHidden());
     }
 
-    // The divisions are read with the digits the frequency needs: 1 / (TIME/DIV x divisions) as shown gives the
-    // frequency as shown, over several exercises.
-    void oscilloscopeFrequencyFromItsShownFactors() {
-        testsupport::ShellFixture fx(true, 3);
+    // The divisions are read with the digits the frequency and the amplitude need: 1 / (TIME/DIV x divisions) and
+    // VOLTS/DIV x divisions, as shown, give the results as shown, over several exercises.
+    void oscilloscopeResultsFromTheirShownFactors_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QString>("line");  // the worked line's name
+        QTest::addColumn<bool>("reciprocal");
+        QTest::addColumn<bool>("unitForm");  // the result in its unit form, else as N writes it
+        QTest::newRow("frequency as N writes it") << 3 << "Frequency =" << true << false;
+        QTest::newRow("frequency in its unit: 1 / (1 x 3.90) is 256.41mHz, 256.13mHz was shown")
+            << 3 << "Frequency =" << true << true;
+        QTest::newRow("peak-to-peak in its unit: 0.10 x 6.91 is 691.00mV, 691.07mV was shown")
+            << 1 << "Peak-to-Peak Amplitude" << false << true;
+    }
+    void oscilloscopeResultsFromTheirShownFactors() {
+        QFETCH(int, seed);
+        QFETCH(QString, line);
+        QFETCH(bool, reciprocal);
+        QFETCH(bool, unitForm);
+        testsupport::ShellFixture fx(true, uint32_t(seed));
         auto* w = openPosition(kTheory + 6);
         for (int round = 0; round < 8; ++round) {
             const QStringList calc = texts(w->Calcbox);
-            const int at = int(calc.indexOf("Frequency ="));
-            QVERIFY(at >= 0 && at + 3 < calc.size());
-            const QStringList factors = calc[at + 2].split(u(" × "));
+            QStringList factors;
+            QString result;
+            if (reciprocal) {
+                const int at = int(calc.indexOf(line));
+                QVERIFY(at >= 0 && at + 3 < calc.size());
+                factors = calc[at + 2].split(u(" × "));
+                result = calc[at + 3].section(QLatin1Char(' '), unitForm ? 3 : 1, unitForm ? 3 : 1);
+                QVERIFY(calc.contains("No div's complete cycle = " + factors.value(1)));
+            } else {
+                const auto at = std::find_if(calc.begin(), calc.end(), [&](const QString& t) { return t.startsWith(line); });
+                QVERIFY(at != calc.end());
+                const QString worked = at->section(u(" = "), 1);
+                factors = worked.section(u(" = "), 0, 0).split(u(" × "));
+                result = worked.section(u(" = "), -1);
+                QVERIFY(calc.contains("No Vertical Divisions = " + factors.value(1)));
+            }
             QCOMPARE(factors.size(), 2);
-            const double worked = 1 / (factors[0].toDouble() * factors[1].toDouble());
-            const QString result = calc[at + 3].section(QLatin1Char(' '), 1, 1);
-            QVERIFY2(topics::kit::N(double(worked)) == result, qPrintable(calc.join('|')));
-            QVERIFY(calc.contains("No div's complete cycle = " + factors[1]));
+            const double product = factors[0].toDouble() * factors[1].toDouble();
+            const double worked = reciprocal ? 1 / product : product;
+            const QString shown = !unitForm      ? topics::kit::N(worked)
+                                  : reciprocal ? topics::ac::frequencyText(worked)
+                                               : values::VoltageText(worked);
+            QVERIFY2(shown == result, qPrintable(shown + " | " + calc.join('|')));
             w->Trigger[0]->click();
         }
     }
