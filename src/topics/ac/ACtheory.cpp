@@ -256,7 +256,7 @@ void ACtheory::OhmsLawPage() {
             .texts[0];
     const QString amps = shownFactors<2>(
         {volts, forVolts}, {v, i}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return readsAs(worked, N(r)); })[1];
+        [&](double worked) { return readsAs(worked, N(r)); }, 9)[1];
     calculationFraction(30, QStringLiteral("Current"), volts, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));
     text(10, 60,

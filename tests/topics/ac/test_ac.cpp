@@ -862,6 +862,9 @@ private slots:
             << kTheory << 0 << "0.4653|38.9" << QStringList{"Voltage = 0.0119614" + x + "38.90 = 0.4653 = 465.30mV"};
         QTest::newRow("AC Ohm's law at 0.0385V, 0.048519 ohms: the current gives the voltage's unit form")
             << kTheory << 0 << "0.0385|0.048519" << QStringList{"Voltage = 0.7935" + x + "0.048519 = 0.0385 = 38.50mV"};
+        // 1 / 1E-08 is 100000000: the current's further figures give the shown 99999999.
+        QTest::newRow("AC Ohm's law at 1V, 99999999 ohms: the current carries the figures the resistance needs")
+            << kTheory << 0 << "1|99999999" << QStringList{"1.00000001E-08", "= 99999999 = 100M"};
         QTest::newRow("AC theory combining at I1 12.345A: the shown factors give the shown result")
             << kTheory + 1 << 0 << "12.345" << QStringList{"Ib = 12.345 + 0.0125" + x + "Cos 60 = 12.35"};
         QTest::newRow("AC theory phase current at 12.345A: the shown factors give the shown result")
