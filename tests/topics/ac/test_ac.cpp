@@ -360,6 +360,32 @@ private slots:
         verifyFinite(w);
     }
 
+    // The current's wave (navy) in the three panels has a height only while a current flows.
+    void rclCurrentWaveFollowsTheCurrent_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("flat");
+        QTest::newRow("defaults, 100mA") << "" << false;
+        QTest::newRow("0A: the current's wave had still swung") << "0" << true;
+    }
+    void rclCurrentWaveFollowsTheCurrent() {
+        QFETCH(QString, current);
+        QFETCH(bool, flat);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 3);
+        if (!current.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, current));
+        double top = 1e9, bottom = -1e9;
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(1) || op.p1.y() < 128 * 1.28)
+                continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QCOMPARE(bottom - top < 0.5, flat);
+    }
+
     // However the three voltages compare, each wave stays between its axis' ends (130 to 230) and above the
     // captions at 220.
     void rclWavesStayInTheirPanels_data() {
