@@ -917,6 +917,10 @@ private slots:
             << "ACtheory" << 4 << QStringList{"1=0.47"} << QStringList{"Voltage across L", "Current through L"};
         QTest::newRow("inductor at its defaults: the 0° mark ran into the upright axis")
             << "ACtheory" << 4 << QStringList{} << QStringList{"0°"};
+        QTest::newRow("series RC at VR 1V, VC 60V: the hypotenuse's name ran out of the picture's left edge")
+            << "RCLseries" << 3 << QStringList{"0=1", "1=60"} << QStringList{"Hypotenuse"};
+        QTest::newRow("series RC at VR 45V, VC 1V: the hypotenuse's name lay on the angle mark")
+            << "RCLseries" << 3 << QStringList{"0=45", "1=1"} << QStringList{"Hypotenuse"};
         QTest::newRow("period at 99999V: the peaks' readings crossed the volts axis")
             << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
         QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")
