@@ -307,7 +307,24 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
         line(x, y, w, 0, colourH);
         centred(vb::cint(x + w / 2), y - 12, labelH, colourH);
         line(x, y, w, t, colourHyp);
-        rightAligned(vb::cint(x + w / 2), vb::cint(y + t / 2), labelHyp, colourHyp);
+        // A tall triangle leaves no room left of its hypotenuse inside the picture: the label then stands right of
+        // the vertical side, under that side's label. A flat one leaves the angle mark (drawn below) where the label
+        // would stand: the label then goes a line below the mark.
+        setTextFont(QStringLiteral("Verdana"), fontPoints(8), false);
+        const double hypWidth = textWidth(labelHyp);
+        if (x + w / 2 - hypWidth < 2) {
+            text(vb::cint(x + w + 3), vb::cint(y + t / 2 + 6), labelHyp, colourHyp);
+        } else {
+            int hypY = vb::cint(y + t / 2);
+            if (w != 0.0) {
+                const double half = std::atan(std::fabs(t) / w) / 2;
+                const int reach = vb::cint(w / 5);
+                const double markX = x + reach * std::cos(half), markY = y + reach * std::sin(half) / ys - 5;
+                const double right = x + w / 2, left = right - hypWidth;
+                if (markX + 8 > left && markX < right && std::fabs(markY - hypY) < 12) hypY = vb::cint(markY + 12);
+            }
+            rightAligned(vb::cint(x + w / 2), hypY, labelHyp, colourHyp);
+        }
         markRaise = 5;
         halfSign = -1;
     }

@@ -232,8 +232,9 @@ void ACtheory::OhmsLawPage() {
     text(450, 70, QStringLiteral("R = ") + ResistanceText(CircuitResistance), 2, 8, true);
     divideInto(PeakCurrent, PeakVoltage, CircuitResistance);
     text(450, 90, QStringLiteral("I = ") + CurrentText(PeakCurrent), 9, 8, true);
-    sineChain({100, 120, 360, 0.5, 1, 100, 12});
-    sineChain({100, 120, 360, 0.5, 1, 50, 9});
+    // Both waves peak inside the axis (80 units each side of its centre).
+    sineChain({100, 120, 360, 0.5, 1, 75, 12});
+    sineChain({100, 120, 360, 0.5, 1, 40, 9});
     const QString reactance = QStringLiteral("Resistance (Reactance Xc or XL)");
     fraction(0, 240, QStringLiteral("Current"), true, QStringLiteral("Voltage"), reactance, 9, 8, true);
     text(0, 270, QStringLiteral("Voltage = Current ") + times() + QStringLiteral(" Resistance (Reactance, Xc or XL)"),
@@ -255,7 +256,7 @@ void ACtheory::OhmsLawPage() {
             .texts[0];
     const QString amps = shownFactors<2>(
         {volts, forVolts}, {v, i}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return readsAs(worked, N(r)); })[1];
+        [&](double worked) { return readsAs(worked, N(r)); }, 9)[1];
     calculationFraction(30, QStringLiteral("Current"), volts, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));
     text(10, 60,
@@ -297,7 +298,8 @@ void ACtheory::CombiningCurrentsPage() {
 void ACtheory::PlotPhaseWave(int& x, int y, double amplitude, double& shift, int kind, int colour) {
     using drawing::DrawLine;
     DrawLine(0, x, y, drawing::Relative, 90, 0, 0, drawing::kLine);
-    drawing::PrintText(x - 14, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
+    // Clear of the upright axis, which stands 2 units left of x.
+    drawing::PrintText(x - 17, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
     // Beyond the axis's end, clear of the phase line that stands at its end at 360°.
     drawing::PrintText(x + 94, y - 6, QStringLiteral("360") + degree(), 0, 8, 0, 0);
     drawing::PrintText(110, 50, QStringLiteral("+"), 0, 10, 1, 0);
@@ -523,16 +525,23 @@ void ACtheory::OscilloscopePage() {
     beginCalculation(*this);
     const double divisions = period / td, dv = (lowest - 130) / 20;
     text(10, 25, QStringLiteral("TIME/DIV = ") + N(td), kCalculationColour);
-    // The divisions are read with the digits the frequency worked from them needs.
-    const QString divisionsText = factorText(
-        divisions, 1 / period, [](double d, double t) { return 1 / (d * t); }, td);
+    // The divisions are read with the digits the frequency worked from them needs, in its unit form too.
+    const double frequency = 1 / period;
+    const QString divisionsText =
+        workedFactorsUntil<1>(
+            {divisions}, [td](const std::array<double, 1>& f) { return 1 / (td * f[0]); },
+            [&](double worked) {
+                return readsAsN(worked, N(frequency)) && frequencyText(worked) == frequencyText(frequency);
+            },
+            9)
+            .texts[0];
     text(10, 50, QStringLiteral("No div's complete cycle = ") + divisionsText, kCalculationColour);
     fraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
              N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + divisionsText, kCalculationColour);
     text(penX() + 5, 75, QStringLiteral(" = ") + N(1 / period) + QStringLiteral(" = ") + frequencyText(1 / period),
          kCalculationColour);
     text(10, 100, QStringLiteral("VOLTS/DIV = ") + N(vd), kCalculationColour);
-    const QString verticalText = factorText(2 * dv, vd, 2 * dv * vd);
+    const QString verticalText = factorText(2 * dv, vd, 2 * dv * vd, VoltageText);
     text(10, 125, QStringLiteral("No Vertical Divisions = ") + verticalText, kCalculationColour);
     text(10, 150,
          QStringLiteral("Peak-to-Peak Amplitude = ") + N(vd) + QStringLiteral(" ") + times() + QStringLiteral(" ") +

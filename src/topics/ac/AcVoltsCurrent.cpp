@@ -293,7 +293,8 @@ void AcVoltsCurrent::SeriesRclPage() {
         const RclPanel& p = kRclPanels[i];
         const double amplitude = std::floor(voltages[i] * scale);
         line(0, p.x, 130, 0, 100, 0);
-        phaseWaveform(p.x, 180, 10, 1, 1);
+        // The current's wave is a reference of fixed height, flat when no current flows.
+        phaseWaveform(p.x, 180, Current != 0 ? 10 : 0, 1, 1);
         phaseWaveform(p.x, 180, std::isfinite(amplitude) ? amplitude : 0, p.kind, p.colour);
         text(p.captionX, 220, QString::fromLatin1(p.caption1), 0);
         text(p.captionX, 230, QString::fromLatin1(p.caption2), 0);

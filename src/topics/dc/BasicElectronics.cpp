@@ -612,7 +612,7 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
     box(0, 250, 198, 10, 10, 9, drawing::kFilledBox);
     text(280, 168, QStringLiteral("-I1"), 4);
     text(280, 183, QStringLiteral("-I2"), 12);
-    text(280, 198, QStringLiteral("It"), 6);
+    text(280, 198, QStringLiteral("It"), 9);
     text(-20, 270, QStringLiteral("Total = (-n1) - (-n2)"), 9, 8, true);
     text(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), 9, 8, true);
 

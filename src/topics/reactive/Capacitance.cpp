@@ -387,7 +387,7 @@ void Capacitance::ChargeDischargeCyclePage() {
             text(128, 131, plusRow, 4, 8, true);
             text(128, 138, plusRow, 4, 8, true);
         } else {
-            commands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 u20"));
+            commands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 U90"));
             arrowUp(295, 100, 12, 7);
             arrowUp(295, 160, 12, 7);
         }

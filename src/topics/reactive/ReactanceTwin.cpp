@@ -386,8 +386,14 @@ void ReactanceTwin::circuitPage(bool series) {
             return true;
         };
         const int point = int(amps.indexOf(QLatin1Char('.')));
+        const int ownDecimals = point < 0 ? 0 : int(amps.size()) - point - 1;
         for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !productsMatch(); ++decimals)
             amps = QString::number(double(s.current), 'f', decimals);
+        // Where no decimals give every voltage (the reactances then carry the digits), zeros that end the current's
+        // further decimals say nothing (468.1027738, not 468.102773800).
+        if (amps.contains(QLatin1Char('.')) && !amps.contains(QLatin1Char('E')))
+            while (int(amps.size()) - int(amps.indexOf(QLatin1Char('.'))) - 1 > ownDecimals && amps.endsWith(QLatin1Char('0')))
+                amps.chop(1);
     }
     for (int k = 0; k < 3; ++k) {
         const int y = l.calcPartY + l.calcPartStep * k;

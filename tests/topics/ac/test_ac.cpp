@@ -14,6 +14,7 @@
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/AcVoltsCurrent.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <algorithm>
 
@@ -359,6 +360,32 @@ private slots:
         verifyFinite(w);
     }
 
+    // The current's wave (navy) in the three panels has a height only while a current flows.
+    void rclCurrentWaveFollowsTheCurrent_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("flat");
+        QTest::newRow("defaults, 100mA") << "" << false;
+        QTest::newRow("0A: the current's wave had still swung") << "0" << true;
+    }
+    void rclCurrentWaveFollowsTheCurrent() {
+        QFETCH(QString, current);
+        QFETCH(bool, flat);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 3);
+        if (!current.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, current));
+        double top = 1e9, bottom = -1e9;
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(1) || op.p1.y() < 128 * 1.28)
+                continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QCOMPARE(bottom - top < 0.5, flat);
+    }
+
     // However the three voltages compare, each wave stays between its axis' ends (130 to 230) and above the
     // captions at 220.
     void rclWavesStayInTheirPanels_data() {
@@ -419,30 +446,40 @@ private slots:
         QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
     }
 
-    // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
-    // however the two amplitudes compare.
+    // The voltage and current waves of the Ohm's law, R, C and L pages stay inside their axis (64 to 192 on the
+    // picture on the R, C and L pages), however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
-        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "";
-        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999";
-        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999";
+        QTest::addColumn<double>("left");  // the waves' span across the picture
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("top");  // the axis's ends
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999" << 184.0 << 280.0 << 64.0 << 192.0;
+        QTest::newRow("Ohm's law: the voltage wave had peaked 20 units past both ends of its axis")
+            << kTheory << 0 << "" << 160.0 << 340.0 << 51.2 << 256.0;
     }
     void phaseWavesStayOnTheirAxis() {
         QFETCH(int, position);
         QFETCH(int, button);
         QFETCH(QString, value);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         if (!value.isEmpty()) QVERIFY(pagecheck::enterValue(w, button, value));
         int segments = 0;
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
-            if (op.p1.x() < 184 || op.p2.x() < 184 || op.p1.x() > 280 || op.p2.x() > 280) continue;
+            if (op.p1.x() < left || op.p2.x() < left || op.p1.x() > right || op.p2.x() > right) continue;
             ++segments;
             for (const double y : {op.p1.y(), op.p2.y()})
-                QVERIFY2(y >= 64 - 0.01 && y <= 192 + 0.01, qPrintable(QString::number(y)));
+                QVERIFY2(y >= top - 0.01 && y <= bottom + 0.01, qPrintable(QString::number(y)));
         }
         QVERIFY(segments >= 90);
     }
@@ -673,21 +710,51 @@ private slots:
         QVERIFY(w->Trigger[0]->isHidden());
     }
 
-    // The divisions are read with the digits the frequency needs: 1 / (TIME/DIV x divisions) as shown gives the
-    // frequency as shown, over several exercises.
-    void oscilloscopeFrequencyFromItsShownFactors() {
-        testsupport::ShellFixture fx(true, 3);
+    // The divisions are read with the digits the frequency and the amplitude need: 1 / (TIME/DIV x divisions) and
+    // VOLTS/DIV x divisions, as shown, give the results as shown, over several exercises.
+    void oscilloscopeResultsFromTheirShownFactors_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QString>("line");  // the worked line's name
+        QTest::addColumn<bool>("reciprocal");
+        QTest::addColumn<bool>("unitForm");  // the result in its unit form, else as N writes it
+        QTest::newRow("frequency as N writes it") << 3 << "Frequency =" << true << false;
+        QTest::newRow("frequency in its unit: 1 / (1 x 3.90) is 256.41mHz, 256.13mHz was shown")
+            << 3 << "Frequency =" << true << true;
+        QTest::newRow("peak-to-peak in its unit: 0.10 x 6.91 is 691.00mV, 691.07mV was shown")
+            << 1 << "Peak-to-Peak Amplitude" << false << true;
+    }
+    void oscilloscopeResultsFromTheirShownFactors() {
+        QFETCH(int, seed);
+        QFETCH(QString, line);
+        QFETCH(bool, reciprocal);
+        QFETCH(bool, unitForm);
+        testsupport::ShellFixture fx(true, uint32_t(seed));
         auto* w = openPosition(kTheory + 6);
         for (int round = 0; round < 8; ++round) {
             const QStringList calc = texts(w->Calcbox);
-            const int at = int(calc.indexOf("Frequency ="));
-            QVERIFY(at >= 0 && at + 3 < calc.size());
-            const QStringList factors = calc[at + 2].split(u(" × "));
+            QStringList factors;
+            QString result;
+            if (reciprocal) {
+                const int at = int(calc.indexOf(line));
+                QVERIFY(at >= 0 && at + 3 < calc.size());
+                factors = calc[at + 2].split(u(" × "));
+                result = calc[at + 3].section(QLatin1Char(' '), unitForm ? 3 : 1, unitForm ? 3 : 1);
+                QVERIFY(calc.contains("No div's complete cycle = " + factors.value(1)));
+            } else {
+                const auto at = std::find_if(calc.begin(), calc.end(), [&](const QString& t) { return t.startsWith(line); });
+                QVERIFY(at != calc.end());
+                const QString worked = at->section(u(" = "), 1);
+                factors = worked.section(u(" = "), 0, 0).split(u(" × "));
+                result = worked.section(u(" = "), -1);
+                QVERIFY(calc.contains("No Vertical Divisions = " + factors.value(1)));
+            }
             QCOMPARE(factors.size(), 2);
-            const double worked = 1 / (factors[0].toDouble() * factors[1].toDouble());
-            const QString result = calc[at + 3].section(QLatin1Char(' '), 1, 1);
-            QVERIFY2(topics::kit::N(double(worked)) == result, qPrintable(calc.join('|')));
-            QVERIFY(calc.contains("No div's complete cycle = " + factors[1]));
+            const double product = factors[0].toDouble() * factors[1].toDouble();
+            const double worked = reciprocal ? 1 / product : product;
+            const QString shown = !unitForm      ? topics::kit::N(worked)
+                                  : reciprocal ? topics::ac::frequencyText(worked)
+                                               : values::VoltageText(worked);
+            QVERIFY2(shown == result, qPrintable(shown + " | " + calc.join('|')));
             w->Trigger[0]->click();
         }
     }
@@ -821,6 +888,9 @@ private slots:
             << kTheory << 0 << "0.4653|38.9" << QStringList{"Voltage = 0.0119614" + x + "38.90 = 0.4653 = 465.30mV"};
         QTest::newRow("AC Ohm's law at 0.0385V, 0.048519 ohms: the current gives the voltage's unit form")
             << kTheory << 0 << "0.0385|0.048519" << QStringList{"Voltage = 0.7935" + x + "0.048519 = 0.0385 = 38.50mV"};
+        // 1 / 1E-08 is 100000000: the current's further figures give the shown 99999999.
+        QTest::newRow("AC Ohm's law at 1V, 99999999 ohms: the current carries the figures the resistance needs")
+            << kTheory << 0 << "1|99999999" << QStringList{"1.00000001E-08", "= 99999999 = 100M"};
         QTest::newRow("AC theory combining at I1 12.345A: the shown factors give the shown result")
             << kTheory + 1 << 0 << "12.345" << QStringList{"Ib = 12.345 + 0.0125" + x + "Cos 60 = 12.35"};
         QTest::newRow("AC theory phase current at 12.345A: the shown factors give the shown result")
@@ -845,6 +915,12 @@ private slots:
             << "ACtheory" << 2 << QStringList{"0=0.47"} << QStringList{"Voltage across R"};
         QTest::newRow("inductor at 0.47mA")
             << "ACtheory" << 4 << QStringList{"1=0.47"} << QStringList{"Voltage across L", "Current through L"};
+        QTest::newRow("inductor at its defaults: the 0° mark ran into the upright axis")
+            << "ACtheory" << 4 << QStringList{} << QStringList{"0°"};
+        QTest::newRow("series RC at VR 1V, VC 60V: the hypotenuse's name ran out of the picture's left edge")
+            << "RCLseries" << 3 << QStringList{"0=1", "1=60"} << QStringList{"Hypotenuse"};
+        QTest::newRow("series RC at VR 45V, VC 1V: the hypotenuse's name lay on the angle mark")
+            << "RCLseries" << 3 << QStringList{"0=45", "1=1"} << QStringList{"Hypotenuse"};
         QTest::newRow("period at 99999V: the peaks' readings crossed the volts axis")
             << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
         QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")

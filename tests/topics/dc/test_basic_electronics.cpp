@@ -402,6 +402,26 @@ private slots:
         w->results();
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Result = ") + values::CurrentText(0)));
     }
+
+    // Each bar's name in its key is written in the bar's colour.
+    void differenceKeyInTheBarsColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("-I1") << "-I1" << 4;
+        QTest::newRow("-I2") << "-I2" << 12;
+        QTest::newRow("It: its name had been olive beside its blue bar and result") << "It" << 9;
+    }
+    void differenceKeyInTheBarsColours() {
+        QFETCH(QString, name);
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
+        const picture::DrawOp* label = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == name) label = op;
+        QVERIFY(label);
+        QCOMPARE(label->colour, drawing::colourOf(colour));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestBasicElectronics)

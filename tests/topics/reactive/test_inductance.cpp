@@ -873,6 +873,8 @@ private slots:
         QTest::newRow("induced EMF check at 114.33mH, 112.1mA to 4.215A in 1.176s: the voltage carries the digits")
             << 114 << 0 << "0.11433|0.1121|4.215|1.176"
             << QStringList{"= 0.39888 = 398.88mV", "L = 0.39888 \u00f7", "= 0.114 = 114.33mH"};
+        QTest::newRow("inductors in series at 1Hz: the current's further decimals without their ending zeros")
+            << 120 << 1 << "1" << QStringList{"V1 = 468.1027738" + x + "0.0157 = 7.35V"};
         QTest::newRow("stored energy at 12.345A: the shown factors give the shown result")
             << 115 << 1 << "12.345" << QStringList{"Energy stored = .5" + x + "0.25" + x + "12.345\u00b2 = 19.05J"};
         QTest::newRow("average power at 12.345A: the shown factors give the shown result")

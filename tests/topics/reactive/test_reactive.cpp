@@ -2,6 +2,8 @@
 // time constant, and the capacitors window.
 #include "support/TestMain.h"
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <numbers>
 
 #include "ReactiveTests.h"
@@ -641,11 +643,13 @@ private slots:
         // battery's + to charge a plate positive, and leaving that plate through R2 as it discharges.
         QTest::addColumn<int>("loopColour");
         QTest::addColumn<bool>("loopDown");
-        QTest::newRow("on entry") << 0 << 0 << "Discharge C" << "I1" << 103.0 << 9 << 7 << 183.0 << 9 << true;
-        QTest::newRow("discharging") << 1 << 0 << "Charge C" << "I2" << -1.0 << 7 << 12 << 183.0 << 12 << true;
-        QTest::newRow("reversed") << 0 << 1 << "Discharge C" << "I1" << 131.0 << 9 << 7 << 187.0 << 9 << false;
-        QTest::newRow("reversed, discharging")
-            << 1 << 1 << "Charge C" << "I2" << -1.0 << 7 << 12 << 187.0 << 12 << false;
+        // A charging loop runs from one battery terminal to the other; a discharging loop closes on itself.
+        QTest::addColumn<bool>("loopClosed");
+        QTest::newRow("on entry") << 0 << 0 << "Discharge C" << "I1" << 103.0 << 9 << 7 << 183.0 << 9 << true << false;
+        QTest::newRow("discharging") << 1 << 0 << "Charge C" << "I2" << -1.0 << 7 << 12 << 183.0 << 12 << true << true;
+        QTest::newRow("reversed") << 0 << 1 << "Discharge C" << "I1" << 131.0 << 9 << 7 << 187.0 << 9 << false << false;
+        QTest::newRow("reversed, discharging: the loop had stopped 70 units short of closing")
+            << 1 << 1 << "Charge C" << "I2" << -1.0 << 7 << 12 << 187.0 << 12 << false << true;
     }
     void cycleSwitchesAndPolarity() {
         QFETCH(int, clicks0);
@@ -658,10 +662,26 @@ private slots:
         QFETCH(double, chargeStartY);
         QFETCH(int, loopColour);
         QFETCH(bool, loopDown);
+        QFETCH(bool, loopClosed);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kCapacitanceFirst + 2);
         for (int i = 0; i < clicks1; ++i) w->Trigger[1]->click();
         for (int i = 0; i < clicks0; ++i) w->Trigger[0]->click();
+        // A closed loop's corners each join two of its strokes (the charging loop lies left of C, the discharging
+        // one beside R2, clear of the switches' caps).
+        const double left = loopColour == 9 ? 50 : 260, right = loopColour == 9 ? 120 : 300;
+        const auto inLoop = [&](const picture::DrawOp& op) {
+            return std::min(op.p1.x(), op.p2.x()) >= left && std::max(op.p1.x(), op.p2.x()) <= right &&
+                   std::min(op.p1.y(), op.p2.y()) >= 60 * 1.28;
+        };
+        std::map<std::pair<int, int>, int> ends;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(loopColour) && inLoop(op))
+                for (const QPointF& p : {op.p1, op.p2}) ++ends[{int(std::lround(p.x())), int(std::lround(p.y()))}];
+        QVERIFY(ends.size() >= 4);
+        const bool closed =
+            std::all_of(ends.begin(), ends.end(), [](const auto& end) { return end.second % 2 == 0; });
+        QCOMPARE(closed, loopClosed);
         // An arrowhead is a narrow pie about its tip: opening upwards (about 90 degrees) it points down.
         int down = 0, up = 0;
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
