@@ -104,7 +104,7 @@ const Theory theory[PageCount] = {
      "the PIC\u00ae; below them lie the 68 General Purpose Registers. Programming the device means switching "
      "between the banks frequently.",
      "Several Special Function Registers can be reached from either bank. STATUS is the same register in both "
-     "banks, and its upper three bits select the bank.",
+     "banks, and its bit RP0 selects the bank (RP1 and IRP, the two bits above it, stay 0 on this device).",
      "The Special Function Registers and the General Purpose Register data memory are reached directly by their "
      "file address, or indirectly through the File Select Register (FSR)."},
     {"The data memory map has room for four banks, of which banks 2 and 3 are not used. RP0 selects bank 0 or "

@@ -105,8 +105,9 @@ const kit::BoxInfo blockDiagramSpots[] = {
      "mA and source 20 mA, enough to drive LEDs directly.",
      ""},
     {5, 250, 17, 263, "OSC2/CLKOUT OSC1/CLKIN",
-     "OSC1 is the clock input and OSC2 puts out a quarter of the input frequency. The clock can come from an RC "
-     "network, a crystal or a ceramic resonator, chosen by configuration fuses.",
+     "OSC1 is the clock input. In RC mode OSC2 puts out a quarter of the input frequency; with a crystal or a "
+     "ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock can come from an RC network, "
+     "a crystal or a ceramic resonator, chosen by configuration fuses.",
      ""},
     {115, 280, 129, 293, "MCLR",
      "The active-low master clear (reset) and programming-voltage input, with a noise filter.",

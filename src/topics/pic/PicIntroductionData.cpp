@@ -269,7 +269,10 @@ const H kOperationSpots[] = {
      "input to a high-speed crystal.",
      "Clock speeds run from a few Hz to 10MHz (PIC16x84) or 20MHz (PIC16C71). 4MHz is a convenient choice: the clock "
      "is divided by four, so instructions (branches apart) run at 1MHz intervals, one every microsecond."},
-    {H::Item, 295, 35, 0, 0, "OSC out", "An oscillator output to enable synchronisation of external devices.", ""},
+    {H::Item, 295, 35, 0, 0, "OSC out",
+     "An oscillator output: with a crystal or resonator it drives the crystal; in RC mode it gives a quarter of the "
+     "clock frequency, to enable synchronisation of external devices.",
+     ""},
     {H::Box, 235, 86, 320, 103, "Central Processing Unit",
      "The CPU is the collection of internal registers and logic operations that carries out the program. It works "
      "like the processor of a conventional microprocessor.",

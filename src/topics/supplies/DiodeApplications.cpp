@@ -436,7 +436,8 @@ void DiodeApplications::LightEmittingDiode2Page() {
     if (conducts) divideInto(current, vr, SeriesResistance);
     text(400, 90, T("If = ") + CurrentText(current), 1, 8, true);
     verticalDimension(320, 105, 25, 6, false, vrText, false, true);
-    verticalDimension(320, 170, 25, 9, false, T("1.9V"), false, true);
+    // With no current the open LED takes the whole battery voltage (Kirchhoff's voltage law, R1 dropping nothing).
+    verticalDimension(320, 170, 25, 9, false, conducts ? T("1.9V") : battery, false, true);
     text(-20, 250, T("VR = Battery V - Vf"), 6, 8, true);
     fraction(-20, 280, T("If"), true, T("VR"), T("R"), 1, 8, true);
 

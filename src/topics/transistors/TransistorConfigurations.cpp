@@ -108,9 +108,9 @@ const kit::TheoryNotes kTheory[] = {
      nullptr},
     {"The emitter (output) impedance is low: about re + Rsource / (hFE + 1), the transistor's own emitter resistance "
      "plus the source resistance divided by the current gain, which the emitter resistor then shunts.",
-     "The input impedance follows from what the emitter drives: the emitter resistor and the load in parallel. hFE "
-     "is the signal current gain of the device, fixed when it is manufactured; for more gain select a device with a "
-     "higher hFE.",
+     "The input impedance follows from what the emitter drives: the emitter resistor and the load in parallel. hFE, "
+     "the current gain of the device (its signal gain hfe is close to it), is fixed when it is manufactured; for "
+     "more gain select a device with a higher hFE.",
      "Input impedance = (current gain + 1) \xc3\x97 (emitter resistor in parallel with the load). The calculated "
      "input and output impedances differ considerably.",
      "The transistor input impedance is in parallel with the previous stage or source impedance but, being much "

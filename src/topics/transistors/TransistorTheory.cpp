@@ -962,7 +962,9 @@ void TransistorTheory::AcAmplifierPage() {
     QString omega = N(w);
     for (const auto& [farads, xc] : {std::pair{InputCapacitor, xin}, {OutputCapacitor, xout}, {EmitterCapacitor, xce}})
         if (xc) {
-            const QString needed = shownFactors<2>({w, farads}, reciprocalOfProduct, *xc, N, ResistanceText)[0];
+            // A reactance of many figures (159154943.09 at a millihertz) needs more than seven further decimals.
+            const QString needed =
+                shownFactors<2>({w, farads}, reciprocalOfProduct, *xc, N, ResistanceText, 12)[0];
             if (needed.size() > omega.size()) omega = needed;
         }
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {

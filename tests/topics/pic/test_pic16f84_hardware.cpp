@@ -193,6 +193,9 @@ private slots:
         // TO is STATUS bit 4 and PD bit 3: the bit numbers follow the names' order.
         openPage(4)->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("except bits 4 and 3 (TO and PD)")));
+        // With two banks only RP0 selects one: RP1 and IRP stay 0, not three bank-select bits.
+        openPage(2)->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("its bit RP0 selects the bank")));
     }
 
     // The label is emptied while a value is entered and gets the value in use back when nothing is written.

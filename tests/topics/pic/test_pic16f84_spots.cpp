@@ -148,6 +148,13 @@ private slots:
                    "The supply may lie between 2 V and 6 V. The device is made in CMOS technology: low power and "
                    "high speed.\n\nThis suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and "
                    "about 15 \u00b5A at 2 V with a 32 kHz clock.");
+        // OSC2 puts out the quarter-frequency CLKOUT only in RC mode; with a crystal it is the crystal's drive.
+        QTest::newRow("clock output only in RC mode")
+            << 0 << 75.0 + 10 << 1.28 * 255
+            << QStringLiteral(
+                   "OSC1 is the clock input. In RC mode OSC2 puts out a quarter of the input frequency; with a "
+                   "crystal or a ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock can "
+                   "come from an RC network, a crystal or a ceramic resonator, chosen by configuration fuses.\n\n");
     }
     void rowTextsReachTheWindow() {
         QFETCH(int, page);

@@ -312,6 +312,10 @@ private slots:
         QTest::newRow("the skip instruction is INCFSZ") << 5 << "Repeat ?" << "DECFSZ and INCFSZ:" << "INCFZ";
         QTest::newRow("port B pull-ups work only with RBPU clear")
             << 1 << "8, I/O pins" << "switched on by clearing RBPU" << "internal pull-up resistor, so";
+        // OSC2 gives the quarter-frequency clock out only in RC mode; with a crystal it is the crystal's drive.
+        QTest::newRow("the clock output for external devices is RC mode's")
+            << 1 << "OSC out" << "in RC mode it gives a quarter of the clock frequency"
+            << "An oscillator output to enable";
         // The microprocessor drawn (A0 to A15, R/W, RES, IRQ, Sync) keeps its working registers through a reset
         // and saves only the program counter and status on an interrupt.
         QTest::newRow("a reset does not clear the working registers")

@@ -485,26 +485,34 @@ private slots:
         QTest::addColumn<QString>("resistor");
         QTest::addColumn<double>("volts");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("defaults") << "" << "" << 6.0 << false;
-        QTest::newRow("100 ohms") << "" << "100" << 6.0 << false;
-        QTest::newRow("low battery") << "1" << "" << 1.0 << false;
-        QTest::newRow("below the forward voltage") << "1.5" << "" << 1.5 << false;
-        QTest::newRow("just above it") << "2" << "" << 2.0 << false;
-        QTest::newRow("at the limit") << "12" << "" << 12.0 << false;
-        QTest::newRow("over the limit") << "20" << "" << 12.0 << true;
-        QTest::newRow("by magnitude") << "-9" << "" << 9.0 << false;
+        QTest::addColumn<QString>("ledDrop");
+        QTest::newRow("defaults") << "" << "" << 6.0 << false << "1.9V";
+        QTest::newRow("100 ohms") << "" << "100" << 6.0 << false << "1.9V";
+        QTest::newRow("low battery: the open LED takes the whole 1V") << "1" << "" << 1.0 << false << "1V";
+        QTest::newRow("below the forward voltage: the open LED takes the whole 1.5V")
+            << "1.5" << "" << 1.5 << false << "1.50V";
+        QTest::newRow("just above it") << "2" << "" << 2.0 << false << "1.9V";
+        QTest::newRow("at the limit") << "12" << "" << 12.0 << false << "1.9V";
+        QTest::newRow("over the limit") << "20" << "" << 12.0 << true << "1.9V";
+        QTest::newRow("by magnitude") << "-9" << "" << 9.0 << false << "1.9V";
     }
     void ledBattery() {
         QFETCH(QString, battery);
         QFETCH(QString, resistor);
         QFETCH(double, volts);
         QFETCH(bool, limited);
+        QFETCH(QString, ledDrop);
         testsupport::ShellFixture fx(true);
         DiodeApplications* w = applicationsPage(1);
         QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Battery V", "Series R1"}));
         if (!battery.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, battery));
         if (!resistor.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, resistor));
         QCOMPARE(w->BatteryVolts, volts);
+        // The dimension across LD1: its forward voltage while it conducts, the whole battery while it is open.
+        // (the battery's own label shows its voltage too).
+        const QStringList shown = pagecheck::texts(w->Picture1);
+        QCOMPARE(shown.count(ledDrop), ledDrop == values::VoltageText(volts) ? 2 : 1);
+        QCOMPARE(shown.contains(QStringLiteral("1.9V")), volts > 1.9);
         const double r = resistor.isEmpty() ? 390 : resistor.toFloat();
         const double vr = volts - 1.9;
         if (volts > 1.9) {

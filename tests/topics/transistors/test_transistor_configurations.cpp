@@ -533,6 +533,8 @@ private slots:
         w->TheoryButton();
         // The output impedance is the source's divided by the current gain, not the emitter resistor's.
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("re + Rsource / (hFE + 1)")));
+        // hFE is the DC current gain; the signal gain is the lower-case hfe, close to it.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("(its signal gain hfe is close to it)")));
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("in parallel with the load")));
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("'Rsource'")));
         w = openPage(4);

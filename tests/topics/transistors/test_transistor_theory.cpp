@@ -404,6 +404,9 @@ private slots:
         // 2 x pi x 12.35 is 77.60, w 77.57.
         QTest::newRow("AC amplifier w at 12.345Hz: the shown factors give the shown result")
             << 7 << 0 << "12.345" << QStringList{"w = 2" + x + "\u03c0" + x + "12.345 = 77.57"};
+        // 1 / (0.006283185307 x 1E-06) is 159154943.10, the reactance 159154943.09: w needs a further figure.
+        QTest::newRow("AC amplifier reactance at 1mHz: w carries the figures its nine-digit reactance needs")
+            << 7 << 0 << "0.001" << QStringList{"0.0062831853072" + x + "1E-06", "= 159154943.09 = 159.15M"};
         // 1 / (2.953097 x 1E-06) is 338627.55, the reactance 338627.54.
         QTest::newRow("AC amplifier reactance at 0.47Hz: the shown factors give the shown result")
             << 7 << 0 << "0.47" << QStringList{"2.9530971" + x + "1E-06", "= 338627.54 = 338.63k"};
