@@ -156,7 +156,8 @@ std::vector<SpotRow> blockDiagramRows() {
         {303, 280, 366, 302, "W reg.  ",
          u("The working register of the ALU operations. It is not addressable, and acts like an accumulator."), ""},
         {5, 250, 17, 263, "OSC2/CLKOUT OSC1/CLKIN",
-         u("OSC1 is the clock input and OSC2 a clock output at a quarter of its frequency. The clock comes from an "
+         u("OSC1 is the clock input. In RC mode OSC2 is a clock output at a quarter of its frequency; with a "
+           "crystal or ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock comes from an "
            "RC network or from a crystal or ceramic resonator; the configuration fuses choose the oscillator "
            "mode."),
          ""},

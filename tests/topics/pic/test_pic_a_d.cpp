@@ -465,6 +465,11 @@ private slots:
             << "A supply between 2.5 V and 6 V. CMOS gives low power and high speed, well suited to battery "
                "operation: typically 2 mA at 5 V with a 4 MHz clock, falling to about 15\u00b5A at 3 V with a "
                "32 kHz clock.";
+        // OSC2 gives the quarter-frequency clock out in RC mode only; with a crystal it drives the crystal.
+        QTest::newRow("oscillator pins: a clock output only in RC mode")
+            << 0 << 91.0 << 328.0 << "OSC2/CLKOUT OSC1/CLKIN"
+            << "OSC1 is the clock input. In RC mode OSC2 is a clock output at a quarter of its frequency; with a "
+               "crystal or ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it.";
         QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
                                      << "";
         QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
