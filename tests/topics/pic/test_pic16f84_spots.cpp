@@ -64,8 +64,8 @@ class TestPIC16F84Spots : public QObject {
 private slots:
     // ---- Hot-spot rows ----
 
-    // Every drawn box of the features page opens its own explanation: a press at its middle names the box's first
-    // line, and one just inside a corner or a side never opens a neighbour's.
+    // Every drawn box of the features page opens its own explanation wherever it is pressed: at its middle and just
+    // inside each corner and side a press names the box's first line, never a neighbour's and never nothing.
     void featureBoxesOpenTheirOwnText() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(17);
@@ -84,15 +84,18 @@ private slots:
             QVERIFY(first);
             const QString name = first->text.trimmed();
             const double in = 3;
-            const QPointF points[] = {r.center(), r.topLeft() + QPointF(in, in), r.topRight() + QPointF(-in, in),
-                                      r.bottomLeft() + QPointF(in, -in), r.bottomRight() + QPointF(-in, -in),
-                                      QPointF(r.left() + in, r.center().y()), QPointF(r.right() - in, r.center().y())};
+            const QPointF points[] = {r.center(),
+                                      r.topLeft() + QPointF(in, in),
+                                      r.topRight() + QPointF(-in, in),
+                                      r.bottomLeft() + QPointF(in, -in),
+                                      r.bottomRight() + QPointF(-in, -in),
+                                      QPointF(r.left() + in, r.center().y()),
+                                      QPointF(r.right() - in, r.center().y())};
             for (const QPointF& pt : points) {
                 press(w, pt.x(), pt.y());
                 shell::SubTextWindow* sub = shell::subTextWindow();
                 const QString shown = sub->isVisible() ? sub->Caption() : QString();
-                const bool centre = &pt == &points[0];
-                if ((centre || !shown.isEmpty()) && !shown.startsWith(name, Qt::CaseInsensitive))
+                if (!shown.startsWith(name, Qt::CaseInsensitive))
                     wrong << name + QStringLiteral(" at ") + QString::number(pt.x() - drawing::XOffset) +
                                  QStringLiteral(",") + QString::number(pt.y() / 1.28) + QStringLiteral(" shows ") +
                                  shown;
@@ -100,7 +103,6 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
     }
-
 
     void pressShowsTheLastRowHit_data() {
         QTest::addColumn<int>("page");
