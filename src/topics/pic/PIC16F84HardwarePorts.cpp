@@ -277,7 +277,9 @@ const Latch portA0Latches[] = {{350, 220, 10}};
 const Latch portA4Latches[] = {{350, 220, 12}};
 const Latch portB0Latches[] = {{410, 160, 10}};
 const Latch portB4Latches[] = {{410, 160, 14}, {410, 240, 11}};
-const Buffer portA0Buffers[] = {{128, 220, 3}, {95, 265, 3}, {200, 300, 1}, {450, 137, 5}};
+// The port read buffer passes the input latch's Q to the bus as it is; only the TRIS read-back inverts, as it reads
+// the TRIS latch's Q-bar.
+const Buffer portA0Buffers[] = {{128, 220, 3}, {95, 265, 4}, {200, 300, 1}, {450, 137, 5}};
 const Buffer portA4Buffers[] = {{128, 220, 3}, {95, 265, 4}, {200, 300, 1}, {450, 137, 5}};
 const Buffer portBBuffers[] = {{228, 220, 4}, {228, 265, 4}, {385, 70, 2}, {514, 78, 5}, {550, 220, 6}};
 

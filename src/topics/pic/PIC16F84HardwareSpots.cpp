@@ -283,100 +283,101 @@ const kit::BoxInfo fuseSpots[] = {
      ""},
 };
 
+// Each press area is its drawn box, so a press on a box never opens a neighbour's text.
 const kit::BoxInfo featureSpots[] = {
-    {110, 30, 173, 52, "Reset",
+    {110, 30, 185, 55, "Reset",
      "The PIC16F84 tells several kinds of reset apart, such as a reset at power-up and a wake-up from SLEEP. An "
      "external reset comes through the MCLR pin, which has a noise filter.",
      ""},
-    {50, 80, 114, 147, "Power-on Reset (POR)",
+    {50, 80, 130, 150, "Power-on Reset (POR)",
      "An on-chip reset pulse is generated when a rise of VDD is detected (between 1.2 V and 1.7 V). Tying MCLR to VDD "
      "replaces an external RC reset circuit, provided VDD rises at least at the minimum rate. The device must be held "
      "in reset until its operating conditions are met. A falling VDD does not cause a reset.",
      ""},
-    {100, 180, 200, 212, "Power-up Timer (PWRT)",
+    {100, 180, 218, 215, "Power-up Timer (PWRT)",
      "A fixed time-out of 72 ms nominal from the power-on reset, run by an internal RC oscillator, keeps the chip in "
      "reset while VDD rises.\nA configuration bit, PWRTE, can enable/disable the Power-up Timer.\nThe delay varies "
      "from chip to chip with VDD, temperature and process.",
      ""},
-    {270, 55, 361, 125, "Oscillator Start-up Timer (OST)",
+    {270, 55, 382, 125, "Oscillator Start-up Timer (OST)",
      "After the PWRT delay a further delay of 1024 oscillator cycles from OSC1 lets the crystal or resonator settle "
      "and run stably.\nIt is used only in the XT, LP and HS modes, and only on a power-on reset or a wake-up from "
      "SLEEP.\nWith a very slow VDD rise both time-outs may end before the supply is ready, and an external power-on "
      "reset circuit may be needed.",
      ""},
-    {410, 110, 557, 179, "Time-out Sequence and Power Down Status bits (TO/PD)",
+    {410, 110, 578, 180, "Time-out Sequence and Power Down Status bits (TO/PD)",
      "At power-up the Power-up Timer starts after the power-on reset, and the Oscillator Start-up Timer follows it. "
      "The total time depends on the oscillator mode and on PWRTE; in RC mode with the timer off there is none at "
      "all.\nWith MCLR held low beyond the time-outs, execution starts as soon as MCLR goes high, which is useful for "
      "testing or for synchronising several devices.",
      ""},
-    {10, 265, 136, 290, "Reset on Brown-Out",
+    {10, 265, 155, 290, "Reset on Brown-Out",
      "A brown-out is a dip of VDD below its minimum, but not to zero, followed by recovery; the device should then be "
      "reset.\nExternal brown-out protection circuits may be built for this.",
      ""},
-    {500, 30, 564, 54, "Interrupts",
+    {500, 30, 584, 55, "Interrupts",
      "There are four interrupt sources: the RB0/INT pin, a TMR0 overflow, a PORTB change on RB7:RB4 and the completion "
      "of an EEPROM write. Each has a flag bit and an enable bit in INTCON, and the global enable bit GIE (INTCON<7>) "
      "is cleared on reset.\nRETFIE leaves the interrupt routine and sets GIE again.",
      ""},
-    {225, 136, 342, 170, "Power-down mode (SLEEP)",
+    {225, 136, 360, 171, "Power-down mode (SLEEP)",
      "A device may be powered down (SLEEP) and later powered up (Wake-up from SLEEP).\n\nPower-down mode is entered by "
      "executing the SLEEP instruction.\n\nSLEEP clears the watchdog timer but keeps it running, clears PD (STATUS<3>), "
      "sets TO (STATUS<4>) and turns the oscillator driver off; the I/O ports keep the state they had.",
      "For the lowest current in SLEEP, put every pin at VDD or VSS with no external load, stop external clocks, pull "
      "floating inputs high or low, hold T0CKI at VDD or VSS and take the PORTB pull-ups into account.\nMCLR must be "
      "high; a reset by a WDT time-out does not drive MCLR low."},
-    {290, 210, 381, 241, "Wake-up from SLEEP",
+    {290, 210, 398, 245, "Wake-up from SLEEP",
      "The device wakes from SLEEP on an MCLR reset, a WDT wake-up, or an interrupt from RB0/INT, a port change or an "
      "EEPROM write; no other peripheral interrupt can occur in SLEEP, as the Q clocks stop.\nMCLR resets the device, "
      "while the other events continue the program; TO and PD tell which cause it was.",
      "The next instruction is already fetched during SLEEP. An interrupt wakes the device only when its enable bit is "
      "set, whatever GIE holds. With GIE clear execution goes on after SLEEP; with GIE set the next instruction runs "
      "and then the branch to 0004h follows. A NOP after SLEEP avoids an unwanted instruction."},
-    {-36, 12, 57, 46, "Wake-up from Interrupt",
+    {-36, 12, 72, 47, "Wake-up from Interrupt",
      "With GIE clear and an interrupt source's enable and flag bits set: an interrupt before SLEEP makes SLEEP "
      "complete as a NOP, so the WDT and its postscaler are not cleared, TO is not set and PD is not cleared. An "
      "interrupt during or after SLEEP wakes the device at once, once SLEEP has completed: the WDT and postscaler are "
      "cleared, TO is set and PD cleared.",
      "A flag bit may become set before SLEEP completes.\nPD set shows that SLEEP ran as a NOP.\nA CLRWDT before SLEEP "
      "makes sure the WDT is cleared."},
-    {450, 230, 567, 262, "In Circuit Serial Programming",
+    {450, 230, 593, 265, "In Circuit Serial Programming",
      "Serial programming in the finished circuit needs only a clock line and a data line besides power, ground and the "
      "programming voltage, so boards can be built with blank devices and programmed just before "
      "shipping.\nProgram/verify mode is entered by holding RB6 and RB7 low while MCLR rises from VIL to VIHH; RB6 then "
      "is the clock and RB7 the data, both Schmitt-trigger inputs.",
      "After reset in this mode the program counter points at 00h.\nA 6-bit command and then 14 bits of program data "
      "are passed with load or read commands, as the PIC16FXX programming specification details."},
-    {291, 10, 422, 44, "Program Verification/Code Protection",
+    {291, 10, 442, 45, "Program Verification/Code Protection",
      "If the code protection bit(s) have not been programmed, the on-chip program memory can be read out for "
      "verification purposes.",
      ""},
-    {-20, 180, 59, 203, "INT Interrupt",
+    {-20, 180, 81, 205, "INT Interrupt",
      "The RB0/INT interrupt is triggered by a rising or a falling edge, as INTEDG (OPTION<6>) selects. The edge sets "
      "INTF (INTCON<1>); the interrupt is enabled by INTE (INTCON<4>). INTF must be cleared in software before the "
      "interrupt is enabled again. It wakes the processor from SLEEP only when INTE was set before, and GIE decides "
      "whether the branch to the interrupt vector follows.",
      ""},
-    {150, 90, 274, 113, "TMR0 Interrupt",
+    {135, 90, 250, 115, "TMR0 Interrupt",
      "An overflow (FF to 00h) in TMR0 will set flag bit T0IF (INTCON<2>). The interrupt can be enabled/disabled by "
      "setting/clearing enable bit T0IE (INTCON<5>)",
      ""},
-    {180, 280, 295, 302, "PORT RB Interrupt",
+    {180, 280, 313, 305, "PORT RB Interrupt",
      "An input change on PORTB(<7:4>) sets flag bit RBIF (INTCON<0>). The interrupt can be enabled/disabled by "
      "setting/clearing enable bit RBIE (INTCON<3>).",
      ""},
-    {520, 190, 603, 211, "ID Locations",
+    {520, 190, 618, 215, "ID Locations",
      "Four locations, 2000h to 2003h, hold a checksum or an identification code; they can be reached only in "
      "program/verify mode and have 4 usable bits each.\nFor ROM devices these values are submitted along with the ROM "
      "code.",
      ""},
-    {90, 230, 447, 254, "Flash Memory Applications.",
+    {90, 230, 276, 255, "Flash Memory Applications.",
      "FLASH microcontrollers with in-circuit serial programming can have calibration values or identification codes "
      "written into their data memory over the application's own communication link.",
      "The same link serves for testing boards after manufacture, downloading the final code and upgrades in the field. "
      "Typical applications are smart sensors, remote keyless entry, pointing devices, home security systems and "
      "pagers."},
-    {430, 65, 583, 100, "PIC16C84 and PIC16F84 Differences.",
+    {430, 65, 600, 100, "PIC16C84 and PIC16F84 Differences.",
      "Larger RAM size: the PIC16C84 has 36 RAM registers, increased to 68 in the PIC16F84.\nThe PWRTE "
      "configuration bit has been reversed. Ensure that the programmer has this bit set correctly.",
      "The MCLR pin now has an on-chip filter. The input signal on the MCLR pin will require a longer low pulse to "

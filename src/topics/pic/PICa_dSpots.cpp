@@ -66,10 +66,11 @@ QString porta() {
         "which must stay set (input) while the pin is used as an analogue input.");
 }
 
+// A box's press area is the box as drawn, and that of the two multiplexers and the ALU their outline's bounds.
 std::vector<SpotRow> blockDiagramRows() {
     const QString x = vb::Chr(215), reg = vb::Chr(174);
     return {
-        {15, 5, 118, 71, "",
+        {15, 5, 143, 75, "",
          u("1024 (1K) 14-bit locations hold the downloaded program. The program counter gives the address of the "
            "instruction that is copied into the instruction register. The contents change only during programming "
            "and then stay permanently. The PIC16C71 can be re-programmed only after its EPROM has been erased by "
@@ -77,96 +78,96 @@ std::vector<SpotRow> blockDiagramRows() {
          u("Programming is done by PC software, in which the code is debugged and simulated before it is "
            "transferred to the PIC") +
              reg + u(" via the serial Port.")},
-        {40, 120, 136, 142, "Instruction reg.",
+        {40, 120, 156, 145, "Instruction reg.",
          u("During the execution cycle the fetched instruction is latched in this register which is then made "
            "available for decoding."),
          ""},
-        {40, 160, 110, 229, "Instruction Decode & Control",
+        {40, 160, 129, 230, "Instruction Decode & Control",
          u("Decodes the latched instruction and enables the registers it names through control paths (not shown)."),
          ""},
-        {40, 240, 114, 273, "Timing Generation",
+        {40, 240, 132, 275, "Timing Generation",
          u("The clock input from OSC1 is divided by four to produce four non-overlapping quadrature clock pulses "
            "Q1,Q2,Q3 and Q4."),
          ""},
-        {173, 160, 237, 192, "Power-up Timer",
+        {173, 160, 253, 195, "Power-up Timer",
          u("Gives a 72 ms delay at power-up, keeping the registers reset until VDD is established. A configuration "
            "fuse can disable it when the device is programmed."),
          ""},
-        {160, 195, 247, 228, "Oscillator Start-up Timer",
+        {150, 195, 262, 230, "Oscillator Start-up Timer",
          u("Provides a further delay of 1024 clock cycles to ensure the oscillator is stabilised."), ""},
-        {172, 230, 237, 260, "Power-on Reset", u("Re-sets the device on power up."), ""},
-        {169, 265, 244, 300, "Watchdog Timer",
+        {172, 230, 252, 265, "Power-on Reset", u("Re-sets the device on power up."), ""},
+        {169, 265, 254, 300, "Watchdog Timer",
          u("A free-running on-chip RC oscillator that needs no external parts. It is separate from the OSC1/CLKIN "
            "clock and keeps running even in SLEEP. In normal operation its time-out resets the device."),
          u("In SLEEP a time-out wakes the PIC") + reg +
              u(" so that it continues with normal operation. The watchdog can be disabled at programming; its "
                "nominal time-out of 18 ms can be lengthened through the prescaler.")},
-        {146, 5, 252, 28, "Program Counter",
+        {146, 5, 273, 30, "Program Counter",
          u("Incremented on every Q1 pulse, it holds the address of the next instruction. Its low byte can be read "
            "and written as PCL to choose the next instruction, at any of the 1K addresses."),
          ""},
-        {146, 65, 242, 98, "8 Level Stack (13-bit)",
+        {153, 65, 258, 100, "8 Level Stack (13-bit)",
          u("Eight extra registers keep the program counter + 1 during a CALL or an interrupt and give it back on a "
            "RETURN. More than eight pushes overwrite the earlier contents."),
          ""},
-        {278, 25, 366, 92, "",
+        {278, 25, 382, 95, "",
          u("The general purpose register file (GPR) or data memory, addressed directly or indirectly through the "
            "FSR."),
          u("The 'f' (file) operands of the instructions address these registers. They share the register file map "
            "with the special function registers (SFR), each found by its hex address.")},
-        {420, 30, 463, 110, "Port A",
+        {420, 30, 470, 120, "Port A",
          u("Five pins: analogue or digital inputs as set in ADCON1, or digital outputs. The analogue inputs are "
            "referenced to VDD or to a separate reference voltage on pin 2 (RA3/AN3/VREF). TRISA sets the direction "
            "of each pin."),
          ""},
-        {420, 140, 463, 227, "Port B",
+        {420, 140, 470, 230, "Port B",
          u("A bi-directional port. Eight digital input/output pins configured by TRISB data direction register "
            "settings."),
          ""},
-        {494, 37, 508, 48, "RA0/AN0", u("Digital input/output or analog input."), ""},
-        {494, 52, 508, 64, "RA1/AN1", u("Digital input/output or analog input."), ""},
-        {494, 67, 508, 81, "RA2/AN2", u("Digital input/output or analog input."), ""},
-        {494, 82, 508, 95, "RA3/AN3/VREF", u("Digital input/output or analog input/conversion reference voltage."), ""},
-        {494, 97, 508, 111, "RA4/T0CKI",
+        {494, 37, 509, 52, "RA0/AN0", u("Digital input/output or analog input."), ""},
+        {494, 52, 509, 67, "RA1/AN1", u("Digital input/output or analog input."), ""},
+        {494, 67, 509, 82, "RA2/AN2", u("Digital input/output or analog input."), ""},
+        {494, 82, 509, 97, "RA3/AN3/VREF", u("Digital input/output or analog input/conversion reference voltage."), ""},
+        {494, 97, 509, 112, "RA4/T0CKI",
          u("Digital input/output or external clock input for Timer0. Output is open drain type."), ""},
-        {494, 165, 508, 180, "RB0/INT",
+        {494, 165, 509, 180, "RB0/INT",
          u("Digital input/output which can also be selected as an external interrupt pin."), ""},
-        {494, 185, 508, 198, "RB7:RB1", u("Seven digital input/output pins."), ""},
-        {490, 225, 552, 248, "A/D", u("Analog-to digital converter module with four analog inputs."),
+        {494, 185, 509, 200, "RB7:RB1", u("Seven digital input/output pins."), ""},
+        {490, 225, 565, 250, "A/D", u("Analog-to digital converter module with four analog inputs."),
          u("It converts an analogue input to an 8-bit number through a sample and hold, referenced to VDD or to the "
            "voltage on the VREF pin.")},
-        {490, 285, 550, 307, "Timer0", u("8-bit timer/counter with 8-bit prescaler."), ""},
-        {290, 135, 352, 157, "FSR reg.",
+        {490, 285, 565, 310, "Timer0", u("8-bit timer/counter with 8-bit prescaler."), ""},
+        {290, 135, 365, 160, "FSR reg.",
          u("The file select register: a pointer to the address of a file register, used for indirect "
            "addressing."),
          ""},
-        {290, 165, 362, 187, "Status reg.",
+        {290, 165, 380, 190, "Status reg.",
          u("Bits 7:0 are flags of the ALU, of the reset and of the selected memory bank. It is writable as part of "
            "the register file map, and must be changed with care."),
          ""},
-        {300, 105, 359, 119, "Addr Mux",
+        {285, 105, 360, 120, "Addr Mux",
          u("Combining circuitry that applies direct or indirect addressing to the general purpose registers."), ""},
-        {295, 210, 367, 222, "MUX",
+        {295, 210, 380, 225, "MUX",
          u("Depending on the addressing mode, passes either the instruction register or the data bus to the ALU."), ""},
-        {280, 240, 356, 256, "ALU",
+        {280, 240, 370, 260, "ALU",
          u("The arithmetic and logic unit. The instruction decoder chooses its function (AND, OR, ADD, shifts); its "
            "arithmetic is two's complement."),
          u("The values in the Status register will alter depending on the results of the instruction executed in "
            "the ALU.")},
-        {303, 280, 366, 302, "W reg.  ",
+        {303, 280, 378, 305, "W reg.  ",
          u("The working register of the ALU operations. It is not addressable, and acts like an accumulator."), ""},
-        {5, 250, 17, 263, "OSC2/CLKOUT OSC1/CLKIN",
+        {5, 250, 20, 265, "OSC2/CLKOUT OSC1/CLKIN",
          u("OSC1 is the clock input. In RC mode OSC2 is a clock output at a quarter of its frequency; with a "
            "crystal or ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock comes from an "
            "RC network or from a crystal or ceramic resonator; the configuration fuses choose the oscillator "
            "mode."),
          ""},
-        {115, 280, 129, 293, "MCLR",
+        {115, 280, 130, 295, "MCLR",
          u("The master clear (active-low reset) input, which is also the programming voltage input.\n\nRaising the "
            "pin to 12 V with VDD at 4.5 V to 5.5 V enters programming mode, in which the code is loaded serially "
            "into the EPROM program memory."),
          ""},
-        {115, 300, 127, 312, "VDD,VSS",
+        {115, 300, 130, 315, "VDD,VSS",
          u("A supply between 2.5 V and 6 V. CMOS gives low power and high speed, well suited to battery operation: "
            "typically 2 mA at 5 V with a 4 MHz clock, falling to about 15") +
              vb::Chr(181) + u("A at 3 V with a 32 kHz clock."),

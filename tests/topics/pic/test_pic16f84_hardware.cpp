@@ -547,6 +547,34 @@ private slots:
         QCOMPARE(found, junction);
     }
 
+    // Port A's bus buffers: RD TRIS inverts the TRIS latch's Q-bar back to the TRIS bit, while RD PORT passes the
+    // input latch's Q as it is (an inverting buffer would read every pin as its complement).
+    void portAReadBuffers_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("bubble");
+        for (int page : {8, 9}) {
+            const QByteArray p = QByteArray::number(page);
+            QTest::newRow(p + ": RD TRIS inverts Q-bar to the TRIS bit") << page << 169.0 << 220.0 << true;
+            QTest::newRow(p + ": RD PORT reads the pin, not its complement") << page << 136.0 << 265.0 << false;
+        }
+    }
+    void portAReadBuffers() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, bubble);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        const double x0 = drawing::XOffset + x, y0 = y * 1.28;
+        const std::vector<picture::DrawOp>& log = w->Picture1->drawLog();
+        const bool found = std::any_of(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Circle && qAbs(op.p1.x() - x0) < 1.5 && qAbs(op.p1.y() - y0) < 1.5;
+        });
+        QCOMPARE(found, bubble);
+    }
+
     // RB0's input buffer is a Schmitt trigger when the pin is the external interrupt input; RB7:RB4 have TTL
     // buffers only.
     void portBInterruptInputBuffer_data() {

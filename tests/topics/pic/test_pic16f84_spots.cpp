@@ -64,6 +64,46 @@ class TestPIC16F84Spots : public QObject {
 private slots:
     // ---- Hot-spot rows ----
 
+    // Every drawn box of the features page opens its own explanation wherever it is pressed: at its middle and just
+    // inside each corner and side a press names the box's first line, never a neighbour's and never nothing.
+    void featureBoxesOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(17);
+        QVERIFY(w);
+        std::vector<picture::DrawOp> boxes;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox) boxes.push_back(op);
+        QCOMPARE(int(boxes.size()), 18);
+        QStringList wrong;
+        for (const picture::DrawOp& b : boxes) {
+            const QRectF r = QRectF(b.p1, b.p2).normalized();
+            const picture::DrawOp* first = nullptr;
+            for (const picture::DrawOp* t : w->Picture1->texts())
+                if (r.contains(t->p1) && !t->text.trimmed().isEmpty() && (!first || t->p1.y() < first->p1.y()))
+                    first = t;
+            QVERIFY(first);
+            const QString name = first->text.trimmed();
+            const double in = 3;
+            const QPointF points[] = {r.center(),
+                                      r.topLeft() + QPointF(in, in),
+                                      r.topRight() + QPointF(-in, in),
+                                      r.bottomLeft() + QPointF(in, -in),
+                                      r.bottomRight() + QPointF(-in, -in),
+                                      QPointF(r.left() + in, r.center().y()),
+                                      QPointF(r.right() - in, r.center().y())};
+            for (const QPointF& pt : points) {
+                press(w, pt.x(), pt.y());
+                shell::SubTextWindow* sub = shell::subTextWindow();
+                const QString shown = sub->isVisible() ? sub->Caption() : QString();
+                if (!shown.startsWith(name, Qt::CaseInsensitive))
+                    wrong << name + QStringLiteral(" at ") + QString::number(pt.x() - drawing::XOffset) +
+                                 QStringLiteral(",") + QString::number(pt.y() / 1.28) + QStringLiteral(" shows ") +
+                                 shown;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+
     void pressShowsTheLastRowHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");
@@ -86,9 +126,10 @@ private slots:
         QTest::newRow("fuses, CP left of the origin") << 16 << 31.0 << 50.0 << 1 << "CP: Code Protection bit.";
         QTest::newRow("fuses, WDTE above its bottom") << 16 << 546.0 << 72.5 << 1 << "WDTE: Watchdog Timer Enable bit.";
         QTest::newRow("fuses, WDTE bottom is 73") << 16 << 546.0 << 73.5 << 1 << "";
-        QTest::newRow("features, overlap: flash applications")
-            << 17 << 400.0 << 300.0 << 1 << "Flash Memory Applications.";
-        QTest::newRow("features, overlap: TMR0 interrupt") << 17 << 342.0 << 130.0 << 1 << "TMR0 Interrupt";
+        QTest::newRow("features, on the drawn SLEEP box, not the flash applications' text beside it")
+            << 17 << 400.0 << 300.0 << 1 << "Wake-up from SLEEP";
+        QTest::newRow("features, on the drawn OST box's left edge, not the TMR0 interrupt's text")
+            << 17 << 342.0 << 130.0 << 1 << "Oscillator Start-up Timer (OST)";
         QTest::newRow("features, left of the origin") << 17 << 35.0 << 30.0 << 1 << "Wake-up from Interrupt";
         QTest::newRow("program memory has no rows") << 1 << 200.0 << 100.0 << 1 << "";
         QTest::newRow("port page has no rows") << 8 << 300.0 << 100.0 << 1 << "";

@@ -444,6 +444,41 @@ private slots:
 
     // ---- Hot-spots ----
 
+    // Every drawn box of the block diagram that opens a text opens that same text wherever it is pressed: just
+    // inside each corner and side as at its middle (a press near a box's edge once opened nothing).
+    void blockBoxesOpenOneTextThroughout() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(0);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        std::vector<QRectF> boxes;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox) boxes.push_back(QRectF(op.p1, op.p2).normalized());
+        QStringList wrong;
+        int checked = 0;
+        for (const QRectF& r : boxes) {
+            const QString centre = shownAt(r.center());
+            // Bus bars and the ALU's filling are no boxes of their own, and a panel holding other boxes is theirs.
+            const bool panel = std::any_of(boxes.begin(), boxes.end(),
+                                           [&](const QRectF& o) { return o != r && r.contains(o); });
+            if (centre.isEmpty() || r.width() < 15 || r.height() < 15 || panel) continue;
+            ++checked;
+            const double in = 2;
+            for (const QPointF& pt : {r.topLeft() + QPointF(in, in), r.topRight() + QPointF(-in, in),
+                                      r.bottomLeft() + QPointF(in, -in), r.bottomRight() + QPointF(-in, -in),
+                                      QPointF(r.left() + in, r.center().y()), QPointF(r.right() - in, r.center().y())})
+                if (shownAt(pt) != centre) wrong << centre + QStringLiteral(" / ") + shownAt(pt);
+        }
+        QCOMPARE(checked, 29);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+
     void pressShowsTheLastAreaHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");
@@ -472,8 +507,10 @@ private slots:
                "crystal or ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it.";
         QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
                                      << "";
-        QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
-                                       << "";
+        QTest::newRow("port A at 110.2, inside its drawn box (down to 120)") << 0 << 500.0 << 141.0 << "Port A"
+                                                                            << "Five pins";
+        QTest::newRow("port A bottom, past its drawn box") << 0 << 500.0 << 154.0 << ""
+                                                           << "";
         QTest::newRow("program memory of 1024 words")
             << 0 << 135.0 << 51.0 << QString("EPROM/ROM Program Memory 1K × 14") << "1024 (1K) 14-bit locations";
         QTest::newRow("RAM") << 0 << 400.0 << 60.0 << QString("RAM File Registers 36 × 8") << "The general";
