@@ -1062,9 +1062,11 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         {c.density, FieldStrength}, [](const Two& f) { return f[0] / f[1]; }, c.permeability, decimal);
     const auto airCore = shownFactors<1>(
         {CoreArea}, [](const One& f) { return kAirGap / f[0]; }, c.airReluctance, eightDecimals, 8);
+    // The parts may need more than eight further decimals: a long iron path in a wide core is a reluctance of about
+    // 100, which the page's general form writes as "100".
     const auto totalParts = shownFactors<2>(
         {c.airReluctance, c.ironReluctance}, [](const Two& f) { return f[0] + f[1]; }, c.totalReluctance,
-        eightDecimals, 8);
+        eightDecimals, 12);
     const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {
