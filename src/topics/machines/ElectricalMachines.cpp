@@ -532,9 +532,10 @@ void ElectricalMachines::SimpleGeneratorPage() {
     circle(12, 120, 130, 16, 2, 1.4);
     circle(12, 90, 140, 15, 5, 1.4);
     rotationMarks({{60, 150}, 1.4, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
-    text(3, 220, T("Carbon brushes"), 8);
-    text(3, 232, T("contact with"), 8);
-    text(3, 244, T("rotating slip rings."), 8);
+    // Far enough left that the load's wire clears "rings.".
+    text(-9, 220, T("Carbon brushes"), 8);
+    text(-9, 232, T("contact with"), 8);
+    text(-9, 244, T("rotating slip rings."), 8);
     line(0, 60, 215, 48, -70, 8);
     resistorV(220, 190, T("load"), 6, 0);
 

@@ -656,6 +656,8 @@ private slots:
                                                                  << QStringList{"2=12.345"} << parts;
         QTest::newRow("B 99999 T") << "ElectricalMachines" << 0 << QStringList{"1=99999"} << parts;
         QTest::newRow("l 0.0082") << "ElectricalMachines" << 0 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("brush note: the load's wire ran through \"rings.\"") << "ElectricalMachines" << 0 << QStringList{}
+                                                                         << QStringList{"rotating slip rings."};
     }
     void emfLineInTheBox() {
         pagecheck::verifyLabelsClear();
