@@ -643,7 +643,8 @@ void ThreePhase::StarGeneratorPage() {
     text(40, 90, T("Ir phase"), kRed);
     line(0, 95, 155, -45, 28, kBlue);
     arrowAt(50, 183, 7, kBlue, 6);
-    text(70, 180, T("Ib phase"), kBlue);
+    // Ended clear of the Y winding's letter.
+    text(62, 180, T("Ib phase"), kBlue);
     line(0, 123, 150, 45, 28, kYellow);
     arrowAt(168, 178, 125, kYellow, 6);
     text(140, 148, T("Iy phase"), kYellow);

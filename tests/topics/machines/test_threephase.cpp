@@ -597,6 +597,14 @@ private slots:
         for (const QString& t : shown) VERIFY_SHOWS(w->Calcbox, t);
     }
 
+    // The star generator's "Ib phase" ended against the Y winding's letter, reading "Ib phaseY".
+    void starGeneratorCurrentLabelApartFromY() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(1);
+        const QStringList near = pagedump::nearFindings(w->Picture1);
+        QVERIFY2(near.filter(QStringLiteral("Ib phase")).isEmpty(), qPrintable(near.join(QStringLiteral(" | "))));
+    }
+
     // A two-decimal inductance reads "L = 325.50mH": the label ends before the B terminal's label.
     void inductanceLabelClearsTheTerminal() {
         testsupport::ShellFixture fx(true);
