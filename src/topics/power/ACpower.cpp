@@ -118,10 +118,10 @@ const TheoryNotes kTheory[] = {
      "in practice the Bel is too large and the decibel, a tenth of a Bel, is used.",
      "Logarithms can be taken to other bases, such as the natural base e = 2.71828. Decibels apply to voltage and "
      "current ratios only when the input and output impedances are equal."},
-    {"The energy stored in the capacitor during one half cycle is returned to the supply in the next, so the true "
+    {"The energy stored in the capacitor during one quarter cycle is returned to the supply in the next, so the true "
      "power is only that dissipated by the resistor. Found from I ² × R.",
      "Reactive power is the rate at which the capacitor stores energy; that energy is returned to the supply in the "
-     "next half cycle.",
+     "next quarter cycle.",
      "Apparent power is the resultant of the true and reactive power, the same as I² times the impedance of the "
      "circuit. See RC series impedance for the impedance itself.",
      "The reactance of the capacitor needs the frequency. The voltages VR and VC are developed at 90° to each "

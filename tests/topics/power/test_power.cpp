@@ -313,16 +313,33 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= -25.62\u00b0"));
     }
 
-    // Reactive power is in var; an inductor's current lags its voltage by 90 degrees.
+    // Theory as taught: reactive power is in var; an inductor's current lags its voltage by 90 degrees; a capacitor
+    // stores energy over a quarter cycle and returns it over the next (over a half cycle its net store is nil).
+    void acReactiveTheory_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");  // empty: none
+        QTest::newRow("capacitor reactive power in var") << 4 << 2 << "volt-amperes reactive (var), not watts" << "";
+        QTest::newRow("inductor current lags") << 5 << 1 << "lags the applied voltage by 90" << "";
+        QTest::newRow("inductor reactive power in var") << 5 << 2 << "volt-amperes reactive (var)" << "";
+        QTest::newRow("RC power: stored over a quarter cycle, was a half cycle, whose net store is nil")
+            << 2 << 1 << "during one quarter cycle is returned to the supply in the next" << "half cycle";
+        QTest::newRow("RC reactive power: returned in the next quarter cycle, was half cycle")
+            << 2 << 2 << "returned to the supply in the next quarter cycle" << "half cycle";
+    }
     void acReactiveTheory() {
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
         testsupport::ShellFixture fx(true);
-        auto* w = open<ACpower>(4);
+        auto* w = open<ACpower>(page);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var), not watts")));
-        auto* l = open<ACpower>(5);
-        l->TheoryButton();
-        QVERIFY(shell::TheoryText1.contains(QStringLiteral("lags the applied voltage by 90")));
-        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var)")));
+        const QString texts[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        const QString& text = texts[paragraph - 1];
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        if (!absent.isEmpty()) QVERIFY2(!text.contains(absent), qPrintable(text));
     }
 
     void acHalvingRoundsAsTheLevelsPage() {
