@@ -252,10 +252,9 @@ private slots:
         QTest::newRow("true power at 12.345A: the shown factors give the shown result")
             << 2 << QStringList{"0=12.345"} << QStringList{"True = 12.345\u00b2" + x + "1000 = 152.40kW"};
         // Sin 60.648989 x 306023358.474245 x 150000 is 40011019.02Mvar, not the 40011019.21Mvar shown.
-        QTest::newRow("reactive power at 150000A: the shown factors give the shown result")
+        QTest::newRow("reactive power at 150000A: the shown factors give the shown result (Gvar, was 40011019.21Mvar)")
             << 2 << QStringList{"0=150000"}
-            << QStringList{"Reactive = Sin (60.64898948)" + x + "306023358.47424465" + x +
-                           "150000 = 40011019.21Mvar"};
+            << QStringList{"Reactive = Sin (60.649)" + x + "306023358.474" + x + "150000 = 40011.02Gvar"};
         // 100 squared / 0.001185512 is 8435174.00, not the 8435176.27 shown.
         QTest::newRow("capacitor at 150000uF: the shown factors give the shown result")
             << 4 << QStringList{"1=150000"} << QStringList{"0.0011855116804", "Rp = 100" + x + "84351.7627 = 8435176.27 = 8.44Mvar"};
@@ -265,8 +264,9 @@ private slots:
             << 4 << QStringList{"1=99999"}
             << QStringList{"Rp = 56233.9461541723\u00b2" + x + "0.0017782853034 = 5623394.62 = 5.62Mvar"};
         // 2200 squared x 1405.862712 is 6804375526, not the 6804375528.41 shown.
-        QTest::newRow("inductor at 2200A: the shown factors give the shown result")
-            << 5 << QStringList{"0=2200"} << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6804.38Mvar"};
+        QTest::newRow("inductor at 2200A: the shown factors give the shown result (in Gvar, was 6804.38Mvar)")
+            << 5 << QStringList{"0=2200"}
+            << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6.80Gvar"};
         // 250 / 7.38 is 33.88A, not the 33.86A shown; 2 pi x 12.35 x 2.50 is 193.99, not 193.91.
         QTest::newRow("inductor current at 0.47Hz: the shown factors give the shown result")
             << 6 << QStringList{"1=0.47"} << QStringList{"7.383", "= 33.86 = 33.86A"};
