@@ -755,6 +755,24 @@ private slots:
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
+    // The series power pages' labels stay clear of the circuit's lines and of each other at values a student types.
+    void acSeriesLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("RC 178.70mA: the current's label ran over its loop")
+            << "ACpower" << 2 << QStringList{"0=0.1787"} << QStringList{"I = "};
+        QTest::newRow("RL 828.60mA: the current's label ran over its loop")
+            << "ACpower" << 3 << QStringList{"0=0.8286"} << QStringList{"I = "};
+        QTest::newRow("RC 623.63nF: the capacitor's value ran over the VC arrow and its 1.11kV")
+            << "ACpower" << 2 << QStringList{"0=0.0117", "2=0.62363", "3=2.7"} << QStringList{"623.63nF", "1.11kV"};
+        QTest::newRow("RC 5220.54uF") << "ACpower" << 2 << QStringList{"2=5220.54"} << QStringList{"5220.54"};
+        QTest::newRow("RL 2033H at 2.01kHz: the upright triangle's side ran up through the inductor's value")
+            << "ACpower" << 3 << QStringList{"0=0.8286", "2=2033", "3=2010"} << QStringList{"2033H"};
+        QTest::newRow("RL 5819.46H") << "ACpower" << 3 << QStringList{"2=5819.46"} << QStringList{"5819.46H"};
+    }
+    void acSeriesLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The triac page's captions stay clear of the waves whatever the firing angle.
     void triacLabelsClear_data() {
         pagecheck::labelsClearColumns();
