@@ -281,6 +281,7 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
     const double t = double(k * vertical) / ys;
     int markRaise;
     int halfSign;
+    bool thin = false;
     if (upwards != 0) {
         line(x + w, y, 0, -t, colourV);
         text(vb::cint(x + w + 3), vb::cint(y - t / 2), labelV, colourV);
@@ -307,7 +308,10 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
         line(x, y, w, 0, colourH);
         centred(vb::cint(x + w / 2), y - 12, labelH, colourH);
         line(x, y, w, t, colourHyp);
-        rightAligned(vb::cint(x + w / 2), vb::cint(y + t / 2), labelHyp, colourHyp);
+        // A thin hanging triangle has no room for the angle mark's letter inside it: the letter stands left of the
+        // corner and the hypotenuse's label just below the hypotenuse, where the letter would have been.
+        thin = w != 0.0 && std::atan(std::fabs(t) * ys / std::fabs(w)) < 25 * kRadiansPerDegree;
+        rightAligned(vb::cint(x + w / 2), vb::cint(y + t / 2 + (thin ? 2 : 0)), labelHyp, colourHyp);
         markRaise = 5;
         halfSign = -1;
     }
@@ -318,7 +322,10 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
     lineAtAngle(0, x, y, length, double(angle), 15, 0);
     const double endX = x + length * std::cos(angle * kRadiansPerDegree);
     const double endY = y - length * std::sin(angle * kRadiansPerDegree) / ys;
-    text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
+    if (thin)
+        text(x - 12, y - 12, phiSign(), 1, 8);
+    else
+        text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
 }
 
 void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle1, double angle2, const QString& label1,

@@ -768,6 +768,12 @@ private slots:
         QTest::newRow("RL 2033H at 2.01kHz: the upright triangle's side ran up through the inductor's value")
             << "ACpower" << 3 << QStringList{"0=0.8286", "2=2033", "3=2010"} << QStringList{"2033H"};
         QTest::newRow("RL 5819.46H") << "ACpower" << 3 << QStringList{"2=5819.46"} << QStringList{"5819.46H"};
+        const QString phi = QString(QChar(0xf8));
+        QTest::newRow("RC at -5.28 degrees: the angle's letter sat on the base, V(Apparent) over it")
+            << "ACpower" << 2 << QStringList{"1=4880", "3=3530"} << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("RC at -0.11 degrees") << "ACpower" << 2 << QStringList{"2=83.6", "3=949"}
+                                             << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("RC at -20 degrees") << "ACpower" << 2 << QStringList{"3=3000"} << QStringList{phi, "V(Apparent)"};
     }
     void acSeriesLabelsClear() {
         pagecheck::verifyLabelsClear();
