@@ -181,7 +181,9 @@ QString PowerText(double value) {
 }
 
 QString ApparentPowerText(double value) {
-    static const std::vector<Step> steps = {up(kMega, "MVA"),
+    // A grid's gigavoltamperes, as its megavoltamperes.
+    static const std::vector<Step> steps = {up(kGiga, "GVA"),
+                                            up(kMega, "MVA"),
                                             up(kKilo, "kVA"),
                                             base(QStringLiteral("VA")),
                                             down(kMilli, 1e3, QStringLiteral("mVA")),

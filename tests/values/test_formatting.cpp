@@ -318,6 +318,8 @@ private slots:
         row("VA MVA at 10^6", "ApparentPowerText", 1e6, 0, false, "1MVA");
         row("VA rounds to 1MVA, not 1000kVA", "ApparentPowerText", 999999.0, 0, false, "1MVA");
         row("VA kVA at 1000", "ApparentPowerText", 1000.0, 0, false, "1kVA");
+        row("VA a power station's 99.80GVA, was 99799.10MVA", "ApparentPowerText", 99799101999.0, 0, false, "99.80GVA");
+        row("var gigavars, was 2000Mvar", "ReactivePowerText", 2e9, 0, false, "2Gvar");
         row("VA negative", "ApparentPowerText", -500.0, 0, false, "-500VA");
         row("VA full", "ApparentPowerText", -500.0, 0, true, "-500VA");
         row("t 1s reads 1s, not 1000ms", "TimeText", 1.0, 0, false, "1s");

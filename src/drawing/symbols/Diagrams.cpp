@@ -281,6 +281,7 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
     const double t = double(k * vertical) / ys;
     int markRaise;
     int halfSign;
+    bool thin = false;
     if (upwards != 0) {
         line(x + w, y, 0, -t, colourV);
         text(vb::cint(x + w + 3), vb::cint(y - t / 2), labelV, colourV);
@@ -307,16 +308,19 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
         line(x, y, w, 0, colourH);
         centred(vb::cint(x + w / 2), y - 12, labelH, colourH);
         line(x, y, w, t, colourHyp);
+        // A thin hanging triangle has no room for the angle mark's letter inside it: the letter stands left of the
+        // corner and the hypotenuse's label just below the hypotenuse, where the letter would have been.
+        thin = w != 0.0 && std::atan(std::fabs(t) * ys / std::fabs(w)) < 25 * kRadiansPerDegree;
         // A tall triangle leaves no room left of its hypotenuse inside the picture: the label then stands right of
-        // the vertical side, under that side's label. A flat one leaves the angle mark (drawn below) where the label
-        // would stand: the label then goes a line below the mark.
+        // the vertical side, under that side's label. Otherwise, where the angle mark (drawn below) would stand on
+        // the label, the label goes a line below the mark.
         setTextFont(QStringLiteral("Verdana"), fontPoints(8), false);
         const double hypWidth = textWidth(labelHyp);
         if (x + w / 2 - hypWidth < 2) {
             text(vb::cint(x + w + 3), vb::cint(y + t / 2 + 6), labelHyp, colourHyp);
         } else {
-            int hypY = vb::cint(y + t / 2);
-            if (w != 0.0) {
+            int hypY = vb::cint(y + t / 2 + (thin ? 2 : 0));
+            if (w != 0.0 && !thin) {
                 const double half = std::atan(std::fabs(t) / w) / 2;
                 const int reach = vb::cint(w / 5);
                 const double markX = x + reach * std::cos(half), markY = y + reach * std::sin(half) / ys - 5;
@@ -335,7 +339,10 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
     lineAtAngle(0, x, y, length, double(angle), 15, 0);
     const double endX = x + length * std::cos(angle * kRadiansPerDegree);
     const double endY = y - length * std::sin(angle * kRadiansPerDegree) / ys;
-    text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
+    if (thin)
+        text(x - 12, y - 12, phiSign(), 1, 8);
+    else
+        text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
 }
 
 void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle1, double angle2, const QString& label1,

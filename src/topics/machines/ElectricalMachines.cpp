@@ -532,9 +532,10 @@ void ElectricalMachines::SimpleGeneratorPage() {
     circle(12, 120, 130, 16, 2, 1.4);
     circle(12, 90, 140, 15, 5, 1.4);
     rotationMarks({{60, 150}, 1.4, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
-    text(3, 220, T("Carbon brushes"), 8);
-    text(3, 232, T("contact with"), 8);
-    text(3, 244, T("rotating slip rings."), 8);
+    // Far enough left that the load's wire clears "rings.".
+    text(-9, 220, T("Carbon brushes"), 8);
+    text(-9, 232, T("contact with"), 8);
+    text(-9, 244, T("rotating slip rings."), 8);
     line(0, 60, 215, 48, -70, 8);
     resistorV(220, 190, T("load"), 6, 0);
 
@@ -588,20 +589,22 @@ void ElectricalMachines::SimpleGeneratorPage() {
         py = y;
     }
 
+    // The peak, with both sides cutting the flux at right angles (the conductors horizontal). The factors carry
+    // the digits the EMF needs in its unit too (2 x 0.123 x 0.123 x 3.30 is 99.85mV, a 12.345cm side's 100.22mV),
+    // and the length in metres reads as the worked line uses it.
     const double metres = ConductorLength / 100;
-    text(350, 233, T("Active length l = ") + values::LengthText(ConductorLength) + T(" = ") + N(metres) + T("m"), 3);
+    const double e = simpleGeneratorEmf(ConductorLength, FluxDensity, ConductorVelocity);
+    const auto f = kit::workedFactors<3>(
+        {FluxDensity, metres, ConductorVelocity}, [](const std::array<double, 3>& g) { return 2 * g[0] * g[1] * g[2]; },
+        e, values::VoltageText);
+    text(350, 233, T("Active length l = ") + values::LengthText(ConductorLength) + T(" = ") + f.texts[1] + T("m"), 3);
     text(350, 248, T("Flux density B = ") + teslaText(FluxDensity), 8);
     text(350, 263, T("Velocity of conductor v = ") + values::MetresPerSecondText(ConductorVelocity), 1);
 
-    // The peak, with both sides cutting the flux at right angles (the conductors horizontal).
-    const double e = simpleGeneratorEmf(ConductorLength, FluxDensity, ConductorVelocity);
     const QString name = T("E (peak EMF) = 2 ") + times() + T(" B ") + times() + T(" l ") + times() + T(" v");
     text(300, 290, name + T(" = ") + values::VoltageText(e), 13);
 
     beginCalculation(*this);
-    const auto f = kit::workedFactors<3>(
-        {FluxDensity, metres, ConductorVelocity}, [](const std::array<double, 3>& g) { return 2 * g[0] * g[1] * g[2]; },
-        e);
     workedLine(10, 25,
                name + T(" = 2 ") + times() + T(" ") + f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") +
                    times() + T(" ") + f.texts[2] + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),

@@ -76,7 +76,9 @@ std::array<QString, Count> shownFactors(const std::array<double, Count>& factors
                factors, op, [&](double worked) { return shown(worked) == target; }, most)
         .texts;
 }
+// A reluctance to eight decimals; one too small for them to hold two figures in its general form (5E-12 read 0.0).
 QString eightDecimals(double v) {
+    if (v != 0 && std::fabs(v) < 1e-6) return values::GeneralText(v).trimmed();
     return values::DecimalText(v, 0);
 }
 // An entered value with every digit it was typed with and a leading zero (0.01234, 0.00001), as a worked line
@@ -1022,9 +1024,9 @@ void ElectroMagnetism::circuitPage(bool airGap) {
 
     const QString sq = squared(), x = times(), mu = QStringLiteral("permeability (") + micro() + ")";
     const QString bText = decimal(c.density), muText = decimal(c.permeability), fText = decimal(c.ampereTurns);
-    const QString ironText = values::DecimalText(c.ironReluctance, 0);
-    const QString airText = values::DecimalText(c.airReluctance, 0);
-    const QString totalText = values::DecimalText(c.totalReluctance, 0);
+    const QString ironText = eightDecimals(c.ironReluctance);
+    const QString airText = eightDecimals(c.airReluctance);
+    const QString totalText = eightDecimals(c.totalReluctance);
     // The reluctance in the ampere-turns line carries the digits its shown result needs (280000 x 0.02532813 / 0.4pi
     // is 5643.54, the circuit's 0.025328125 gives 5643.53).
     const double flux = FluxLines;
@@ -1052,7 +1054,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         kit::workedFactorsUntil<3>(
             {c.permeability, c.ironPath, CoreArea},
             [](const std::array<double, 3>& f) { return 1 / f[0] * (f[1] / f[2]); },
-            [&](double worked) { return values::DecimalText(worked, 0) == ironText; }, 8)
+            [&](double worked) { return eightDecimals(worked) == ironText; }, 8)
             .texts;
     // The permeability's field strength and the air reluctance's core size as entered where the shown results
     // need them (14000 / 12.345, not 12.35), and the total's parts with the digits its shown sum needs.
@@ -1062,9 +1064,11 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         {c.density, FieldStrength}, [](const Two& f) { return f[0] / f[1]; }, c.permeability, decimal);
     const auto airCore = shownFactors<1>(
         {CoreArea}, [](const One& f) { return kAirGap / f[0]; }, c.airReluctance, eightDecimals, 8);
+    // The parts may need more than eight further decimals: a long iron path in a wide core is a reluctance of about
+    // 100, which the page's general form writes as "100".
     const auto totalParts = shownFactors<2>(
         {c.airReluctance, c.ironReluctance}, [](const Two& f) { return f[0] + f[1]; }, c.totalReluctance,
-        eightDecimals, 8);
+        eightDecimals, 12);
     const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {

@@ -294,13 +294,6 @@ void rootThreeUnder(int threeX, int y3, int signX, int signY, int colour) {
     rootSign(double(signX - shift), double(signY), colour);
 }
 
-// Root three with the digits a worked line's result needs: value divided (or multiplied) by it gives the result
-// as shown.
-QString rootThreeDigits(double value, double result, bool divided) {
-    if (divided) return factorText(kRoot3, result, [](double root, double v) { return v / root; }, value);
-    return factorText(kRoot3, value, result);
-}
-
 // "√3 = 1.73205", the first line of every worked calculation, with the digits its lines use.
 void rootThreeLine(const QString& digits) {
     rootSign(15, 35, kCalculationColour);
@@ -650,7 +643,8 @@ void ThreePhase::StarGeneratorPage() {
     text(40, 90, T("Ir phase"), kRed);
     line(0, 95, 155, -45, 28, kBlue);
     arrowAt(50, 183, 7, kBlue, 6);
-    text(70, 180, T("Ib phase"), kBlue);
+    // Ended clear of the Y winding's letter.
+    text(62, 180, T("Ib phase"), kBlue);
     line(0, 123, 150, 45, 28, kYellow);
     arrowAt(168, 178, 125, kYellow, 6);
     text(140, 148, T("Iy phase"), kYellow);
@@ -679,23 +673,24 @@ void ThreePhase::StarGeneratorPage() {
     }
 
     beginCalculation(*this);
-    QString root = lineGiven ? rootThreeDigits(v.line, v.phase, true) : rootThreeDigits(v.phase, v.line, false);
     // Root three and the phase voltage with the digits the line voltage needs in its unit too (1.732 x 0.47 is
-    // 814.04mV, the line's 814.06mV).
-    QString phaseFactor;
+    // 814.04mV, the line's 814.06mV); given the line voltage, root three and the line with the digits the phase
+    // voltage needs (0.001 / 1.732 is 577.37µV, the phase 577.35µV).
+    QString root, phaseFactor, lineFactor;
     if (!lineGiven) {
         const auto f = workedFactors<2>({kRoot3, v.phase}, [](const std::array<double, 2>& g) { return g[0] * g[1]; },
                                         v.line, values::VoltageText);
         root = f.texts[0];
         phaseFactor = f.texts[1];
+    } else {
+        const auto f = workedFactors<2>({v.line, kRoot3}, [](const std::array<double, 2>& g) { return g[0] / g[1]; },
+                                        v.phase, values::VoltageText, false);
+        lineFactor = f.texts[0];
+        root = f.texts[1];
     }
     rootThreeLine(root);
     if (lineGiven) {
-        const double r = root.toDouble();
-        const QString line = workedFactors<1>({v.line}, [r](const std::array<double, 1>& f) { return f[0] / r; },
-                                              v.phase, values::VoltageText, false)
-                                 .texts[0];
-        fractionThen(10, 50, T("Phase Voltage"), true, line, root, kCalculationColour, T(" = ") + phase);
+        fractionThen(10, 50, T("Phase Voltage"), true, lineFactor, root, kCalculationColour, T(" = ") + phase);
     } else {
         text(10, 50,
              T("Line Voltage = ") + root + T(" ") + times() + T(" ") + phaseFactor + T(" = ") + N(v.line) + T(" = ") +

@@ -118,10 +118,10 @@ const TheoryNotes kTheory[] = {
      "in practice the Bel is too large and the decibel, a tenth of a Bel, is used.",
      "Logarithms can be taken to other bases, such as the natural base e = 2.71828. Decibels apply to voltage and "
      "current ratios only when the input and output impedances are equal."},
-    {"The energy stored in the capacitor during one half cycle is returned to the supply in the next, so the true "
+    {"The energy stored in the capacitor during one quarter cycle is returned to the supply in the next, so the true "
      "power is only that dissipated by the resistor. Found from I ² × R.",
      "Reactive power is the rate at which the capacitor stores energy; that energy is returned to the supply in the "
-     "next half cycle.",
+     "next quarter cycle.",
      "Apparent power is the resultant of the true and reactive power, the same as I² times the impedance of the "
      "circuit. See RC series impedance for the impedance itself.",
      "The reactance of the capacitor needs the frequency. The voltages VR and VC are developed at 90° to each "
@@ -178,7 +178,7 @@ namespace {
 
 const SeriesLayout kRcLayout{false,
                              "c0 u40 r100 bd113 l100 u40",
-                             "C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R60 BD53 L60 C12 BD3 R60 BD51 L60",
+                             "C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R75 BD53 L75 C12 BD3 R75 BD51 L75",
                              9,
                              12,
                              9,
@@ -195,7 +195,7 @@ const SeriesLayout kRcLayout{false,
                              "Reactive Power =  V "};
 const SeriesLayout kRlLayout{true,
                              "C0 u40 r100 bd110 l100 u40",
-                             "C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R60 BD53 L60 C5 BD3 R60 BD50 L60",
+                             "C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R75 BD53 L75 C5 BD3 R75 BD50 L75",
                              4,
                              5,
                              12,
@@ -422,19 +422,28 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
         int sx = 70, sy = 87;
         drawing::symbols::SineCycle(sx, sy, 12, d.supplyColour, 0);
     });
-    text(90, 37, T("I = ") + values::CurrentText(I), 1);
+    // Above the circuit's top wire: inside the loop a two-decimal milliampere value (178.70mA) ran over its side.
+    text(90, 16, T("I = ") + values::CurrentText(I), 1);
     resistorV(180, 30, QString(), 6, R);
-    verticalDimension(240, d.resistorArrowY, 18, 6, false, values::VoltageText(s.resistorVoltage), false, true);
+    // The voltage arrows stand far enough right of the components that a long value (5220.54µF) ends before them.
+    verticalDimension(255, d.resistorArrowY, 18, 6, false, values::VoltageText(s.resistorVoltage), false, true);
     if (d.inductive)
         draw([&] { drawing::symbols::VerticalInductorSymbol(180, 85, 0, QString(), 3, 5, CircuitInductance); });
     else
         draw([&] { acCapacitor(180, 86, 12, CircuitCapacitance); });
-    verticalDimension(240, d.reactiveArrowY, d.reactiveArrowLength, d.reactiveColour, false,
+    verticalDimension(255, d.reactiveArrowY, d.reactiveArrowLength, d.reactiveColour, false,
                       values::VoltageText(s.reactiveVoltage), false, true);
     draw([&] {
         double size = 180;
         // The capacitive triangle hangs beside the value column: when resistance dominates, its reactive side's
         // label would reach the column at x 400, so the triangle is drawn smaller.
+        // The upright (inductive) triangle stands below the circuit: a steep one is drawn smaller, so that its
+        // reactive side ends below the circuit's lowest line at y 145.
+        if (d.inductive) {
+            const double reach = (d.triangleY - 145) * drawing::YScale, up = std::fabs(double(s.reactance));
+            const double total = std::fabs(double(R)) + up;
+            if (up > 0 && std::isfinite(total) && up / total * size > reach) size = reach * total / up;
+        }
         if (!d.inductive) {
             drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
             const double room = 400 - 3 - 3 - 220 - drawing::textWidth(T(d.reactiveLabel));

@@ -86,8 +86,13 @@ ParallelPower parallelPower(double voltage, const std::array<double, 3>& ohms) {
 void ComplexNumberText(double value, QString& text, int imaginary) {
     if (imaginary != -1 && imaginary != 0) return;
     QString number = values::nonFiniteText(std::fabs(value));
-    if (number.isEmpty()) {
-        number = values::Format(std::fabs(value), QStringLiteral("0.00"));
+    const double m = std::fabs(value);
+    if (number.isEmpty() && m != 0 && m < 0.1) {
+        // Two decimals would cut a small part to a figure or none (0.000215 read 0.0): three significant figures.
+        number = QString::number(m, 'g', 3);
+        if (number.contains(QLatin1Char('e'))) number = QString::number(m, 'E', 2);
+    } else if (number.isEmpty()) {
+        number = values::Format(m, QStringLiteral("0.00"));
         if (number.endsWith(QLatin1Char('0'))) number.chop(1);
     }
     if (imaginary == -1)

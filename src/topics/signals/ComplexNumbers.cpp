@@ -350,7 +350,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     // The cosine and sine keep their two decimals where those give r and j as shown, else carry the digits needed.
-    const QString v = decimalRounded(PolarAmplitude);
+    // The amplitude as entered where two decimals would cut it (0.0123, not 0.012).
+    const QString v = kit::enteredText(PolarAmplitude, decimalRounded(PolarAmplitude));
     const double amplitude = shownValue(v);
     const auto factor = [&](double value, double result) {
         const QString two = decimalRounded(value);

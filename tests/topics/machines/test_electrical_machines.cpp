@@ -225,6 +225,11 @@ private slots:
         // 2000000 x 100 x 0.3333 / 100000000 is 666.60mV: the rate's further digits give the shown 666.67mV.
         QTest::newRow("average EMF at 5 revolutions: the shown factors give the shown result")
             << 1 << 2 << "5" << "2000000 \u00d7 100 \u00d7 0.333333";
+        // 2 x 0.123 x 0.123 x 3.30 is 99.85mV: the 12.345cm side as entered gives the shown 100.22mV, and the length
+        // in metres reads as the line uses it.
+        QTest::newRow("peak EMF at l 12.345cm, B 0.123T, v 3.3m/s: the factors give the EMF's unit form")
+            << 0 << -1 << "0=12.345;1=0.123;2=3.3"
+            << "E (peak EMF) = 2 \u00d7 B \u00d7 l \u00d7 v = 2 \u00d7 0.123 \u00d7 0.12345 \u00d7 3.30 = 0.100 = 100.22mV";
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
@@ -234,7 +239,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(page);
         QVERIFY(w);
-        QVERIFY(pagecheck::enterValue(w, button, entry));
+        // Button -1: the entry lists "button=value" pairs, separated by semicolons.
+        const QStringList entries = button < 0 ? entry.split(QLatin1Char(';')) : QStringList{entry};
+        for (const QString& e : entries) {
+            const QStringList kv = e.split(QLatin1Char('='));
+            QVERIFY(pagecheck::enterValue(w, button < 0 ? kv[0].toInt() : button, kv.last()));
+        }
         VERIFY_SHOWS(w->Calcbox, line);
     }
 
@@ -646,6 +656,8 @@ private slots:
                                                                  << QStringList{"2=12.345"} << parts;
         QTest::newRow("B 99999 T") << "ElectricalMachines" << 0 << QStringList{"1=99999"} << parts;
         QTest::newRow("l 0.0082") << "ElectricalMachines" << 0 << QStringList{"0=0.0082"} << parts;
+        QTest::newRow("brush note: the load's wire ran through \"rings.\"") << "ElectricalMachines" << 0 << QStringList{}
+                                                                         << QStringList{"rotating slip rings."};
     }
     void emfLineInTheBox() {
         pagecheck::verifyLabelsClear();

@@ -497,6 +497,13 @@ private slots:
         QTest::newRow("air gap total reluctance: the shown factors give the shown result")
             << 5 << QStringList{"3=0.47"} << "permeability of air = 1.0"
             << "Total reluctance = 1.06382979 + 0.001225 = 1.06505479";
+        // 5.0000500005E-06 + 99.99750101 is 99.99750601: the total 99.997506015 reads 99.99750602 only with the iron's
+        // 99.997501015.
+        QTest::newRow("air gap total reluctance at the entries' limits: the iron part carries the sum's digits")
+            << 5 << QStringList{"0=99999999", "1=99999", "2=99999", "3=99999"} << "permeability of air = 1.0"
+            << "Total reluctance = 5.0000500005E-06 + 99.997501015 = 99.99750602";
+        QTest::newRow("closed circuit reluctance 5.00000005E-12 at the entries' limits, was shown as 0.0")
+            << 4 << QStringList{"0=99999999", "1=0.5", "2=0.001", "3=0.001", "4=1"} << "= 5.00000005E-12" << "= 5.00000005E-12";
         // (-12.35) / 0.003 is -4116.67, the rate -4115Wb/sec needs the flux as entered.
         QTest::newRow("flux change rate: the shown factors give the shown result")
             << 7 << QStringList{"0=12.345"} << "time = 3ms" << "(-12.345)";

@@ -553,6 +553,9 @@ private slots:
         const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
         QTest::newRow("phase 12.345V: 1.732 x 12.35 gives 21.39, the shown factors give the shown result")
             << 1 << QStringList{"12.345"} << QStringList{"Line Voltage = 1.732" + x + "12.345 = 21.38 = 21.38V"};
+        // 0.001 / 1.732 is 577.37µV: with the line voltage given, root three carries the digits of the phase's 577.35µV.
+        QTest::newRow("line given 1mV: 0.001 / 1.732 is 577.37uV, the phase's unit form needs root three to 1.73205")
+            << 1 << QStringList{"press", "0.001"} << QStringList{"3 = 1.73205", "1.73205", "= 577.35" + QString(QChar(0xb5)) + "V"};
         QTest::newRow("phase 0.47V: 1.732 x 0.47 is 814.04mV, the line's unit form needs root three to 1.73205")
             << 1 << QStringList{"0.47"} << QStringList{"Line Voltage = 1.73205" + x + "0.47 = 0.814 = 814.06mV"};
         QTest::newRow("unbalanced star 1.2345V: 1.23 / 1.732 is 710.16mV, the shown factors give the shown result")
@@ -582,8 +585,24 @@ private slots:
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(page);
         QVERIFY(w);
-        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        int button = 0;
+        for (const QString& e : entries) {
+            // "press": the page's first trigger (the line voltage given instead of the phase voltage).
+            if (e == QStringLiteral("press")) {
+                w->trigger(0)->click();
+                continue;
+            }
+            QVERIFY(pagecheck::enterValue(w, button++, e));
+        }
         for (const QString& t : shown) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
+    // The star generator's "Ib phase" ended against the Y winding's letter, reading "Ib phaseY".
+    void starGeneratorCurrentLabelApartFromY() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(1);
+        const QStringList near = pagedump::nearFindings(w->Picture1);
+        QVERIFY2(near.filter(QStringLiteral("Ib phase")).isEmpty(), qPrintable(near.join(QStringLiteral(" | "))));
     }
 
     // A two-decimal inductance reads "L = 325.50mH": the label ends before the B terminal's label.

@@ -252,10 +252,9 @@ private slots:
         QTest::newRow("true power at 12.345A: the shown factors give the shown result")
             << 2 << QStringList{"0=12.345"} << QStringList{"True = 12.345\u00b2" + x + "1000 = 152.40kW"};
         // Sin 60.648989 x 306023358.474245 x 150000 is 40011019.02Mvar, not the 40011019.21Mvar shown.
-        QTest::newRow("reactive power at 150000A: the shown factors give the shown result")
+        QTest::newRow("reactive power at 150000A: the shown factors give the shown result (Gvar, was 40011019.21Mvar)")
             << 2 << QStringList{"0=150000"}
-            << QStringList{"Reactive = Sin (60.64898948)" + x + "306023358.47424465" + x +
-                           "150000 = 40011019.21Mvar"};
+            << QStringList{"Reactive = Sin (60.649)" + x + "306023358.474" + x + "150000 = 40011.02Gvar"};
         // 100 squared / 0.001185512 is 8435174.00, not the 8435176.27 shown.
         QTest::newRow("capacitor at 150000uF: the shown factors give the shown result")
             << 4 << QStringList{"1=150000"} << QStringList{"0.0011855116804", "Rp = 100" + x + "84351.7627 = 8435176.27 = 8.44Mvar"};
@@ -265,8 +264,9 @@ private slots:
             << 4 << QStringList{"1=99999"}
             << QStringList{"Rp = 56233.9461541723\u00b2" + x + "0.0017782853034 = 5623394.62 = 5.62Mvar"};
         // 2200 squared x 1405.862712 is 6804375526, not the 6804375528.41 shown.
-        QTest::newRow("inductor at 2200A: the shown factors give the shown result")
-            << 5 << QStringList{"0=2200"} << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6804.38Mvar"};
+        QTest::newRow("inductor at 2200A: the shown factors give the shown result (in Gvar, was 6804.38Mvar)")
+            << 5 << QStringList{"0=2200"}
+            << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6.80Gvar"};
         // 250 / 7.38 is 33.88A, not the 33.86A shown; 2 pi x 12.35 x 2.50 is 193.99, not 193.91.
         QTest::newRow("inductor current at 0.47Hz: the shown factors give the shown result")
             << 6 << QStringList{"1=0.47"} << QStringList{"7.383", "= 33.86 = 33.86A"};
@@ -313,16 +313,33 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= -25.62\u00b0"));
     }
 
-    // Reactive power is in var; an inductor's current lags its voltage by 90 degrees.
+    // Theory as taught: reactive power is in var; an inductor's current lags its voltage by 90 degrees; a capacitor
+    // stores energy over a quarter cycle and returns it over the next (over a half cycle its net store is nil).
+    void acReactiveTheory_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");  // empty: none
+        QTest::newRow("capacitor reactive power in var") << 4 << 2 << "volt-amperes reactive (var), not watts" << "";
+        QTest::newRow("inductor current lags") << 5 << 1 << "lags the applied voltage by 90" << "";
+        QTest::newRow("inductor reactive power in var") << 5 << 2 << "volt-amperes reactive (var)" << "";
+        QTest::newRow("RC power: stored over a quarter cycle, was a half cycle, whose net store is nil")
+            << 2 << 1 << "during one quarter cycle is returned to the supply in the next" << "half cycle";
+        QTest::newRow("RC reactive power: returned in the next quarter cycle, was half cycle")
+            << 2 << 2 << "returned to the supply in the next quarter cycle" << "half cycle";
+    }
     void acReactiveTheory() {
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
         testsupport::ShellFixture fx(true);
-        auto* w = open<ACpower>(4);
+        auto* w = open<ACpower>(page);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var), not watts")));
-        auto* l = open<ACpower>(5);
-        l->TheoryButton();
-        QVERIFY(shell::TheoryText1.contains(QStringLiteral("lags the applied voltage by 90")));
-        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var)")));
+        const QString texts[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        const QString& text = texts[paragraph - 1];
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        if (!absent.isEmpty()) QVERIFY2(!text.contains(absent), qPrintable(text));
     }
 
     void acHalvingRoundsAsTheLevelsPage() {
@@ -736,6 +753,30 @@ private slots:
         auto* w = open<SCR>(4);
         QVERIFY(pagecheck::enterValue(w, 0, ohms));
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
+    // The series power pages' labels stay clear of the circuit's lines and of each other at values a student types.
+    void acSeriesLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("RC 178.70mA: the current's label ran over its loop")
+            << "ACpower" << 2 << QStringList{"0=0.1787"} << QStringList{"I = "};
+        QTest::newRow("RL 828.60mA: the current's label ran over its loop")
+            << "ACpower" << 3 << QStringList{"0=0.8286"} << QStringList{"I = "};
+        QTest::newRow("RC 623.63nF: the capacitor's value ran over the VC arrow and its 1.11kV")
+            << "ACpower" << 2 << QStringList{"0=0.0117", "2=0.62363", "3=2.7"} << QStringList{"623.63nF", "1.11kV"};
+        QTest::newRow("RC 5220.54uF") << "ACpower" << 2 << QStringList{"2=5220.54"} << QStringList{"5220.54"};
+        QTest::newRow("RL 2033H at 2.01kHz: the upright triangle's side ran up through the inductor's value")
+            << "ACpower" << 3 << QStringList{"0=0.8286", "2=2033", "3=2010"} << QStringList{"2033H"};
+        QTest::newRow("RL 5819.46H") << "ACpower" << 3 << QStringList{"2=5819.46"} << QStringList{"5819.46H"};
+        const QString phi = QString(QChar(0xf8));
+        QTest::newRow("RC at -5.28 degrees: the angle's letter sat on the base, V(Apparent) over it")
+            << "ACpower" << 2 << QStringList{"1=4880", "3=3530"} << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("RC at -0.11 degrees") << "ACpower" << 2 << QStringList{"2=83.6", "3=949"}
+                                             << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("RC at -20 degrees") << "ACpower" << 2 << QStringList{"3=3000"} << QStringList{phi, "V(Apparent)"};
+    }
+    void acSeriesLabelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     // The triac page's captions stay clear of the waves whatever the firing angle.

@@ -83,6 +83,11 @@ private slots:
         QTest::newRow("imaginary") << 4.384 << -1 << "+j4.38";
         QTest::newRow("negative imaginary") << -2.5 << -1 << "-j2.5";
         QTest::newRow("zero imaginary") << 0.0 << -1 << "+j0.0";
+        // Below a tenth two decimals cut the figures away: 12.3 mV at 1 degree has a j part of 0.000215, not 0.0.
+        QTest::newRow("small real: 0.000215, was 0.0") << 0.000215 << 0 << "0.000215";
+        QTest::newRow("small imaginary: -j0.000215, was -j0.0") << -0.000215 << -1 << "-j0.000215";
+        QTest::newRow("hundredths: 0.0123, was 0.01") << 0.0123 << 0 << "0.0123";
+        QTest::newRow("tiny: 2.15E-07, was 0.0") << 2.15e-7 << 0 << "2.15E-07";
         QTest::newRow("other flag") << 3.0 << 1 << "kept";
     }
     void partTexts() {
@@ -583,6 +588,8 @@ private slots:
         QTest::newRow("defaults") << 6.2 << 45.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
         QTest::newRow("-135") << 10.0 << -135.0 << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
         QTest::newRow("90") << 6.2 << 90.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = 0.0";
+        QTest::newRow("12.3 mV at 1 degree: r 0.0123, was 0.012 x 0.9998477 = 0.01")
+            << 0.0123 << 1.0 << "r = V * Cos " + vb::Chr(248) + " = 0.0123" + x + "1 = 0.0123";
     }
     void polarToRectangularFactors() {
         QFETCH(double, amplitude);
