@@ -124,12 +124,25 @@ void LayOutTopicWindow() {
             }
         }
     } else {
-        vb::skip([&] { pic->setPixelHeight(innerH - 100); });
+        // Without the value panel the picture takes the panel's 80 pixels too. Its units stay as tall as they are
+        // wide, so a circle stays round and an angle keeps its size on the screen; a drawing keeps its place at the
+        // top, as on the window's pages with a panel, and the height gained lies below it.
+        vb::skip([&] { pic->setPixelHeight(innerH - 20); });
         vb::skip([&] { pic->setPixelWidth(innerW - 15); });
-        vb::skip([&] { pic->setScaleHeight(420); });
-        vb::skip([&] { pic->setScaleWidth(701); });
-        vb::skip([&] { pic->setPixelHeight(pic->height() + 80); });
+        vb::skip([&] {
+            const QSizeF scale = panelFreeScale(pic->width(), pic->height());
+            pic->setScaleWidth(scale.width());
+            pic->setScaleHeight(scale.height());
+        });
     }
+}
+
+QSizeF panelFreeScale(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) vb::raise(vb::ErrorCode::InvalidCall);
+    const double height = kPanelFreeWidth * pixelHeight / pixelWidth;
+    if (height >= kPanelFreeHeight) return {kPanelFreeWidth, height};
+    // A picture lower than the first size's shape shows the whole height and leaves the room over at the right.
+    return {kPanelFreeHeight * pixelWidth / pixelHeight, kPanelFreeHeight};
 }
 
 void SizeCalcbox() {

@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <functional>
@@ -39,6 +40,13 @@ void setToolbarObserver(std::function<void(int button, bool visible)> observer);
 void StoreToolbarMask(int topic);
 void SetUpTopicWindow(int mask);
 void LayOutTopicWindow();
+// A page drawn without the value panel draws in 701 units across and, at the window's first size, 486 down.
+constexpr double kPanelFreeWidth = 701;
+constexpr double kPanelFreeHeight = 486;
+// The logical size of a picture without the value panel, for its size in pixels: units as tall as they are wide,
+// at least 701 across and 486 down, so the whole drawing shows undistorted at any window size. A picture without
+// pixels raises.
+QSizeF panelFreeScale(int pixelWidth, int pixelHeight);
 void SizeCalcbox();
 void ShowTriggers(const int& t0, const int& t1, const int& t2);
 int IsNonTopicWindow();

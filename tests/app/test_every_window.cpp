@@ -4,6 +4,7 @@
 #include "app/Registration.h"
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/ChartHolder.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
@@ -11,8 +12,10 @@
 #include "support/Fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace {
@@ -113,6 +116,75 @@ private slots:
             QVERIFY2(shell::CurrentForm, qPrintable(QString::number(position)));
             check(shell::CurrentForm);
             if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // A page without the value panel draws in units as tall as they are wide, at the window's first size and after
+    // a resize, so a 60° prism measures 60° on the screen; the controls a page places in picture units stay inside
+    // the picture. The pages with a panel keep their layout.
+    void picturesKeepSquareUnits_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("widthStep");
+        QTest::addColumn<int>("heightStep");
+        QTest::addColumn<bool>("panel");
+        const auto rows = [](const char* name, int position, bool panel) {
+            const QString base = QString::fromUtf8(name);
+            QTest::newRow(qPrintable(base + QStringLiteral(", first size"))) << position << 0 << 0 << panel;
+            QTest::newRow(qPrintable(base + QStringLiteral(", scaled up"))) << position << 2175 << 1455 << panel;
+            QTest::newRow(qPrintable(base + QStringLiteral(", larger and lower in shape")))
+                << position << 3000 << 600 << panel;
+        };
+        rows("prisms, sliders in picture units (was 420 units on 487 px, 1.16 px down to 1 across)", 527, false);
+        rows("radio transmitter, its own square scale folded into the layout", 131, false);
+        rows("dipole, its slider below the drawing", 134, false);
+        rows("click-over computer system, its own square scale folded into the layout", 561, false);
+        rows("PIC ports, switches placed in picture units", 377, false);
+        rows("order form, entry boxes placed in picture units", 571, false);
+        rows("A/D procedure, scroll bar placed in picture units", 410, false);
+        rows("refraction, with its value panel", 525, true);
+    }
+    void picturesKeepSquareUnits() {
+        QFETCH(int, position);
+        QFETCH(int, widthStep);
+        QFETCH(int, heightStep);
+        QFETCH(bool, panel);
+        testsupport::ShellFixture fx(true);
+        bool blank = false;
+        contents::CurrentPosition = position;
+        contents::Contents(position, blank);
+        contents::setUpCurrentForm();
+        auto* w = dynamic_cast<shell::TopicWindow*>(shell::CurrentForm);
+        QVERIFY(w && w->Picture1 && w->Panel3D1);
+        if (widthStep || heightStep) {
+            w->setWidth(w->Width() + widthStep);
+            w->setHeight(w->Height() + heightStep);
+        }
+        const picture::PictureBox* pic = w->Picture1;
+        QCOMPARE(w->Panel3D1->isHidden(), !panel);
+        const double across = pic->width() / pic->ScaleWidth();
+        if (panel) {
+            QCOMPARE(pic->ScaleWidth(), 701.0);
+            QCOMPARE(pic->ScaleHeight(), 405.0);
+        } else {
+            QCOMPARE(pic->height(), w->ScaleHeight() - 20);
+            // The whole drawing shows, and the picture's whole height at the units' width across, within a pixel.
+            QVERIFY(pic->ScaleWidth() >= 701 && pic->ScaleHeight() >= 486);
+            QVERIFY2(std::abs(pic->ScaleHeight() * across - pic->height()) < 1,
+                     qPrintable(QStringLiteral("%1 units on %2 px").arg(pic->ScaleHeight()).arg(pic->height())));
+        }
+        // The controls placed on the picture lie inside it and off each other.
+        QWidget* client = w->client();
+        const QRect inside(pic->mapTo(client, QPoint(0, 0)), pic->size());
+        QList<std::pair<QRect, QString>> placed;
+        for (const QWidget* c : client->findChildren<QWidget*>()) {
+            const bool onPicture = c->parentWidget() == pic || qobject_cast<const QAbstractSlider*>(c) ||
+                                   qobject_cast<const QLineEdit*>(c);
+            if (!onPicture || !c->isVisible()) continue;
+            const QRect r(c->mapTo(client, QPoint(0, 0)), c->size());
+            QVERIFY2(inside.contains(r), qPrintable(c->objectName()));
+            for (const auto& [other, name] : placed)
+                QVERIFY2(!other.intersects(r), qPrintable(c->objectName() + QStringLiteral(" on ") + name));
+            placed.append({r, c->objectName()});
         }
     }
 

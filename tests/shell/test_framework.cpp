@@ -389,8 +389,60 @@ private slots:
         w->Panel3D1->hide();
         LayOutTopicWindow();
         QCOMPARE(w->Picture1->height(), w->ScaleHeight() - 20);
-        QCOMPARE(w->Picture1->ScaleHeight(), 420.0);
+        // Units as tall as they are wide, no longer 420 units on the 487 pixels.
+        QCOMPARE(w->Picture1->ScaleHeight(), 701.0 * 487 / 702);
         QCOMPARE(w->Picture1->ScaleWidth(), 701.0);
+    }
+
+    // Without the value panel the picture's units are as tall as they are wide at any window size: its whole
+    // height at the units' width across, within a pixel.
+    void layoutWithoutPanelKeepsSquareUnits_data() {
+        QTest::addColumn<int>("widthStep");
+        QTest::addColumn<int>("heightStep");
+        QTest::newRow("first size (was 420 units on 487 px)") << 0 << 0;
+        QTest::newRow("scaled up") << 2175 << 1455;
+        QTest::newRow("wide and low") << 3000 << -900;
+        QTest::newRow("narrow and tall") << -2250 << 1500;
+    }
+    void layoutWithoutPanelKeepsSquareUnits() {
+        QFETCH(int, widthStep);
+        QFETCH(int, heightStep);
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        w->Panel3D1->hide();
+        w->setWidth(w->Width() + widthStep);
+        w->setHeight(w->Height() + heightStep);
+        LayOutTopicWindow();
+        const picture::PictureBox* pic = w->Picture1;
+        QCOMPARE(pic->height(), w->ScaleHeight() - 20);
+        QCOMPARE(pic->width(), w->ScaleWidth() - 15);
+        QVERIFY(pic->ScaleWidth() >= 701 && pic->ScaleHeight() >= 486);
+        QVERIFY2(std::abs(pic->ScaleHeight() * pic->width() / pic->ScaleWidth() - pic->height()) < 1,
+                 qPrintable(QStringLiteral("%1 units on %2 px").arg(pic->ScaleHeight()).arg(pic->height())));
+    }
+
+    // Units as tall as they are wide, and at least 701 x 486 of them, so the whole drawing shows undistorted.
+    void panelFreeScaleFitsTheDrawing_data() {
+        QTest::addColumn<int>("pixelWidth");
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<double>("scaleWidth");
+        QTest::addColumn<double>("scaleHeight");
+        QTest::newRow("first size: 486.31 down (was 420 on 487 px)") << 702 << 487 << 701.0 << 486.31;
+        QTest::newRow("scaled up once, a little lower in shape: room at the right") << 847 << 583 << 706.08 << 486.0;
+        QTest::newRow("lower than the first shape: room at the right") << 902 << 427 << 1026.63 << 486.0;
+        QTest::newRow("narrow and tall: room below") << 552 << 587 << 701.0 << 745.45;
+    }
+    void panelFreeScaleFitsTheDrawing() {
+        QFETCH(int, pixelWidth);
+        QFETCH(int, pixelHeight);
+        QFETCH(double, scaleWidth);
+        QFETCH(double, scaleHeight);
+        const QSizeF scale = panelFreeScale(pixelWidth, pixelHeight);
+        QVERIFY2(std::abs(scale.width() - scaleWidth) < 0.01, qPrintable(QString::number(scale.width())));
+        QVERIFY2(std::abs(scale.height() - scaleHeight) < 0.01, qPrintable(QString::number(scale.height())));
+        QVERIFY(std::abs(scale.height() * pixelWidth / scale.width() - pixelHeight) < 1e-9);
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, panelFreeScale(0, pixelHeight));
     }
 
     void sizeCalcbox() {

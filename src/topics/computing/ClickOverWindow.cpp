@@ -16,25 +16,6 @@ bool ClickOverWindow::stepped(int page) const {
     return page >= 0 && page < int(pages_.size()) && pages_[size_t(page)].triggers.captions[0] != nullptr;
 }
 
-void ClickOverWindow::keepUnitSize() {
-    if (Panel3D1 && Panel3D1->isHidden() && Picture1 && Picture1->height() > 80) {
-        const double h = Picture1->height();
-        Picture1->setScaleHeight(420 * h / (h - 80));
-    }
-}
-
-void ClickOverWindow::results() {
-    keepUnitSize();
-    KitWindow::results();
-}
-
-void ClickOverWindow::Form_Activate() {
-    KitWindow::Form_Activate();
-    // Activation lays the window out at the 420-unit scale again without drawing: the picture stays as it was
-    // drawn, so its units go back to the ones it was drawn in and a press lands on what it shows.
-    keepUnitSize();
-}
-
 void ClickOverWindow::TheoryButton() {
     showPageTheory(notes_);
 }

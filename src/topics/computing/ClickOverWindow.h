@@ -18,10 +18,6 @@ public:
     // The view of a stepped page; every set-up goes back to the first.
     int ViewStep = 0;
 
-    // Without the button panel the picture is 80 pixels taller and keeps the size of its units, so the pages that
-    // reach below the 420 units of the laid-out scale stay whole.
-    void results() override;
-    void Form_Activate() override;
     void TheoryButton() override;
     // Hides the topic notes, then tries every spot of the page's current view in table order; an open hot-spot
     // window keeps its text when the press is on no spot.
@@ -46,8 +42,6 @@ protected:
     void clickOverTip();
 
 private:
-    void keepUnitSize();
-
     std::span<const kit::Page> pages_;
     std::span<const kit::TheoryNotes> notes_;
 };

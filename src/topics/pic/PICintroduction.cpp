@@ -33,7 +33,8 @@ constexpr int kBasicApplicationPage = 2;
 constexpr int kSwitchWidthTwips = 255;
 constexpr int kSwitchHeightTwips = 285;
 constexpr int kSwitchLeft = 442;
-constexpr int kSwitchTops[kSwitchCount] = {116, 133, 152, 171};
+// Each switch level with its label, 19 units apart, so the 19-pixel switches touch without covering each other.
+constexpr int kSwitchTops[kSwitchCount] = {115, 134, 153, 172};
 
 const Frame kFrame{.name = "PICintroduction",
                    .topicNumber = kTopicNumber,

@@ -414,12 +414,6 @@ int Radio::sliderValue() const {
 }
 
 void Radio::drawPage(int page) {
-    // Without the value panel the picture grows by 80 pixels and keeps the size of its units, so the pages drawn
-    // there reach below the 420 units of the laid-out scale.
-    if (panelHidden(page) && Picture1 && Picture1->height() > 80) {
-        const double h = Picture1->height();
-        Picture1->setScaleHeight(420 * h / (h - 80));
-    }
     switch (page) {
     case kTransmitterPage: DrawTransmitterBlockDiagram(); break;
     case kReceiverPage: DrawReceiverBlockDiagram(); break;

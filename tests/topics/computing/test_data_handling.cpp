@@ -443,6 +443,39 @@ private slots:
         }
     }
 
+    // A press at the pixel a spot's label is drawn at shows that spot, at the first size and after a resize (the
+    // units are as tall as they are wide; the picture maps the press with the scale it was drawn in).
+    void pressLandsOnTheDrawnSpot_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("widthStep");
+        QTest::addColumn<int>("heightStep");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in tray, first size") << 0 << "In tray" << 0 << 0 << "IN TRAY";
+        QTest::newRow("in tray, scaled up") << 0 << "In tray" << 2175 << 1455 << "IN TRAY";
+        QTest::newRow("date format, larger and lower in shape")
+            << 4 << "Date or number format." << 3000 << 600 << "DATE FORMAT.";
+    }
+    void pressLandsOnTheDrawnSpot() {
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        QFETCH(int, widthStep);
+        QFETCH(int, heightStep);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(page);
+        w->setWidth(w->Width() + widthStep);
+        w->setHeight(w->Height() + heightStep);
+        // A press elsewhere first, as a user's first click activates the window.
+        QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, QPoint(w->Picture1->width() - 5, w->Picture1->height() - 5));
+        const picture::DrawOp* op = pagecheck::findText(w->Picture1, label);
+        QVERIFY(op);
+        const QPoint at = (w->Picture1->toPixels(op->p1.x(), op->p1.y()) + QPointF(10, 5)).toPoint();
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
+        QCOMPARE(clickover::shownSpot(), title);
+    }
+
     void pressOnNoSpotKeepsTheText() {
         testsupport::ShellFixture fx(true);
         DataHandling* w = open(0);

@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(visible(w->Trigger), triggers);
         QCOMPARE(!w->Panel3D1->isHidden(), panel);
         QCOMPARE(!w->SSPanel1->isHidden(), panel);
-        QCOMPARE(w->Picture1->ScaleHeight(), panel ? 405.0 : 420.0);
+        // Without the panel the picture's units are as tall as they are wide (no longer 420 units on 487 pixels).
+        QCOMPARE(w->Picture1->ScaleHeight(), panel ? 405.0 : 701.0 * 487 / 702);
         QCOMPARE(shell::ToolbarMask(kTopic), page == 18 ? 3 : 7);
         if (!drawn.isEmpty()) QVERIFY2(texts(w->Picture1).contains(drawn), qPrintable(texts(w->Picture1).join('|')));
         // The notes follow the caption; the pin page has none.

@@ -84,7 +84,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), kHeading + title);
         QCOMPARE(!w->Panel3D1->isHidden(), page != 0);
-        QCOMPARE(w->Picture1->ScaleHeight(), page != 0 ? 405.0 : 420.0);
+        // Without the panel the picture's units are as tall as they are wide (no longer 420 units on 487 pixels).
+        QCOMPARE(w->Picture1->ScaleHeight(), page != 0 ? 405.0 : 701.0 * 487 / 702);
         QCOMPARE(shell::ToolbarMask(108), 7);
         if (page != 0) {
             QTEST(pagecheck::visibleButtons(w), "buttons");

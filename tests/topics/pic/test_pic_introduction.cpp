@@ -105,8 +105,9 @@ private slots:
         QVERIFY(w->Picture1->size() != before);
         QCOMPARE(w->ActiveSwitch, 1);
         QCOMPARE(lampPattern(w, 152), QStringLiteral("00001111"));
-        // The switches follow the picture's scale at their designed size, over the drawn switch bank.
-        constexpr int kTops[] = {116, 133, 152, 171};
+        // The switches follow the picture's scale at their designed size, over the drawn switch bank, each level
+        // with its label (tops 116, 133, 152, 171 made the first two overlap once the units were square).
+        constexpr int kTops[] = {115, 134, 153, 172};
         for (int i = 0; i < 4; ++i) {
             const QPushButton* s = w->SSRibbon1[size_t(i)];
             QVERIFY(s->isVisible());
@@ -152,8 +153,9 @@ private slots:
         QVERIFY(w->Panel3D1->isHidden());
         QVERIFY(w->SSPanel1->isHidden());
         for (const auto& s : w->SSRibbon1) QCOMPARE(s->isHidden(), page != 2);
-        // The picture is laid out without a value panel.
-        QCOMPARE(w->Picture1->ScaleHeight(), 420.0);
+        // The picture is laid out without a value panel, in units as tall as they are wide (no longer 420 units on
+        // 487 pixels).
+        QCOMPARE(w->Picture1->ScaleHeight(), 701.0 * 487 / 702);
     }
 
     void registerFileLabels() {
