@@ -723,6 +723,12 @@ private slots:
             << "PowerSupply" << 6 << QStringList{} << QStringList{"ZD1", "12V"};
         QTest::newRow("zener rating at 3.75V out: its 358.13mW ran past the picture's edge")
             << "PowerSupply" << 6 << QStringList{"1=3.75"} << QStringList{"Power rating ZD1 = 358.13mW"};
+        QTest::newRow("zener rating at 7.3V out: ZD1's 7.30V ran into the load current's path")
+            << "PowerSupply" << 6 << QStringList{"1=7.3"} << QStringList{"7.30V"};
+        QTest::newRow("zener rating at 12.345V out: ZD1's 12.35V ran into the load's lead")
+            << "PowerSupply" << 6 << QStringList{"1=12.345"} << QStringList{"12.35V", "RLoad (average)"};
+        QTest::newRow("zener rating at 100V out: ZD1's 100V ran into the load current's path")
+            << "PowerSupply" << 6 << QStringList{"1=100"} << QStringList{"100V", "Regulated Output"};
     }
     void zenerCharacteristicMarksClear() { pagecheck::verifyLabelsClear(); }
 
