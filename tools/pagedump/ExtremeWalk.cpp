@@ -121,12 +121,20 @@ void zeroDenominators(const picture::PictureBox* pic, QSet<QString>& out) {
 // Texts drawn on the window's picture and calculations box, and (for windows whose results are labels and boxes)
 // the visible label and box texts, that show a non-finite or unformattable value or a number after a division by
 // zero.
+// A drawn part's lone value label "∞" (an open circuit's resistor) is deliberate where the page's worked lines
+// state that value as "= ∞".
 QSet<QString> suspiciousTexts(forms::Form* f, bool controls = false, bool (*rule)(const QString&) = suspicious) {
+    static const QRegularExpression deliberate(QStringLiteral("= -?\u221E\\s*$"));
+    static const QRegularExpression loneLabel(QStringLiteral("^\\s*\u221E\\s*$"));
+    bool workedInfinite = false;
+    if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")))
+        for (const auto* op : calc->texts())
+            if (op->text.contains(deliberate)) workedInfinite = true;
     QSet<QString> out;
     for (const char* name : {"Picture1", "Calcbox"})
         if (auto* pic = f->control<picture::PictureBox>(QLatin1String(name))) {
             for (const auto* op : pic->texts())
-                if (rule(op->text)) out.insert(op->text);
+                if (rule(op->text) && !(workedInfinite && op->text.contains(loneLabel))) out.insert(op->text);
             zeroDenominators(pic, out);
         }
     if (!controls || !f->client()) return out;

@@ -189,19 +189,27 @@ void RclPhasorDiagram(int& x, int& y, double size, double vL, double vC, double 
         const bool upright = b.left < X && b.right > X && inkTop(b) < Y + k * vC && inkBottom(b) > Y - k * vL;
         return axis || upright;
     };
-    // The angle's sign inside the angle, off the axis and the Z phasor: further out along the angle where the angle
-    // is too thin for it near the origin, or, where it is thinner still, just outside it beyond the axis.
+    // The dotted lines that complete the parallelogram: across at Z's reach and up (or down) from R's tip.
+    const auto meetsDotted = [&](const Box& b) {
+        const double across = Y + reachLine, upright = X + sRLine;
+        const bool level = b.left < upright && b.right > X && inkTop(b) < across && inkBottom(b) > across;
+        const bool side = b.left < upright && b.right > upright && inkTop(b) < std::max(Y, across) &&
+                          inkBottom(b) > std::min(Y, across);
+        return level || side;
+    };
+    const auto blocked = [&](const Box& b) { return meetsAxes(b) || meetsZ(b) || meetsDotted(b); };
+    // The angle's sign inside the angle, off the axis, the Z phasor and the dotted lines: further out along the
+    // angle where the angle is too thin for it near the origin, or, where it is thinner still, just outside it
+    // beyond the axis.
     Box phiBox = boxOf(markEndX, markEndY - markRaise * ys, phiSign(), 7);
     const double phiH = phiBox.bottom - phiBox.top, phiW = phiBox.right - phiBox.left;
     const auto phiAt = [&](double left, double top) { return Box{left, top, left + phiW, top + phiH}; };
-    if (meetsAxes(phiBox) || meetsZ(phiBox)) {
+    if (blocked(phiBox)) {
         const double top = sign < 0 ? std::min(phiBox.top, Y - phiH - 2) : std::max(phiBox.top, Y + 2);
         phiBox = phiAt(phiBox.left, top);
-        for (double left = phiBox.left; (meetsZ(phiBox) || meetsAxes(phiBox)) && left + phiW < X + sRLine - 2;
-             left += 2)
+        for (double left = phiBox.left; blocked(phiBox) && left + phiW < X + sRLine - 2; left += 2)
             phiBox = phiAt(left, top);
-        if (meetsZ(phiBox) || meetsAxes(phiBox))
-            phiBox = phiAt(markEndX, sign < 0 ? Y + 2 : Y - phiH - 2);
+        if (blocked(phiBox)) phiBox = phiAt(markEndX, sign < 0 ? Y + 2 : Y - phiH - 2);
     }
     const int phiX = callerX(phiBox.left), phiY = callerY(phiBox.top);
     const int phiEnd = phiX + text(phiX, phiY, phiSign(), 0, 7);

@@ -250,7 +250,10 @@ BandStop bandStop(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandStopChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(101, 2 * fr, vin, [&](double f) {
+    // The notch is narrow (R / 2 pi L wide at a high Q), and a row beside fr would draw it shallower than the
+    // Rwnd / (R + Rwnd) the working gives there: the middle row lands on fr itself.
+    const double span = fr > 1 ? 2 * (fr - 1) : 2 * fr;
+    return sweepChart(101, span, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
         double i = 0;
         quotient(i, vin, z);
@@ -575,7 +578,10 @@ void PassiveFilters::LcrBandPassPage() {
 
     verticalDimension(20, 127, 29, 4, false, values::VoltageText(vin), false, true);
     text(100, 80, QStringLiteral("I = ") + values::CurrentText(b.i), 1);
+    // The drawn current is the resonant one, which gives the whole input across R: the reading beside the output
+    // is the level at the band's edges, and says so.
     verticalDimension(357, 127, 29, 6, false, values::VoltageText(b.vout3), false, true);
+    text(361, 98, QStringLiteral("@ -3dB"), 6);
 
     text(450, 3, QStringLiteral("1"), 9, 8, true);
     text(395, 13, QStringLiteral("fr = "), 9, 8, true);

@@ -265,7 +265,7 @@ void AnalogueMeter::DrawVoltmeterPage() {
     text(10, 70, QStringLiteral("V = Meter voltage range."), 4);
 
     // The four-range voltmeter.
-    drawMeterFace({{400, 265}, "Volts", 15, 4, 2, false, false, true});
+    drawMeterFace({{400, 265}, "Volts", 15, 4, 2, false, false, true, false});
     const char* ranges[] = {"Meter", "Voltage", "Range."};
     for (int i = 0; i < 3; ++i) text(30, 200 + 20 * i, QString::fromLatin1(ranges[i]), 0, 8, true);
     struct Multiplier {
@@ -345,7 +345,7 @@ void AnalogueMeter::DrawAmmeterPage() {
     text(20, 280, QStringLiteral("I = Meter current range."), 1);
 
     // The three-range ammeter.
-    drawMeterFace({{420, 165}, "Current", 20, 1, 3, true, false, true});
+    drawMeterFace({{420, 165}, "Current", 20, 1, 3, true, false, true, false});
     text(390, 175, QStringLiteral("100") + micro() + QStringLiteral("A FSD."), 2);
     text(360, 188, QStringLiteral("1kOhms coil resistance."), 9);
     text(280, 195, QStringLiteral("(+)"), 0, 12);
@@ -455,7 +455,7 @@ void AnalogueMeter::DrawOhmmeterPage() {
     text(350, 170, pictureResult(rm), 4, 8, true);
 
     // The meter in use.
-    drawMeterFace({{300, 265}, "Resistance", 30, 5, 0, true, true, true});
+    drawMeterFace({{300, 265}, "Resistance", 30, 5, 0, true, true, true, false});
     lineTo(119, 240, 150, 240, 0);
     resistorH(150, 240, QStringLiteral("m"), 6, 0);
     lineTo(219, 240, 250, 240, 0);
@@ -610,7 +610,9 @@ void AnalogueMeter::DrawMeterLoadingPage() {
 
 void AnalogueMeter::DrawOverloadProtectionPage() {
     captionPage();
-    drawMeterFace({{350, 85}, "Volts", 15, 4, 3, true, false, false});
+    // A moving-coil movement on AC reads the average of the wave, 0, and the clamped wave is symmetrical: the
+    // needle rests at zero.
+    drawMeterFace({{350, 85}, "Volts", 15, 4, 3, true, false, false, true});
     text(320, 3, QStringLiteral("FSD = 100") + micro() + QStringLiteral("A"), 6);
     text(290, 15, QStringLiteral("Coil resistance = 1kOhms"), 6);
 

@@ -70,7 +70,10 @@ void drawMeterFace(const FaceLayout& f) {
     arc(0, px, py, 60, f.colour, 42, 140);
     box(kWide, px - 50, py - 55, 100, 60, 8, drawing::kBox);
     text(int(px) - f.wordOffset, int(py) - 35, QString::fromLatin1(f.word), f.colour);
-    line(kWide, px, py, f.needleLeft ? -15 : 15, -40, 0);
+    if (f.needleAtZero)
+        line(kWide, px, py, -33, -27, 0);  // along the scale's left end, 140 degrees
+    else
+        line(kWide, px, py, f.needleLeft ? -15 : 15, -40, 0);
     if (f.pivotDot) dot(int(px), int(py), 0);
 }
 

@@ -29,6 +29,7 @@ struct FaceLayout {
     bool filledFace;
     bool needleLeft;
     bool pivotDot;
+    bool needleAtZero;  // resting on the scale's left end, whatever needleLeft says
 };
 void drawMeterFace(const FaceLayout& face);
 

@@ -4,6 +4,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -453,8 +454,19 @@ void Transformers::MaximumPowerTransferPage() {
     text(80, 130, T("Zin"), 0);
     line(0, 80, 145, 45, 0, 0);
     arrowRight(125, 145, 0, 6);
-    verticalDimension(80, 210, 15, kV1, false, v1t, false, true);  // its label inside the source's box
+    // The reading stands above the arrow's tip inside the source's box, or, where it is too long for the room left
+    // of the box's edge there, outside the box, left of it at the same height.
     box(2, 20, 60, 90, 180, 8, drawing::kBox);
+    {
+        kit::LabelPlaces places;
+        const QPointF aboveTip(78, 182);
+        if (places.clearOf(aboveTip, printedWidth(v1t), 0)) {
+            places.label({aboveTip}, v1t, kV1, 0);
+        } else {
+            places.label({{16 - printedWidth(v1t), 182}}, v1t, kV1, 0);
+        }
+    }
+    verticalDimension(80, 210, 15, kV1, false, QString(), false, true);
     dot(110, 75, 3);
     dot(110, 225, 3);
     text(35, 245, T("AC source"), 8);

@@ -1109,7 +1109,21 @@ void MotionForce::StrainPage() {
     line(0, double(x + 13), 50, 50, 0, 0);
     box(2, double(x), 50, 10, double(lp) + ep, 9, drawing::kBox);
     int bottom = rounded(50 + double(lp) + ep);
-    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
+    // A change too short for its reading between the arrows is marked by arrows from outside its leaders, its
+    // reading beside them.
+    const bool shortChange = ep < 16;
+    const auto shortDimension = [](int atX, int spanBottom, double span, int colour, bool tailBelow) {
+        line(0, double(atX), double(spanBottom) - span - 10, 0, 10, colour);
+        arrowDown(atX, rounded(double(spanBottom) - span), colour, 7);
+        if (tailBelow) line(0, double(atX), double(spanBottom) + 10, 0, -10, colour);
+        arrowUp(atX, spanBottom, colour, 7);
+    };
+    if (shortChange) {
+        shortDimension(x + 55, bottom, ep, 9, true);
+        text(x + 62, bottom - 6, T("extension"), 9);
+    } else {
+        verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
+    }
     line(0, double(x + 13), double(bottom), 50, 0, 7);
     verticalDimension(double(x + 5), double(bottom) + 50 / drawing::YScale, 18, 12, true, T("Tensile force"), true,
                       false);
@@ -1120,17 +1134,35 @@ void MotionForce::StrainPage() {
     // Compression: the squeezed part over the bottom of the bar.
     x = 200;
     box(double(x), 50, 10, double(lp), 6, true);
-    line(0, double(x + 13), 50, 75, 0, 0);
+    line(0, double(x + 13), 50, 90, 0, 0);
     box(double(x), double(lp + 50) - ep, 10, ep, 2, true);
     bottom = lp + 50;
-    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
     line(0, double(x + 13), double(bottom) - ep, 50, 0, 7);
-    line(0, double(x + 13), double(bottom), 75, 0, 7);
-    verticalDimension(double(x + 80), double(bottom), double(lp) / 2 - 8, 6, true, T("original length"), true, true);
+    line(0, double(x + 13), double(bottom), 90, 0, 7);
+    // The original length's reading stands a quarter of the way down its line, above the middle of the
+    // compression's span (the bar is never shorter than half the drawn height), and the line right of the
+    // compression's reading, so the two readings never meet.
+    {
+        const int olX = x + 100;
+        const double gapTop = std::round(50 + lp / 4.0 - 7.5);
+        const QString name = T("original length");
+        line(0, double(olX), 50, 0, gapTop - 50, 6);
+        line(0, double(olX), gapTop + 15, 0, double(bottom) - gapTop - 15, 6);
+        arrowUp(olX, 50, 6, 7);
+        arrowDown(olX, bottom, 6, 7);
+        text(rounded(olX - printedWidth(name) / 2), rounded(gapTop + 2), name, 6);
+    }
+    if (shortChange) {
+        // Its reading below the bottom arrow, above the compression force's.
+        shortDimension(x + 55, bottom, ep, 2, false);
+        text(rounded(x + 55 - printedWidth(T("compression")) / 2), bottom + 8, T("compression"), 2);
+    } else {
+        verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
+    }
     verticalDimension(double(x + 5), double(bottom + 52), 18, 5, true, T("Compression force"), false, true);
 
-    // Shear: the block leans over by the displacement.
-    x = 360;
+    // Shear: the block leans over by the displacement, right of the compression's original length.
+    x = 400;
     const int slp = block.length;
     const double sep = block.change;
     const double top = double(170 - slp);

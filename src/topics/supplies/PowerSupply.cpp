@@ -759,17 +759,19 @@ void PowerSupply::ZenerCurrentPage() {
 
 void PowerSupply::ZenerPowerRatingPage() {
     captionPage();
-    commands(150, 62, T("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
+    // The load stands 80 units right of R1, so that a zener voltage of several figures keeps clear of the load
+    // current's path beside it.
+    commands(150, 62, T("c0 R50 D12 BD48 R80 D15 BD37 D20 L130 R50 U20 BU27 "));
     commands(150, 68, T("C1 R32 D120"));
     arrowDown(182, 188, 1, 7);
     text(155, 120, T("Iz."), 1);
     // The load current's path runs down between the zener's caption and the load resistor.
-    commands(150, 58, T("C5 R62 D60 R28 D70"));
-    arrowDown(240, 188, 5, 7);
+    commands(150, 58, T("C5 R62 D60 R58 D70"));
+    arrowDown(270, 188, 5, 7);
     text(215, 65, T("Iload."), 5);
     text(100, 40, T("Voltage Source Vin."), 9);
-    text(260, 100, T("Regulated Output"), 6);
-    text(260, 113, T("Vout"), 6);
+    text(290, 100, T("Regulated Output"), 6);
+    text(290, 113, T("Vout"), 6);
     line(0, 200, 140, 0, -30, 0);
     zenerDiode(200, 140, T("1"), 8, VoltageText(OutputVolts));
     resistorV(200, 65, T("1"), 2, kRatingResistor);
@@ -777,7 +779,7 @@ void PowerSupply::ZenerPowerRatingPage() {
     smallDot(200, 194, 0);
 
     const PowerRating p = zenerPowerRating(InputVolts, OutputVolts, MinimumLoad, MaximumLoad);
-    resistorV(250, 127, T("Load (average)"), 12, p.averageLoad);
+    resistorV(280, 127, T("Load (average)"), 12, p.averageLoad);
     // Far enough left for a rating in milliwatts.
     valueColumn(435, 50, 15,
                 {{T("Vin. = ") + VoltageText(InputVolts), 9},

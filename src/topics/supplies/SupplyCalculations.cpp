@@ -90,7 +90,9 @@ SeriesResistorDesign zenerSeriesResistor(double inputVolts, double zenerVolts, d
 ZenerCurrentDesign zenerCurrentDesign(double inputVolts, double zenerVolts, double totalCurrent, double loadCurrent) {
     ZenerCurrentDesign d;
     d.drop = inputVolts - zenerVolts;
-    kit::divideInto(d.resistance, d.drop, totalCurrent);
+    // No current through R1 is an open circuit, as in the series-resistor design.
+    if (totalCurrent == 0 && d.drop != 0) d.resistance = std::numeric_limits<double>::infinity();
+    else kit::divideInto(d.resistance, d.drop, totalCurrent);
     d.zenerCurrent = totalCurrent - loadCurrent;
     d.regulates = d.zenerCurrent >= 0;
     if (d.regulates) multiplyInto(d.zenerPower, d.zenerCurrent, zenerVolts);

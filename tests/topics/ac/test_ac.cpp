@@ -925,6 +925,12 @@ private slots:
             << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
         QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")
             << "ACmeasurement" << 6 << QStringList{"1=7.3"} << QStringList{"Half Cycle"};
+        QTest::newRow("RL parallel at IR 5A: the thin angle's sign lay on the dotted line under IR")
+            << "RCLparallel" << 1 << QStringList{"1=5"} << QStringList{kPhi};
+        QTest::newRow("RL parallel at the defaults: the angle's sign clear")
+            << "RCLparallel" << 1 << QStringList{} << QStringList{kPhi};
+        QTest::newRow("RCL parallel at IR 5A: the angle's sign clear")
+            << "RCLparallel" << 2 << QStringList{"2=5"} << QStringList{kPhi};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

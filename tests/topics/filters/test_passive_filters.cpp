@@ -83,6 +83,11 @@ private slots:
                                    << QStringList{"Resonate Freq. = 711.76Hz", "Circuit Q = 0.89",
                                                   "Pass Band @ -3dB = 795.77Hz"}
                                    << 71 << false;
+        // Beside the resonant 40mA the output is the whole 100V: the 70.71V beside it is the level at the band's edges.
+        QTest::newRow("band pass, the output of 0.707 I R named as the one at -3dB, not beside I at resonance")
+            << 2 << "Band Pass Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
+            << QStringList{"70.71V", "@ -3dB", "I = 40mA"} << QStringList{"= 70.71 = 70.71V"}
+            << QStringList{"Pass Band @ -3dB = 795.77Hz"} << 71 << false;
         QTest::newRow("band stop") << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
                                    << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
                                    << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89", "0.89157",
@@ -247,8 +252,9 @@ private slots:
         QTest::newRow("band pass, -3dB line at -3.01") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93}
                                                        << -3.01;
         // The notch's output is across Rwnd + jX, |Rwnd + jX| x I, not (|Z| - R) x I: -1.93 dB at 2 fr, not -7.88.
-        QTest::newRow("band stop, output across the branch") << true << 101 << 50
-                                                             << QList<double>{0.0, -47.84, -1.93} << -3.01;
+        // The middle row lands on fr: the notch reaches 20 log (8 / 2508) = -49.92 dB, not the -47.84 of 1 Hz above.
+        QTest::newRow("band stop, output across the branch, notch bottom at fr -49.92 (was -47.84 a row off fr)")
+            << true << 101 << 50 << QList<double>{0.0, -49.92, -1.93} << -3.01;
     }
     void bandCharts() {
         QFETCH(bool, stop);
@@ -260,7 +266,7 @@ private slots:
                                        : topics::filters::bandPassChart(100, 2500, 1e-7, 0.5);
         QCOMPARE(chart.labels.size(), rows);
         QCOMPARE(chart.frequencies.front(), 1.0);
-        const double step = (stop ? 2 : 3) * 711.7625 / 100;
+        const double step = stop ? 2 * (711.7625 - 1) / 100 : 3 * 711.7625 / 100;
         QVERIFY(near(chart.frequencies.back(), 1 + (rows - 1) * step, 0.05));
         QCOMPARE(chart.labels.back(), values::FrequencyText(chart.frequencies.back(), 0));
         const int at[] = {0, extremeRow, rows - 1};
@@ -273,6 +279,30 @@ private slots:
         for (const auto& cell : chart.series[0])
             QVERIFY(stop ? *cell >= *chart.series[0][size_t(extremeRow)] : *cell <= *chart.series[0][size_t(extremeRow)]);
         QVERIFY(constantReference(chart, reference, 0.01));
+    }
+
+    // However narrow the notch, the curve reaches the depth Rwnd / (R + Rwnd) of the input at fr.
+    void bandStopNotchOnARow_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("farads");
+        QTest::addColumn<double>("henries");
+        QTest::addColumn<double>("depth");
+        QTest::newRow("defaults: -49.92 dB at fr, not -47.84 a row off") << 2500.0 << 1e-7 << 0.5 << -49.9248;
+        QTest::newRow("R 100, Q 21: -22.61 dB at fr, not -20.54") << 100.0 << 1e-7 << 0.5 << -22.6067;
+        QTest::newRow("R 10, Q 124: -7.04 dB at fr, not -5.46") << 10.0 << 1e-7 << 0.5 << -7.0437;
+        QTest::newRow("R 100, 1uF, 10H: -22.61 dB at fr 50.33Hz") << 100.0 << 1e-6 << 10.0 << -22.6067;
+    }
+    void bandStopNotchOnARow() {
+        QFETCH(double, ohms);
+        QFETCH(double, farads);
+        QFETCH(double, henries);
+        QFETCH(double, depth);
+        const FilterChart chart = topics::filters::bandStopChart(100, ohms, farads, henries);
+        const double fr = 1 / (2 * M_PI * std::sqrt(henries * farads));
+        double lowest = 1e9;
+        for (const auto& cell : chart.series[0]) lowest = std::min(lowest, *cell);
+        QVERIFY2(near(lowest, depth, 0.001), qPrintable(QString::number(lowest)));
+        QVERIFY(near(chart.frequencies[50], fr, 1e-6 * fr));
     }
 
     void bandPassPeakOnARow_data() {

@@ -225,6 +225,35 @@ private slots:
 
     // The wave across the movement is the divider's share of the input, drawn with the diodes' 0.6V peak 10 units
     // from its axis and flattened there while they conduct; and the worked line stays inside its box.
+    // A moving-coil movement on AC reads the wave's average, 0, clamped or not: the needle rests on the scale's
+    // zero, never deflected.
+    void needleRestsAtZeroOnAc_data() {
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("rm");
+        QTest::newRow("defaults, clamped: average 0, the needle at zero (was drawn deflected)") << "100" << "10000";
+        QTest::newRow("200V on 1M, unclamped: average 0, the needle at zero") << "200" << "1000000";
+    }
+    void needleRestsAtZeroOnAc() {
+        QFETCH(QString, vin);
+        QFETCH(QString, rm);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(4);
+        QVERIFY(enter(w, 1, rm));
+        QVERIFY(enter(w, 0, vin));
+        constexpr double kYScale = 1.28;
+        const QPointF pivot(350 + 60, 85 * kYScale);
+        int needles = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != QColor(Qt::black)) continue;
+            if (QLineF(op.p1, pivot).length() > 0.01) continue;
+            ++needles;
+            // Along the scale's left end at 140 degrees.
+            const double angle = std::atan2(-(op.p2.y() - op.p1.y()) / kYScale, op.p2.x() - op.p1.x()) * 180 / M_PI;
+            QVERIFY2(std::abs(angle - 140) < 1.5, qPrintable(QString::number(angle)));
+        }
+        QCOMPARE(needles, 1);
+    }
+
     void meterWaveFollowsTheMovementVoltage_data() {
         QTest::addColumn<QString>("vin");
         QTest::addColumn<QString>("rm");

@@ -488,6 +488,12 @@ private slots:
             << "Transformers" << 0 << QStringList{"0=0.0082"} << QStringList{"16.40mV", "Secondary"};
         QTest::newRow("999999 primary turns")
             << "Transformers" << 0 << QStringList{"1=999999"} << QStringList{"turns", "="};
+        QTest::newRow("maximum power transfer at 7.3V: the source's reading ran over its box's edge")
+            << "Transformers" << 2 << QStringList{"0=7.3"} << QStringList{"7.30V"};
+        QTest::newRow("maximum power transfer at 0.99999V: the source's reading ran over its box's edge")
+            << "Transformers" << 2 << QStringList{"0=0.99999"} << QStringList{"999.99mV"};
+        QTest::newRow("maximum power transfer at the defaults: 250V above the source's arrow")
+            << "Transformers" << 2 << QStringList{} << QStringList{"250V"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

@@ -937,6 +937,26 @@ private slots:
         pagecheck::verifyLabelsClearOnGrid();
     }
 
+    // The strain pictures' readings stay clear of each other and of the lines beside them at any lengths typed.
+    void strainLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList names{"compression", "original length", "extension", "sf"};
+        QTest::newRow("defaults: the compression's reading lay across the original length's line")
+            << "MotionForce" << 8 << QStringList{} << names;
+        QTest::newRow("original length 20cm, all compressed: the two readings lay on each other")
+            << "MotionForce" << 8 << QStringList{"0=7.3"} << names;
+        QTest::newRow("change 0: the readings lay on the leaders of a span of nothing")
+            << "MotionForce" << 8 << QStringList{"1=0"} << names;
+        QTest::newRow("change 5cm: a span too short for its reading") << "MotionForce" << 8 << QStringList{"1=5"}
+                                                                      << names;
+        QTest::newRow("change 100cm: the original length's reading ran into sf")
+            << "MotionForce" << 8 << QStringList{"1=100"} << names;
+        QTest::newRow("original length 12.345cm") << "MotionForce" << 8 << QStringList{"0=12.345"} << names;
+    }
+    void strainLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The line through the two points runs on beyond them only as far as the grid's edge.
     void velocityLineStaysOnTheGrid() {
         testsupport::ShellFixture fx(true);

@@ -329,6 +329,30 @@ private slots:
         QVERIFY(std::isinf(zenerSeriesResistor(100, 5.1, 0, 0).resistance));
     }
 
+    // R1 with no current through it is an open circuit: both zener pages label it infinite beside the drawn R1,
+    // as their worked lines state, never a blank or a last value.
+    void openCircuitR1Labelled_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("zeroed");
+        QTest::addColumn<double>("resistance");
+        QTest::newRow("series resistor: no load and no zener current, R1 open")
+            << 4 << QList<int>{2, 3} << zenerSeriesResistor(100, 5.1, 0, 0).resistance;
+        QTest::newRow("zener current: no total current, R1 open (was left without a label)")
+            << 5 << QList<int>{2} << zenerCurrentDesign(100, 5.1, 0, 0).resistance;
+    }
+    void openCircuitR1Labelled() {
+        QFETCH(int, page);
+        QFETCH(QList<int>, zeroed);
+        QFETCH(double, resistance);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        QVERIFY(w);
+        for (int button : zeroed) QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        QVERIFY(std::isinf(resistance) && resistance > 0);
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        QVERIFY(pagecheck::texts(w->Picture1).contains(QString::fromUtf8("\u221E")));
+    }
+
     void rectifiersStoreTheirPeakLoadCurrent() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
@@ -699,6 +723,12 @@ private slots:
             << "PowerSupply" << 6 << QStringList{} << QStringList{"ZD1", "12V"};
         QTest::newRow("zener rating at 3.75V out: its 358.13mW ran past the picture's edge")
             << "PowerSupply" << 6 << QStringList{"1=3.75"} << QStringList{"Power rating ZD1 = 358.13mW"};
+        QTest::newRow("zener rating at 7.3V out: ZD1's 7.30V ran into the load current's path")
+            << "PowerSupply" << 6 << QStringList{"1=7.3"} << QStringList{"7.30V"};
+        QTest::newRow("zener rating at 12.345V out: ZD1's 12.35V ran into the load's lead")
+            << "PowerSupply" << 6 << QStringList{"1=12.345"} << QStringList{"12.35V", "RLoad (average)"};
+        QTest::newRow("zener rating at 100V out: ZD1's 100V ran into the load current's path")
+            << "PowerSupply" << 6 << QStringList{"1=100"} << QStringList{"100V", "Regulated Output"};
     }
     void zenerCharacteristicMarksClear() { pagecheck::verifyLabelsClear(); }
 
