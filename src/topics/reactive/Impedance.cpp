@@ -22,6 +22,7 @@ namespace {
 enum PageNumber { RcSeries, RlSeries, RclSeries, RcParallel, RlParallel, RclParallel, AdmittancePageNumber };
 
 constexpr double kTwoPi = values::kTwoPi;
+constexpr double kRoomBelowRlAxis = 125;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -574,8 +575,12 @@ void Impedance::parallelPage(bool inductive) {
     const QString phase = inductive ? QStringLiteral("-") + angle(s.phase).trimmed() : angle(s.phase);
     value(500, 185, QStringLiteral("Phase ") + phi() + QStringLiteral(" = ") + phase, inductive ? 6 : 9);
 
+    // IL runs down from the axis: its share of the 180 units is kept short enough for it and the I beside its
+    // end to stay above the picture's foot.
+    double phasorSize = 180;
+    if (inductive && s.ix > 0 && s.ir > 0) phasorSize = std::min(phasorSize, kRoomBelowRlAxis * (s.ix + s.ir) / s.ix);
     if (inductive)
-        phasorDiagram(300, 200, 180, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName, QStringLiteral("IR"),
+        phasorDiagram(300, 200, phasorSize, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName, QStringLiteral("IR"),
                       QStringLiteral("I"));
     else
         phasorDiagram(350, 280, 180, s.ix, 0, s.ir, 5, 15, resistorColour, 1, iName, QString(), QStringLiteral("IR"),

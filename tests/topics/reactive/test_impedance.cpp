@@ -318,6 +318,26 @@ private slots:
             QVERIFY2(findText(pic, label), qPrintable(label));
     }
 
+    // The R.L parallel phasors stay inside the picture however far IL outgrows IR.
+    void rlParallelPhasorStaysInside_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("IL 17 times IR: IL and I ran below the foot") << QStringList{"1=2200", "2=0.001", "3=20000"};
+        QTest::newRow("R 1M: IR all but gone") << QStringList{"1=1000000"};
+    }
+    void rlParallelPhasorStaysInside() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 4);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(reactivetest::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* pic = w->Picture1.data();
+        QCOMPARE(pagedump::layoutFindings(pic), QStringList{});
+        for (const QString& label : {QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I")})
+            QVERIFY2(findText(pic, label), qPrintable(label));
+    }
+
     // The RCL series worked lines at typed entries: each line's shown factors give its shown result.
     void seriesWorkedLinesAtEntries_data() {
         QTest::addColumn<int>("button");
