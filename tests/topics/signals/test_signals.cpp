@@ -1010,6 +1010,9 @@ private slots:
         // (1000 + 1000.0082) / (1000.0082 - 1000) is 243903.44, not the 243904.44 shown.
         QTest::newRow("symmetrical T ratio with R2 0.0082: the shown factors give the shown result")
             << 2 << false << 1 << "0.0082" << QStringList{"1000 + 1000.0081999664", "= 243904.44"};
+        // R1 1 ohm: N is 55.78 / 53.78 = 1.0372, whose log is the 0.0159 the dB line goes on with; 1.04 has 0.0170.
+        QTest::newRow("symmetrical T ratio with R1 1: N carries the digits of the log the dB line uses")
+            << 2 << false << 0 << "1" << QStringList{"= 1.0372", "dB attenuation = 20" + x + "0.0159 = 0.32dB"};
         // The root of 12.35^2 + 2 x 12.35 x 1500 is 192.88, not the 192.84 shown.
         QTest::newRow("symmetrical T Ro with R1 12.345: the shown factors give the shown result")
             << 2 << false << 0 << "12.345"
