@@ -683,6 +683,7 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         if (all || decimals > 9) break;
         ratio = QString::number(double(n.N), 'f', decimals);
         while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+        if (ratio.endsWith(QLatin1Char('.'))) ratio.chop(1);
     }
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n,
                ratio);
@@ -828,7 +829,8 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
     const double sourceShown = shownValue(source), loadShown = shownValue(load);
     QString ratio = ratioText(n.N), sText = N(n.S), pText = N(n.P);
-    for (int decimals = 5; finite({n.N}); ++decimals) {
+    // Where no pad can be built no arm line follows, so the figures keep their own digits.
+    for (int decimals = 5; finite({n.N}) && n.buildable; ++decimals) {
         const double ratioShown = shownValue(ratio), n2 = ratioShown * ratioShown;
         bool all = true;
         if (finite({n.S, n.R1, n.R3})) {
@@ -852,6 +854,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         if (all || decimals > 9 || ratio.contains(QLatin1Char('E'))) break;
         ratio = QString::number(double(n.N), 'f', decimals);
         while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+        if (ratio.endsWith(QLatin1Char('.'))) ratio.chop(1);
     }
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n,
                ratio);

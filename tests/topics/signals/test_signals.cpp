@@ -1173,6 +1173,27 @@ private slots:
         if (value == "0") QVERIFY(!texts(w->Picture1).contains(values::ResistanceText(0)));
     }
 
+    // Where no asymmetrical pi pad can be built no arm line follows: N and S keep their own digits.
+    void asymmetricalPiFiguresWithoutAPad_data() {
+        QTest::addColumn<QStringList>("entries");  // button=value
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("0dB between 75R and 75R: N read 1. and S 1.0000000")
+            << QStringList{"0=75", "1=75", "2=0"} << QStringList{"= 1", "= 75", "A 0dB pad between equal impedances"};
+        QTest::newRow("5dB below the least loss: N 1.7783, not the arm lines' 1.77828")
+            << QStringList{"2=5"} << QStringList{"= 1.7783", "= 1.41", "A 5dB pad cannot be built:"};
+    }
+    void asymmetricalPiFiguresWithoutAPad() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(5);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QStringList calc;
+        for (const QString& t : texts(w->Calcbox)) calc << t.trimmed();
+        for (const QString& l : lines) QVERIFY2(calc.contains(l), qPrintable(l + " in " + calc.join('|')));
+    }
+
     // Values beyond single precision (an attenuation of 10^15 dB, resistors whose squares overflow) leave out the
     // texts that would show them; the rest of the page is drawn and the stored resistors keep their values.
     void attenuatorPagesLeaveOutValuesWithoutANumber_data() {
