@@ -446,7 +446,10 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     resistorV(269, 210, QStringLiteral("3"), 0, 0);
     draw([] { drawing::symbols::VerticalCapacitorSymbol(150, 210, QStringLiteral("2"), 0, 0); });
     draw([] { drawing::symbols::VerticalCapacitorSymbol(330, 210, QStringLiteral("3"), 0, 0); });
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance); });
+    // A tuning capacitor carries the alternating voltage of the tuned circuit: never a polarised one.
+    draw([&] {
+        drawing::symbols::VerticalNonPolarisedCapacitor(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance);
+    });
     draw([] { drawing::DrawLineAtAngle(0, 300, 105, 45, 60, 12, -1); });
     // The windings alone: the page labels them L1 and L2 itself, so the symbols' own "L" would stand inside them.
     draw([] { drawing::symbols::VerticalInductorWinding(239, 60, -1, 4, 0); });

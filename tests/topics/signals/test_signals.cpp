@@ -1282,6 +1282,8 @@ private slots:
         pagecheck::labelsClearColumns();
         QTest::newRow("feedback at a stage gain of 0.0082: the input waves ran across the picture")
             << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
+        QTest::newRow("RF oscillator at C1 1µF: the tuning capacitor was drawn polarised, its + under the arrow")
+            << "Oscillators" << 1 << QStringList{"1=1"} << QStringList{"+"};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
         QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")
