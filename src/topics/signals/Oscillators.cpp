@@ -738,10 +738,11 @@ void Oscillators::DrawWienBridgeOscillator() {
     fraction(10, 150, QStringLiteral("I"), true, N(vin), sumText, c);
     text(after(10), 150, QStringLiteral(" = ") + N(vin) + QStringLiteral(" / ") + N(w.total) + QStringLiteral(" = ") +
              CurrentText(w.current), c);
-    subSupText(10, 180,
-               QStringLiteral("Vsub(out) = ") + kit::factorText(w.current, w.parallelArm, w.output) + sx +
-                   N(w.parallelArm),
-               c);
+    // I and |Z2| with the digits their product, shown in its unit, needs (0.0019998 x 15.915 = 31.83mV).
+    const auto product = kit::workedFactorsUntil<2>(
+        {w.current, w.parallelArm}, [](const std::array<double, 2>& v) { return v[0] * v[1]; },
+        [&](double worked) { return VoltageText(worked) == VoltageText(w.output); });
+    subSupText(10, 180, QStringLiteral("Vsub(out) = ") + product.texts[0] + sx + product.texts[1], c);
     text(afterOffsetPen(10), 180, QStringLiteral(" = ") + VoltageText(w.output), c);
 }
 

@@ -510,6 +510,27 @@ private slots:
         QVERIFY(calc.contains(QStringLiteral("Loaded sections: 55.77\u00b0 + 56.44\u00b0 + 67.79\u00b0 = 180\u00b0")));
     }
 
+    // The forced Wien network's output line: I and |Z2| as shown give the output as shown.
+    void wienForcedOutputLine_data() {
+        QTest::addColumn<QString>("hertz");
+        QTest::addColumn<QString>("line");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("1kHz") << "1000" << "0.001185" + x + "1342.573";
+        // 0.00200 x 15.92 is 31.84mV, not the 31.83mV shown: |Z2| carries its third decimal.
+        QTest::newRow("100kHz: 0.00200 x 15.92 gave 31.84mV, not the 31.83mV shown") << "100000" << "0.00200" + x + "15.915";
+    }
+    void wienForcedOutputLine() {
+        QFETCH(QString, hertz);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(3);
+        if (!w->FrequencyForced) w->Trigger[0]->click();
+        QVERIFY(enter(w, 1, hertz));
+        QStringList calc;
+        for (const QString& t : texts(w->Calcbox)) calc << t.trimmed();
+        QVERIFY2(calc.contains("= " + line), qPrintable(calc.join('|')));
+    }
+
     void wienBridgeModes() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(1);  // hands its frequency to page 3
