@@ -650,7 +650,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     commands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
     arrowRight(280, 155, 2, 7);
     text(280, 30, QStringLiteral("Positive feedback"), 2);
-    commands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    // The gap in the negative-feedback line is wide enough for its label.
+    commands(440, 190, QStringLiteral("c5 l32 bl118 l30 u60 r30"));
     arrowRight(290, 130, 5, 7);
     text(292, 185, QStringLiteral("Negative feedback"), 5);
     dot(520, 140, 12);

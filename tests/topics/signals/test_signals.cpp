@@ -1305,6 +1305,8 @@ private slots:
             << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
         QTest::newRow("RF oscillator at C1 1µF: the tuning capacitor was drawn polarised, its + under the arrow")
             << "Oscillators" << 1 << QStringList{"1=1"} << QStringList{"+"};
+        QTest::newRow("Wien bridge: its negative-feedback line ran into its label")
+            << "Oscillators" << 3 << QStringList{} << QStringList{"Negative feedback"};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
         QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")
