@@ -693,8 +693,9 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     captionPage(joined(currentPage().title));
     const double Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, Iload = LoadCurrent;
     const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
-    // The window's one check, told once for the change or page choice that made it, never again on a redraw.
-    if (!(d.VTH > 0) && firstDrawOfChange())
+    // The window's one check, told once for the change or page choice that made it, never again on a redraw. A load
+    // voltage of 0 (the short-circuit current drawn) is no negative one.
+    if (!(d.VTH >= 0) && firstDrawOfChange())
         forms::MsgBox(QStringLiteral("Your inputs have produced a negative load voltage."), forms::vbOKOnly,
                       QStringLiteral("Circuit results error."));
     if (d.Rload) LoadResistance = *d.Rload;
