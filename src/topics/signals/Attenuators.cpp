@@ -834,12 +834,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         const double ratioShown = shownValue(ratio), n2 = ratioShown * ratioShown;
         bool all = true;
         if (finite({n.S, n.R1, n.R3})) {
-            const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
-                return N(double(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
-            });
-            const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
-                return N(double(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
-            });
+            // Near the least loss the denominators nearly cancel: S may need ten decimals (7657.33 at 7.77dB).
+            const QString forR1 = digitsFor(
+                n.S, N(n.R1),
+                [&](double v) { return N(double(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * v + 1))); }, 10);
+            const QString forR3 = digitsFor(
+                n.S, N(n.R3), [&](double v) { return N(double(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / v + 1))); },
+                10);
             sText = forR3.size() > forR1.size() ? forR3 : forR1;
             const double sShown = shownValue(sText);
             all = valueReadsN(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * sShown + 1), N(n.R1)) &&

@@ -1058,6 +1058,9 @@ private slots:
         // At 2200dB (N = 1E+110) R2 has fifteen figures: 70.7106781 / 2 x N gives 3.535533905E+111 only.
         QTest::newRow("asymmetrical pi R2 at 2200dB: the shown factors give the shown result")
             << 5 << false << 2 << "2200" << QStringList{"= 70.7106781186548"};
+        // Near the least loss, at 7.77dB, N^2 - 2NS + 1 nearly cancels: with S to 1.4142136 the line gave 7657.35.
+        QTest::newRow("asymmetrical pi R1 at 7.77dB: S carries the digits the shown R1 needs")
+            << 5 << false << 2 << "7.77" << QStringList{"= 1.41421356", "= 7657.33 = 7.66k"};
         // 12.35 x (N^2 - 1) / (N^2 - 2 x N x 0.4969 + 1) is 13.99, not the 13.98 shown.
         QTest::newRow("asymmetrical pi R1 with source 12.345: the shown factors give the shown result")
             << 5 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 13.98 = 13.98R"};
