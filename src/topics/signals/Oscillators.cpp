@@ -314,9 +314,11 @@ void Oscillators::DrawPositiveFeedback() {
              QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
                  VoltageText(pf.feedback) + QStringLiteral("p-p"),
              5);
+        // Without feedback (or without gain) nothing is fed back and the gain stays as it was.
         text(250, 303,
              QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) +
-                 QStringLiteral(" now increased to ") + decimalRounded(pf.newGain),
+                 (pf.newGain == AmplifierGain ? QStringLiteral(", unchanged with nothing fed back")
+                                              : QStringLiteral(" now increased to ") + decimalRounded(pf.newGain)),
              4);
         // The input stage's output and the feedback are labelled to the right of their dimensions, clear of the
         // main amplifier and of the feedback's sine.

@@ -510,6 +510,27 @@ private slots:
         QVERIFY(calc.contains(QStringLiteral("Loaded sections: 55.77\u00b0 + 56.44\u00b0 + 67.79\u00b0 = 180\u00b0")));
     }
 
+    // The positive-feedback page says how the gain changed: with nothing fed back it did not increase.
+    void positiveFeedbackGainSentence_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("defaults") << 2 << "2.5" << "Original gain Av was 5 now increased to 5.71";
+        QTest::newRow("0% feedback: the gain of 5 was said to be increased to 5")
+            << 2 << "0" << "Original gain Av was 5, unchanged with nothing fed back";
+        QTest::newRow("gain 0: was said to be increased to 0")
+            << 1 << "0" << "Original gain Av was 0, unchanged with nothing fed back";
+    }
+    void positiveFeedbackGainSentence() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        QVERIFY(enter(w, button, entry));
+        QVERIFY2(texts(w->Picture1).contains(sentence), qPrintable(texts(w->Picture1).join('|')));
+    }
+
     // The forced Wien network's output line: I and |Z2| as shown give the output as shown.
     void wienForcedOutputLine_data() {
         QTest::addColumn<QString>("hertz");
