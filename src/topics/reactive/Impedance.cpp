@@ -580,8 +580,8 @@ void Impedance::parallelPage(bool inductive) {
     double phasorSize = 180;
     if (inductive && s.ix > 0 && s.ir > 0) phasorSize = std::min(phasorSize, kRoomBelowRlAxis * (s.ix + s.ir) / s.ix);
     if (inductive)
-        phasorDiagram(300, 200, phasorSize, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName, QStringLiteral("IR"),
-                      QStringLiteral("I"));
+        phasorDiagram(300, 200, phasorSize, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName,
+                      QStringLiteral("IR"), QStringLiteral("I"));
     else
         phasorDiagram(350, 280, 180, s.ix, 0, s.ir, 5, 15, resistorColour, 1, iName, QString(), QStringLiteral("IR"),
                       QStringLiteral("I"));

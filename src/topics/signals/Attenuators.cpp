@@ -596,13 +596,11 @@ void Attenuators::DrawSymmetricalTAttenuator() {
             // needs many (1000.0081999664 - 1000, not 1000.0082 - 1000).
             const double r1Shown = shownValue(r1);
             const QString nText = ratioForLog(n.N, logText);
-            const QString roText = kit::workedFactorsUntil<1>(
-                                       {n.Ro},
-                                       [r1Shown](const std::array<double, 1>& v) {
-                                           return (r1Shown + v[0]) / (v[0] - r1Shown);
-                                       },
-                                       [&](double worked) { return ratioForLog(worked, logText) == nText; }, 11)
-                                       .texts[0];
+            const QString roText =
+                kit::workedFactorsUntil<1>(
+                    {n.Ro}, [r1Shown](const std::array<double, 1>& v) { return (r1Shown + v[0]) / (v[0] - r1Shown); },
+                    [&](double worked) { return ratioForLog(worked, logText) == nText; }, 11)
+                    .texts[0];
             fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, r1 + QStringLiteral(" + ") + roText,
                      roText + QStringLiteral(" - ") + r1, c);
             if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + nText, c);

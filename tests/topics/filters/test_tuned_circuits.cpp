@@ -286,9 +286,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("farads");
         QTest::addColumn<QString>("pi");
-        QTest::newRow("defaults: pi's digits fit") << 2 << "0.1" << "2 \u00d7 3.141593 \u00d7";
-        QTest::newRow("parallel at 47pF: 423.85kHz ran past the edge") << 2 << "0.000047" << "2 \u00d7 pi \u00d7";
-        QTest::newRow("series at 47pF: 423.85kHz ran past the edge") << 1 << "0.000047" << "2 \u00d7 pi \u00d7";
+        QTest::newRow("defaults: pi's digits fit") << 2 << "0.1"
+                                                   << "2 \u00d7 3.141593 \u00d7";
+        QTest::newRow("parallel at 47pF: 423.85kHz ran past the edge") << 2 << "0.000047"
+                                                                       << "2 \u00d7 pi \u00d7";
+        QTest::newRow("series at 47pF: 423.85kHz ran past the edge") << 1 << "0.000047"
+                                                                     << "2 \u00d7 pi \u00d7";
     }
     void resonanceLineInsideTheBox() {
         QFETCH(int, page);

@@ -515,11 +515,14 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("defaults") << 2 << "2.5" << "Original gain Av was 5 now increased to 5.71";
+        QTest::newRow("defaults") << 2 << "2.5"
+                                  << "Original gain Av was 5 now increased to 5.71";
         QTest::newRow("0% feedback: the gain of 5 was said to be increased to 5")
-            << 2 << "0" << "Original gain Av was 5, unchanged with nothing fed back";
+            << 2 << "0"
+            << "Original gain Av was 5, unchanged with nothing fed back";
         QTest::newRow("gain 0: was said to be increased to 0")
-            << 1 << "0" << "Original gain Av was 0, unchanged with nothing fed back";
+            << 1 << "0"
+            << "Original gain Av was 0, unchanged with nothing fed back";
     }
     void positiveFeedbackGainSentence() {
         QFETCH(int, button);
@@ -536,9 +539,11 @@ private slots:
         QTest::addColumn<QString>("hertz");
         QTest::addColumn<QString>("line");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("1kHz") << "1000" << "0.001185" + x + "1342.573";
+        QTest::newRow("1kHz") << "1000"
+                              << "0.001185" + x + "1342.573";
         // 0.00200 x 15.92 is 31.84mV, not the 31.83mV shown: |Z2| carries its third decimal.
-        QTest::newRow("100kHz: 0.00200 x 15.92 gave 31.84mV, not the 31.83mV shown") << "100000" << "0.00200" + x + "15.915";
+        QTest::newRow("100kHz: 0.00200 x 15.92 gave 31.84mV, not the 31.83mV shown") << "100000"
+                                                                                     << "0.00200" + x + "15.915";
     }
     void wienForcedOutputLine() {
         QFETCH(QString, hertz);

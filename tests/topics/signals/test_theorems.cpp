@@ -830,8 +830,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("5mA, the short-circuit current: 0V was told as a negative load voltage")
             << "0.005" << 0 << "= 0 = " + values::ResistanceText(0);
-        QTest::newRow("6mA, above it") << "0.006" << 1 << ": none, Iload is above the short-circuit current " +
-                                                            values::CurrentText(0.005);
+        QTest::newRow("6mA, above it") << "0.006" << 1
+                                       << ": none, Iload is above the short-circuit current " +
+                                              values::CurrentText(0.005);
     }
     void theveninLoadVoltageError() {
         QFETCH(QString, amperes);
