@@ -725,9 +725,12 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     resistorV(370, 55, QStringLiteral("2"), 6, R2);
     smallDot(335, 45, 0);
     smallDot(335, 121, 0);
-    line(0, 340, 20, 97, 0, 8);
-    line(0, 340, 147, 97, 0, 8);
-    verticalDimension(440, 147, 55, 4, false, outputText, false, true);
+    // With its input shorted the divider has no voltage across it: what its terminals show is the resistance RTH.
+    line(0, 340, 20, 93, 0, 0);
+    line(0, 340, 147, 93, 0, 0);
+    circle(437, 20, 4, 0);
+    circle(437, 147, 4, 0);
+    if (d.divided) horizontalDimension(433, 84, 50, 12, ResistanceText(d.RTH), true, false);
     text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), 0);
     subSupText(300, 164, QStringLiteral("Rsub(TH) ") + thevenin(" equivalent impedance."), 12);
     subSupText(300, 176, QStringLiteral("Vsub(TH) ") + thevenin(" equivalent voltage."), 3);
