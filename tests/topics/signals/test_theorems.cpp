@@ -829,7 +829,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<double>("vout");
         QTest::addColumn<double>("rth");
-        QTest::newRow("defaults: the shorted divider was drawn with 7.14V across it") << QStringList{} << 7.14 << 1428.57;
+        QTest::newRow("defaults: the shorted divider was drawn with 7.14V across it")
+            << QStringList{} << 7.14 << 1428.57;
         QTest::newRow("R2 5k") << QStringList{"2=5000"} << 12.5 << 2500.0;
     }
     void theveninShortedDividerShowsItsResistance() {
