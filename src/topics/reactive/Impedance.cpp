@@ -572,7 +572,11 @@ void Impedance::parallelPage(bool inductive) {
     value(500, 140, iName + QStringLiteral(" = ") + values::CurrentText(s.ix), 5);
     value(500, 155, QStringLiteral("I = ") + values::CurrentText(s.i), 1);
     value(500, 170, QStringLiteral("Z = ") + values::ResistanceText(s.z), inductive ? 12 : 2);
-    const QString phase = inductive ? QStringLiteral("-") + angle(s.phase).trimmed() : angle(s.phase);
+    // A lagging angle carries its minus sign, unless it reads 0 (a zero never carries a sign).
+    const QString size = angle(s.phase).trimmed();
+    const bool readsZero = std::none_of(size.begin(), size.end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
+    const QString lag = readsZero ? size : QStringLiteral("-") + size;
+    const QString phase = inductive ? lag : angle(s.phase);
     value(500, 185, QStringLiteral("Phase ") + phi() + QStringLiteral(" = ") + phase, inductive ? 6 : 9);
 
     // IL runs down from the axis: its share of the 180 units is kept short enough for it and the I beside its
@@ -639,7 +643,7 @@ void Impedance::parallelPage(bool inductive) {
         // The current lags: the angle is minus the inverse tangent of IL over IR.
         const int end = 10 + text(10, py, phi() + QStringLiteral(" = "), k);
         result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, currents.texts[0], currents.texts[1], k),
-               py, QStringLiteral(") = -") + angle(s.phase).trimmed());
+               py, QStringLiteral(") = ") + lag);
     } else {
         result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, currents.texts[0], currents.texts[1],
                         k),
