@@ -499,7 +499,9 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
     const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR, VoltageText);
-    text(180, 130, QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR), 4);
+    // Centred between the generators' boxes (155 to 415), so that the digits a close sum needs stay clear of them.
+    const QString sum = QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR);
+    text(int(std::max(158.0, 285 - printedWidth(sum) / 2)), 130, sum, 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
     commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));

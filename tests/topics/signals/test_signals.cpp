@@ -1336,6 +1336,8 @@ private slots:
             << "Oscillators" << 1 << QStringList{"1=1"} << QStringList{"+"};
         QTest::newRow("Wien bridge: its negative-feedback line ran into its label")
             << "Oscillators" << 3 << QStringList{} << QStringList{"Negative feedback"};
+        QTest::newRow("superposition 2 at V2 24V: the sum ran into V2's box")
+            << "CircuitTheorems" << 1 << QStringList{"1=24"} << QStringList{"VR ="};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
         QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")
