@@ -461,16 +461,25 @@ void TunedCircuits::TunedCircuitResonancePage() {
 namespace {
 
 // The resonant frequency worked as 1 over 2 x pi x the root of C x L, with its result after the bar.
-void resonanceCalculation(double f, double c, double l, int oneY) {
+// Where pi's digits would push the result past the box's edge (room), the line writes pi by its name.
+void resonanceCalculation(double f, double c, double l, int oneY, double room) {
     const int k = kCalculationColour;
     const QString m = x();
     text(10, 25, QStringLiteral("f = "), k);
-    const auto line = piFactors<2>({c, l}, overRoot, f);
+    auto line = piFactors<2>({c, l}, overRoot, f);
+    const QString tail = QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f);
+    const double wide = 40 + printedWidth(QStringLiteral("2") + m + line.pi + m) + 10 +
+                        printedWidth(line.rest.texts[0] + m + line.rest.texts[1]) + 30 + printedWidth(tail);
+    if (wide > room) {
+        line.pi = QStringLiteral("pi");
+        line.rest = kit::workedFactors<2>(
+            {c, l}, [](const std::array<double, 2>& v) { return overRoot(kPi, v); }, f, frequencyText);
+    }
     const int start = 40 + text(40, 30, QStringLiteral("2") + m + line.pi + m, k);
     const int p = squareRoot(start + 10, 30, QString(), false, line.rest.texts[0] + m + line.rest.texts[1], k);
     lineTo(40, 25, double(p), 25, k);
     text(cint((p - 40) / 2.0 + 45), oneY, QStringLiteral("1"), k);
-    text(p + 10, 30, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f), k);
+    text(p + 10, 30, tail, k);
 }
 
 // The reactance lines of pages 1 and 2.
@@ -559,7 +568,7 @@ void TunedCircuits::SeriesResonancePage() {
                QStringLiteral("R") + squared() + QStringLiteral(" + (Xc - XL)") + squared(), 4, 8, true);
 
     beginCalculation(*this);
-    resonanceCalculation(r.f, c, l, 13);
+    resonanceCalculation(r.f, c, l, 13, Calcbox ? double(Calcbox->pixelWidth()) - 4 : 1e9);
     reactanceCalculation(r, c, l, 55, 90);
     const int k = kCalculationColour;
     const int end = squareRoot(10, 125, QStringLiteral("Z"), true,
@@ -600,7 +609,7 @@ void TunedCircuits::ParallelResonancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    resonanceCalculation(r.f, c, l, 15);
+    resonanceCalculation(r.f, c, l, 15, Calcbox ? double(Calcbox->pixelWidth()) - 4 : 1e9);
     reactanceCalculation(r, c, l, 60, 95);
     const int x0 = 10 + text(10, 130, QStringLiteral("Z = "), k) + 10;
     const int e =

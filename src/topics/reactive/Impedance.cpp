@@ -22,6 +22,7 @@ namespace {
 enum PageNumber { RcSeries, RlSeries, RclSeries, RcParallel, RlParallel, RclParallel, AdmittancePageNumber };
 
 constexpr double kTwoPi = values::kTwoPi;
+constexpr double kRoomBelowRlAxis = 125;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -571,12 +572,20 @@ void Impedance::parallelPage(bool inductive) {
     value(500, 140, iName + QStringLiteral(" = ") + values::CurrentText(s.ix), 5);
     value(500, 155, QStringLiteral("I = ") + values::CurrentText(s.i), 1);
     value(500, 170, QStringLiteral("Z = ") + values::ResistanceText(s.z), inductive ? 12 : 2);
-    const QString phase = inductive ? QStringLiteral("-") + angle(s.phase).trimmed() : angle(s.phase);
+    // A lagging angle carries its minus sign, unless it reads 0 (a zero never carries a sign).
+    const QString size = angle(s.phase).trimmed();
+    const bool readsZero = std::none_of(size.begin(), size.end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
+    const QString lag = readsZero ? size : QStringLiteral("-") + size;
+    const QString phase = inductive ? lag : angle(s.phase);
     value(500, 185, QStringLiteral("Phase ") + phi() + QStringLiteral(" = ") + phase, inductive ? 6 : 9);
 
+    // IL runs down from the axis: its share of the 180 units is kept short enough for it and the I beside its
+    // end to stay above the picture's foot.
+    double phasorSize = 180;
+    if (inductive && s.ix > 0 && s.ir > 0) phasorSize = std::min(phasorSize, kRoomBelowRlAxis * (s.ix + s.ir) / s.ix);
     if (inductive)
-        phasorDiagram(300, 200, 180, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName, QStringLiteral("IR"),
-                      QStringLiteral("I"));
+        phasorDiagram(300, 200, phasorSize, 0, s.ix, s.ir, 15, 5, resistorColour, 1, QString(), iName,
+                      QStringLiteral("IR"), QStringLiteral("I"));
     else
         phasorDiagram(350, 280, 180, s.ix, 0, s.ir, 5, 15, resistorColour, 1, iName, QString(), QStringLiteral("IR"),
                       QStringLiteral("I"));
@@ -634,7 +643,7 @@ void Impedance::parallelPage(bool inductive) {
         // The current lags: the angle is minus the inverse tangent of IL over IR.
         const int end = 10 + text(10, py, phi() + QStringLiteral(" = "), k);
         result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, currents.texts[0], currents.texts[1], k),
-               py, QStringLiteral(") = -") + angle(s.phase).trimmed());
+               py, QStringLiteral(") = ") + lag);
     } else {
         result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, currents.texts[0], currents.texts[1],
                         k),

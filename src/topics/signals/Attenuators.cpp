@@ -214,6 +214,21 @@ QString digitsFor(double value, const QString& shownResult, Work work, int most 
     return text;
 }
 
+// The ratio N with the decimals (up to seven) whose logarithm reads as the shown one: 1.0372, not a 1.04 whose
+// logarithm is 0.0170 where the line goes on with 0.0159.
+QString ratioForLog(double ratio, const QString& logText) {
+    const qsizetype point = logText.indexOf(QLatin1Char('.'));
+    const int logDecimals = point < 0 ? 0 : int(logText.size() - point - 1);
+    const double logShown = shownValue(logText);
+    QString text = decimalRounded(ratio);
+    for (int decimals = 3; decimals <= 7; ++decimals) {
+        const double v = shownValue(text);
+        if (v > 0 && std::fabs(std::log10(v) - logShown) <= 0.5 * std::pow(10.0, -logDecimals)) break;
+        text = QString::number(ratio, 'f', decimals);
+    }
+    return text;
+}
+
 // The two factors of a worked product, each with the decimals the product as shown needs: their worked-line texts
 // first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
 // first as well, until the factors as shown multiply to the product as shown.
@@ -572,29 +587,28 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                    r1 + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + r1 + QStringLiteral(" ") + x +
                        QStringLiteral(" ") + r2 + QStringLiteral(")"),
                    c);
+        const double log = n.N > 0 ? double(std::log(double(n.N)) / std::log(10.0)) : 0;
+        const QString logText =
+            digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(double(20 * v)); });
         if (finite({n.Ro})) {
             text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
             // Ro carries the digits the ratio needs to give N as shown: where Ro is close to R1 their difference
             // needs many (1000.0081999664 - 1000, not 1000.0082 - 1000).
             const double r1Shown = shownValue(r1);
-            const QString nText = decimalRounded(n.N);
-            const QString roText = kit::workedFactorsUntil<1>(
-                                       {n.Ro},
-                                       [r1Shown](const std::array<double, 1>& v) {
-                                           return (r1Shown + v[0]) / (v[0] - r1Shown);
-                                       },
-                                       [&](double worked) { return decimalRounded(worked) == nText; }, 11)
-                                       .texts[0];
+            const QString nText = ratioForLog(n.N, logText);
+            const QString roText =
+                kit::workedFactorsUntil<1>(
+                    {n.Ro}, [r1Shown](const std::array<double, 1>& v) { return (r1Shown + v[0]) / (v[0] - r1Shown); },
+                    [&](double worked) { return ratioForLog(worked, logText) == nText; }, 11)
+                    .texts[0];
             fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, r1 + QStringLiteral(" + ") + roText,
                      roText + QStringLiteral(" - ") + r1, c);
-            if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
+            if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + nText, c);
         }
-        const double log = n.N > 0 ? double(std::log(double(n.N)) / std::log(10.0)) : 0;
         if (finite({log, n.dB}))
             text(10, 85,
-                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") +
-                     digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(double(20 * v)); }) +
-                     QStringLiteral(" = ") + decimalRounded(n.dB) + QStringLiteral("dB"),
+                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + logText + QStringLiteral(" = ") +
+                     decimalRounded(n.dB) + QStringLiteral("dB"),
                  c);
     }
     backToPicture(*this);
@@ -667,6 +681,7 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         if (all || decimals > 9) break;
         ratio = QString::number(double(n.N), 'f', decimals);
         while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+        if (ratio.endsWith(QLatin1Char('.'))) ratio.chop(1);
     }
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n,
                ratio);
@@ -812,16 +827,18 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
     const double sourceShown = shownValue(source), loadShown = shownValue(load);
     QString ratio = ratioText(n.N), sText = N(n.S), pText = N(n.P);
-    for (int decimals = 5; finite({n.N}); ++decimals) {
+    // Where no pad can be built no arm line follows, so the figures keep their own digits.
+    for (int decimals = 5; finite({n.N}) && n.buildable; ++decimals) {
         const double ratioShown = shownValue(ratio), n2 = ratioShown * ratioShown;
         bool all = true;
         if (finite({n.S, n.R1, n.R3})) {
-            const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
-                return N(double(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
-            });
-            const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
-                return N(double(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
-            });
+            // Near the least loss the denominators nearly cancel: S may need ten decimals (7657.33 at 7.77dB).
+            const QString forR1 = digitsFor(
+                n.S, N(n.R1),
+                [&](double v) { return N(double(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * v + 1))); }, 10);
+            const QString forR3 = digitsFor(
+                n.S, N(n.R3), [&](double v) { return N(double(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / v + 1))); },
+                10);
             sText = forR3.size() > forR1.size() ? forR3 : forR1;
             const double sShown = shownValue(sText);
             all = valueReadsN(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * sShown + 1), N(n.R1)) &&
@@ -836,6 +853,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         if (all || decimals > 9 || ratio.contains(QLatin1Char('E'))) break;
         ratio = QString::number(double(n.N), 'f', decimals);
         while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+        if (ratio.endsWith(QLatin1Char('.'))) ratio.chop(1);
     }
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n,
                ratio);

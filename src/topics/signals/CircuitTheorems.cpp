@@ -499,7 +499,9 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
     const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR, VoltageText);
-    text(180, 130, QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR), 4);
+    // Centred between the generators' boxes (155 to 415), so that the digits a close sum needs stay clear of them.
+    const QString sum = QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR);
+    text(int(std::max(158.0, 285 - printedWidth(sum) / 2)), 130, sum, 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
     commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
@@ -693,8 +695,9 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     captionPage(joined(currentPage().title));
     const double Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, Iload = LoadCurrent;
     const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
-    // The window's one check, told once for the change or page choice that made it, never again on a redraw.
-    if (!(d.VTH > 0) && firstDrawOfChange())
+    // The window's one check, told once for the change or page choice that made it, never again on a redraw. A load
+    // voltage of 0 (the short-circuit current drawn) is no negative one.
+    if (!(d.VTH >= 0) && firstDrawOfChange())
         forms::MsgBox(QStringLiteral("Your inputs have produced a negative load voltage."), forms::vbOKOnly,
                       QStringLiteral("Circuit results error."));
     if (d.Rload) LoadResistance = *d.Rload;
@@ -724,9 +727,12 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     resistorV(370, 55, QStringLiteral("2"), 6, R2);
     smallDot(335, 45, 0);
     smallDot(335, 121, 0);
-    line(0, 340, 20, 97, 0, 8);
-    line(0, 340, 147, 97, 0, 8);
-    verticalDimension(440, 147, 55, 4, false, outputText, false, true);
+    // With its input shorted the divider has no voltage across it: what its terminals show is the resistance RTH.
+    line(0, 340, 20, 93, 0, 0);
+    line(0, 340, 147, 93, 0, 0);
+    circle(437, 20, 4, 0);
+    circle(437, 147, 4, 0);
+    if (d.divided) horizontalDimension(433, 84, 50, 12, ResistanceText(d.RTH), true, false);
     text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), 0);
     subSupText(300, 164, QStringLiteral("Rsub(TH) ") + thevenin(" equivalent impedance."), 12);
     subSupText(300, 176, QStringLiteral("Vsub(TH) ") + thevenin(" equivalent voltage."), 3);

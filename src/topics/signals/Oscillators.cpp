@@ -314,9 +314,11 @@ void Oscillators::DrawPositiveFeedback() {
              QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
                  VoltageText(pf.feedback) + QStringLiteral("p-p"),
              5);
+        // Without feedback (or without gain) nothing is fed back and the gain stays as it was.
         text(250, 303,
              QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) +
-                 QStringLiteral(" now increased to ") + decimalRounded(pf.newGain),
+                 (pf.newGain == AmplifierGain ? QStringLiteral(", unchanged with nothing fed back")
+                                              : QStringLiteral(" now increased to ") + decimalRounded(pf.newGain)),
              4);
         // The input stage's output and the feedback are labelled to the right of their dimensions, clear of the
         // main amplifier and of the feedback's sine.
@@ -446,7 +448,10 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     resistorV(269, 210, QStringLiteral("3"), 0, 0);
     draw([] { drawing::symbols::VerticalCapacitorSymbol(150, 210, QStringLiteral("2"), 0, 0); });
     draw([] { drawing::symbols::VerticalCapacitorSymbol(330, 210, QStringLiteral("3"), 0, 0); });
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance); });
+    // A tuning capacitor carries the alternating voltage of the tuned circuit: never a polarised one.
+    draw([&] {
+        drawing::symbols::VerticalNonPolarisedCapacitor(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance);
+    });
     draw([] { drawing::DrawLineAtAngle(0, 300, 105, 45, 60, 12, -1); });
     // The windings alone: the page labels them L1 and L2 itself, so the symbols' own "L" would stand inside them.
     draw([] { drawing::symbols::VerticalInductorWinding(239, 60, -1, 4, 0); });
@@ -647,7 +652,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     commands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
     arrowRight(280, 155, 2, 7);
     text(280, 30, QStringLiteral("Positive feedback"), 2);
-    commands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    // The gap in the negative-feedback line is wide enough for its label.
+    commands(440, 190, QStringLiteral("c5 l32 bl118 l30 u60 r30"));
     arrowRight(290, 130, 5, 7);
     text(292, 185, QStringLiteral("Negative feedback"), 5);
     dot(520, 140, 12);
@@ -735,10 +741,11 @@ void Oscillators::DrawWienBridgeOscillator() {
     fraction(10, 150, QStringLiteral("I"), true, N(vin), sumText, c);
     text(after(10), 150, QStringLiteral(" = ") + N(vin) + QStringLiteral(" / ") + N(w.total) + QStringLiteral(" = ") +
              CurrentText(w.current), c);
-    subSupText(10, 180,
-               QStringLiteral("Vsub(out) = ") + kit::factorText(w.current, w.parallelArm, w.output) + sx +
-                   N(w.parallelArm),
-               c);
+    // I and |Z2| with the digits their product, shown in its unit, needs (0.0019998 x 15.915 = 31.83mV).
+    const auto product = kit::workedFactorsUntil<2>(
+        {w.current, w.parallelArm}, [](const std::array<double, 2>& v) { return v[0] * v[1]; },
+        [&](double worked) { return VoltageText(worked) == VoltageText(w.output); });
+    subSupText(10, 180, QStringLiteral("Vsub(out) = ") + product.texts[0] + sx + product.texts[1], c);
     text(afterOffsetPen(10), 180, QStringLiteral(" = ") + VoltageText(w.output), c);
 }
 

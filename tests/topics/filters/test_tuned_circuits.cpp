@@ -281,6 +281,31 @@ private slots:
         for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
+    // The working of f stays inside its box: where pi's digits would push the result past the edge, pi is named.
+    void resonanceLineInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("farads");
+        QTest::addColumn<QString>("pi");
+        QTest::newRow("defaults: pi's digits fit") << 2 << "0.1"
+                                                   << "2 \u00d7 3.141593 \u00d7";
+        QTest::newRow("parallel at 47pF: 423.85kHz ran past the edge") << 2 << "0.000047"
+                                                                       << "2 \u00d7 pi \u00d7";
+        QTest::newRow("series at 47pF: 423.85kHz ran past the edge") << 1 << "0.000047"
+                                                                     << "2 \u00d7 pi \u00d7";
+    }
+    void resonanceLineInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QString, farads);
+        QFETCH(QString, pi);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, farads));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(pi), qPrintable(calc.join('|')));
+    }
+
     // The working of f: its root sign stands after the shown digits of pi and over L x C, whatever digits pi needs.
     void resonanceRootClearOfItsFigures_data() {
         QTest::addColumn<int>("page");

@@ -318,6 +318,46 @@ private slots:
             QVERIFY2(findText(pic, label), qPrintable(label));
     }
 
+    // The R.L parallel phasors stay inside the picture however far IL outgrows IR.
+    void rlParallelPhasorStaysInside_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("IL 17 times IR: IL and I ran below the foot") << QStringList{"1=2200", "2=0.001", "3=20000"};
+        QTest::newRow("R 1M: IR all but gone") << QStringList{"1=1000000"};
+    }
+    void rlParallelPhasorStaysInside() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 4);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(reactivetest::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* pic = w->Picture1.data();
+        QCOMPARE(pagedump::layoutFindings(pic), QStringList{});
+        for (const QString& label : {QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I")})
+            QVERIFY2(findText(pic, label), qPrintable(label));
+    }
+
+    // The R.L parallel angle lags with a minus sign, but an angle that reads 0 carries none.
+    void rlParallelAngleSign_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("defaults") << QStringList{} << "-32.48\u00b0";
+        QTest::newRow("R 1, L 10H at 1MHz: the angle read -0.00") << QStringList{"1=1", "2=10", "3=1000000"}
+                                                                  << "0.00\u00b0";
+    }
+    void rlParallelAngleSign() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 4);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(reactivetest::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY(findText(w->Picture1.data(), "Phase " + kPhi + " = " + angle));
+        QVERIFY(findText(w->Calcbox.data(), ") = " + angle));
+    }
+
     // The RCL series worked lines at typed entries: each line's shown factors give its shown result.
     void seriesWorkedLinesAtEntries_data() {
         QTest::addColumn<int>("button");

@@ -510,6 +510,53 @@ private slots:
         QVERIFY(calc.contains(QStringLiteral("Loaded sections: 55.77\u00b0 + 56.44\u00b0 + 67.79\u00b0 = 180\u00b0")));
     }
 
+    // The positive-feedback page says how the gain changed: with nothing fed back it did not increase.
+    void positiveFeedbackGainSentence_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("defaults") << 2 << "2.5"
+                                  << "Original gain Av was 5 now increased to 5.71";
+        QTest::newRow("0% feedback: the gain of 5 was said to be increased to 5")
+            << 2 << "0"
+            << "Original gain Av was 5, unchanged with nothing fed back";
+        QTest::newRow("gain 0: was said to be increased to 0")
+            << 1 << "0"
+            << "Original gain Av was 0, unchanged with nothing fed back";
+    }
+    void positiveFeedbackGainSentence() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        QVERIFY(enter(w, button, entry));
+        QVERIFY2(texts(w->Picture1).contains(sentence), qPrintable(texts(w->Picture1).join('|')));
+    }
+
+    // The forced Wien network's output line: I and |Z2| as shown give the output as shown.
+    void wienForcedOutputLine_data() {
+        QTest::addColumn<QString>("hertz");
+        QTest::addColumn<QString>("line");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("1kHz") << "1000"
+                              << "0.001185" + x + "1342.573";
+        // 0.00200 x 15.92 is 31.84mV, not the 31.83mV shown: |Z2| carries its third decimal.
+        QTest::newRow("100kHz: 0.00200 x 15.92 gave 31.84mV, not the 31.83mV shown") << "100000"
+                                                                                     << "0.00200" + x + "15.915";
+    }
+    void wienForcedOutputLine() {
+        QFETCH(QString, hertz);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(3);
+        if (!w->FrequencyForced) w->Trigger[0]->click();
+        QVERIFY(enter(w, 1, hertz));
+        QStringList calc;
+        for (const QString& t : texts(w->Calcbox)) calc << t.trimmed();
+        QVERIFY2(calc.contains("= " + line), qPrintable(calc.join('|')));
+    }
+
     void wienBridgeModes() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(1);  // hands its frequency to page 3
@@ -1010,6 +1057,9 @@ private slots:
         // (1000 + 1000.0082) / (1000.0082 - 1000) is 243903.44, not the 243904.44 shown.
         QTest::newRow("symmetrical T ratio with R2 0.0082: the shown factors give the shown result")
             << 2 << false << 1 << "0.0082" << QStringList{"1000 + 1000.0081999664", "= 243904.44"};
+        // R1 1 ohm: N is 55.78 / 53.78 = 1.0372, whose log is the 0.0159 the dB line goes on with; 1.04 has 0.0170.
+        QTest::newRow("symmetrical T ratio with R1 1: N carries the digits of the log the dB line uses")
+            << 2 << false << 0 << "1" << QStringList{"= 1.0372", "dB attenuation = 20" + x + "0.0159 = 0.32dB"};
         // The root of 12.35^2 + 2 x 12.35 x 1500 is 192.88, not the 192.84 shown.
         QTest::newRow("symmetrical T Ro with R1 12.345: the shown factors give the shown result")
             << 2 << false << 0 << "12.345"
@@ -1034,6 +1084,9 @@ private slots:
         // At 2200dB (N = 1E+110) R2 has fifteen figures: 70.7106781 / 2 x N gives 3.535533905E+111 only.
         QTest::newRow("asymmetrical pi R2 at 2200dB: the shown factors give the shown result")
             << 5 << false << 2 << "2200" << QStringList{"= 70.7106781186548"};
+        // Near the least loss, at 7.77dB, N^2 - 2NS + 1 nearly cancels: with S to 1.4142136 the line gave 7657.35.
+        QTest::newRow("asymmetrical pi R1 at 7.77dB: S carries the digits the shown R1 needs")
+            << 5 << false << 2 << "7.77" << QStringList{"= 1.41421356", "= 7657.33 = 7.66k"};
         // 12.35 x (N^2 - 1) / (N^2 - 2 x N x 0.4969 + 1) is 13.99, not the 13.98 shown.
         QTest::newRow("asymmetrical pi R1 with source 12.345: the shown factors give the shown result")
             << 5 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 13.98 = 13.98R"};
@@ -1170,6 +1223,27 @@ private slots:
         if (value == "0") QVERIFY(!texts(w->Picture1).contains(values::ResistanceText(0)));
     }
 
+    // Where no asymmetrical pi pad can be built no arm line follows: N and S keep their own digits.
+    void asymmetricalPiFiguresWithoutAPad_data() {
+        QTest::addColumn<QStringList>("entries");  // button=value
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("0dB between 75R and 75R: N read 1. and S 1.0000000")
+            << QStringList{"0=75", "1=75", "2=0"} << QStringList{"= 1", "= 75", "A 0dB pad between equal impedances"};
+        QTest::newRow("5dB below the least loss: N 1.7783, not the arm lines' 1.77828")
+            << QStringList{"2=5"} << QStringList{"= 1.7783", "= 1.41", "A 5dB pad cannot be built:"};
+    }
+    void asymmetricalPiFiguresWithoutAPad() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(5);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QStringList calc;
+        for (const QString& t : texts(w->Calcbox)) calc << t.trimmed();
+        for (const QString& l : lines) QVERIFY2(calc.contains(l), qPrintable(l + " in " + calc.join('|')));
+    }
+
     // Values beyond single precision (an attenuation of 10^15 dB, resistors whose squares overflow) leave out the
     // texts that would show them; the rest of the page is drawn and the stored resistors keep their values.
     void attenuatorPagesLeaveOutValuesWithoutANumber_data() {
@@ -1258,6 +1332,12 @@ private slots:
         pagecheck::labelsClearColumns();
         QTest::newRow("feedback at a stage gain of 0.0082: the input waves ran across the picture")
             << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
+        QTest::newRow("RF oscillator at C1 1µF: the tuning capacitor was drawn polarised, its + under the arrow")
+            << "Oscillators" << 1 << QStringList{"1=1"} << QStringList{"+"};
+        QTest::newRow("Wien bridge: its negative-feedback line ran into its label")
+            << "Oscillators" << 3 << QStringList{} << QStringList{"Negative feedback"};
+        QTest::newRow("superposition 2 at V2 24V: the sum ran into V2's box")
+            << "CircuitTheorems" << 1 << QStringList{"1=24"} << QStringList{"VR ="};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
         QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")

@@ -794,7 +794,7 @@ private slots:
         QVERIFY(texts(w->Picture1).filter(QStringLiteral("Open circuit current")).isEmpty());
     }
 
-    // A load voltage at or below zero is told once for the change that made it, not on a redraw.
+    // A load voltage below zero is told once for the change that made it, not on a redraw.
     void negativeTheveninVoltageIsToldOnce() {
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(4);
@@ -821,6 +821,50 @@ private slots:
         QCOMPARE(fx.boxes.size(), size_t(2));
         QVERIFY(enter(w, 3, "0.001"));
         QCOMPARE(fx.boxes.size(), size_t(2));
+    }
+
+    // With its input shorted the divider has no voltage across it: its terminals show RTH, and the unloaded output
+    // is drawn only across R2 of the divider and as the equivalent's source.
+    void theveninShortedDividerShowsItsResistance_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("vout");
+        QTest::addColumn<double>("rth");
+        QTest::newRow("defaults: the shorted divider was drawn with 7.14V across it")
+            << QStringList{} << 7.14 << 1428.57;
+        QTest::newRow("R2 5k") << QStringList{"2=5000"} << 12.5 << 2500.0;
+    }
+    void theveninShortedDividerShowsItsResistance() {
+        QFETCH(QStringList, entries);
+        QFETCH(double, vout);
+        QFETCH(double, rth);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(4);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList picture = texts(w->Picture1);
+        QCOMPARE(picture.count(values::VoltageText(vout)), 2);
+        QVERIFY2(picture.count(values::ResistanceText(rth)) >= 3, qPrintable(picture.join('|')));
+    }
+
+    // Only a load voltage below zero is an error: at the short-circuit current the load is a short, 0 V across 0R.
+    void theveninLoadVoltageError_data() {
+        QTest::addColumn<QString>("amperes");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("5mA, the short-circuit current: 0V was told as a negative load voltage")
+            << "0.005" << 0 << "= 0 = " + values::ResistanceText(0);
+        QTest::newRow("6mA, above it") << "0.006" << 1
+                                       << ": none, Iload is above the short-circuit current " +
+                                              values::CurrentText(0.005);
+    }
+    void theveninLoadVoltageError() {
+        QFETCH(QString, amperes);
+        QFETCH(int, boxes);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(4);
+        QVERIFY(enter(w, 3, amperes));
+        QCOMPARE(int(fx.boxes.size()), boxes);
+        QVERIFY2(drawnWith(w->Calcbox, line), qPrintable(texts(w->Calcbox).join('|')));
     }
 
     // R1 + Rs of zero gives no Thévenin voltage or resistance: their texts are left out, the rest is drawn.
