@@ -296,10 +296,15 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
         line(x, y, w, 0, colourH);
         centred(vb::cint(x + w / 2), y + 2, labelH, colourH);
         line(x, y, w, -t, colourHyp);
-        // A thin triangle leaves the angle mark (drawn below) where the hypotenuse's label would stand: the label
-        // then goes a line above the mark.
+        // A thin or a tall triangle has no room for the angle mark's letter inside it: the letter stands left of
+        // the corner. Over a thin one the hypotenuse's label stands clear above the line all along its width.
+        const double rise = w != 0.0 ? std::atan(std::fabs(t) * ys / std::fabs(w)) : 90 * kRadiansPerDegree;
+        thin = rise < 25 * kRadiansPerDegree || rise > 65 * kRadiansPerDegree;
         int hypY = vb::cint(y - t / 2 - 8);
-        if (w != 0.0) {
+        if (w != 0.0 && rise < 25 * kRadiansPerDegree) {
+            const double right = x + w / 2 - 5;
+            hypY = std::min(hypY, vb::cint(y - t * (right - x) / w - 14));
+        } else if (w != 0.0) {
             const double half = std::atan(std::fabs(t) / w) / 2;
             const int reach = vb::cint(w / 5);
             const double markX = x + reach * std::cos(half), markY = y - reach * std::sin(half) / ys - 10;
@@ -344,11 +349,12 @@ void ImpedanceTriangle(int x, int y, double& size, double horizontal, double ver
     const double theta = std::atan(std::fabs(t) / w) / kRadiansPerDegree;
     const int length = vb::cint(w / 5);
     const double angle = halfSign * theta / 2;
-    lineAtAngle(0, x, y, length, double(angle), 15, 0);
+    // The mark's letter stands on the angle's bisector, a fifth of the base along it (nothing is drawn there: a
+    // white line along it wiped the corner of a thin triangle).
     const double endX = x + length * std::cos(angle * kRadiansPerDegree);
     const double endY = y - length * std::sin(angle * kRadiansPerDegree) / ys;
     if (thin)
-        text(x - 12, y - 12, phiSign(), 1, 8);
+        text(x - 12, y - (upwards != 0 ? 8 : 12), phiSign(), 1, 8);
     else
         text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
 }

@@ -921,6 +921,10 @@ private slots:
             << "RCLseries" << 3 << QStringList{"0=1", "1=60"} << QStringList{"Hypotenuse"};
         QTest::newRow("series RC at VR 45V, VC 1V: the hypotenuse's name lay on the angle mark")
             << "RCLseries" << 3 << QStringList{"0=45", "1=1"} << QStringList{"Hypotenuse"};
+        QTest::newRow("RL series at R 4.7k: Z lay on the flat hypotenuse and the angle's letter on the base")
+            << "Impedance" << 1 << QStringList{"0=4700"} << QStringList{"Z", "\u00f8"};
+        QTest::newRow("RL series at L 15H: the angle's letter lay across the tall triangle's sides")
+            << "Impedance" << 1 << QStringList{"1=15"} << QStringList{"\u00f8", "R"};
         QTest::newRow("period at 99999V: the peaks' readings crossed the volts axis")
             << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
         QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")
