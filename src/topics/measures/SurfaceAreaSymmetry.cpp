@@ -48,6 +48,9 @@ Page symmetryPage(const char* title, int xOffset, double yScale = kYScale) {
 // The pyramid and cube figures with their closing lines reach further down than the 420 units of a picture without
 // the value panel at the usual scale; drawn a little flatter, all of them stay in view.
 constexpr double kTallFigureYScale = 1.1;
+// The cube's faces are drawn 100 across and 75 up: at this scale, in a picture whose units are square, they are
+// squares, and the lowest cube and the two lines below it stay inside the picture's 486 units.
+constexpr double kCubeYScale = 4.0 / 3.0;
 
 const Page kPages[] = {
     surfacePage("Surface Area of a Cone.", {length("Slant height", &SurfaceAreaSymmetry::SlantLength),
@@ -56,7 +59,7 @@ const Page kPages[] = {
     symmetryPage("Lines of Symmetry.", kXOffset),
     symmetryPage("Planes of Symmetry.", kXOffset),
     symmetryPage("Pyramid.", 0, kTallFigureYScale),
-    symmetryPage("Cube.", 0, kTallFigureYScale),
+    symmetryPage("Cube.", 0, kCubeYScale),
 };
 
 const TheoryNotes kTheory[] = {
@@ -574,8 +577,8 @@ void SurfaceAreaSymmetry::CubeSymmetryPage() {
         halves(plane.a, plane.b, plane.colour);
     }
     const double zoom = 4 * drawing::ZoomStep;
-    text(20, whole(345 - zoom), QStringLiteral("A three dimensional object where one half is"), 1, 8, true);
-    text(20, whole(360 - zoom), QStringLiteral("the mirror image of the other, of the same size and shape."), 1, 8, true);
+    text(20, whole(337 - zoom), QStringLiteral("A three dimensional object where one half is"), 1, 8, true);
+    text(20, whole(352 - zoom), QStringLiteral("the mirror image of the other, of the same size and shape."), 1, 8, true);
 }
 
 }  // namespace topics::measures

@@ -313,6 +313,29 @@ private slots:
         QVERIFY(lineJoins(w->Picture1, colour, second, apex));
     }
 
+    // A cube is drawn as a cube: its upright edges as long as its front edges (100 units) in the picture's square
+    // units; at the flatter scale of the pyramid page its faces were 100 across and 82.5 up, a cuboid whose diagonal
+    // planes are no planes of symmetry.
+    void cubeFacesAreSquare() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(5);
+        QVERIFY(w);
+        int upright = 0, across = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != QColor(Qt::black)) continue;
+            const QLineF l(op.p1, op.p2);
+            if (near(l.dx(), 0, 0.5)) {
+                QVERIFY2(near(std::fabs(l.dy()), 100, 1), qPrintable(QString::number(l.dy())));
+                ++upright;
+            } else if (near(l.dy(), 0, 0.5) && near(std::fabs(l.dx()), 100, 0.5)) {
+                ++across;
+            }
+        }
+        QCOMPARE(upright, 4 * 5);
+        QVERIFY(across >= 4 * 5);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+    }
+
     // Eight-digit entries write the worked lines smaller, the longest broken before its result, inside the box.
     void longEntriesStayInTheCalculationBox_data() {
         addLongEntryColumns();
