@@ -506,8 +506,10 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
         boxText(baseEnd + 2, 57, values::GeneralText(n));
         boxText(x + 10, 80, p.weightText(weight));
         boxText(x + 10, 120, QString(d));
+        // The sum's last term has no "+" after it: the units digit when no fraction follows.
+        const bool lastTerm = j == 1 && !parts.hasPoint;
         boxText(x - 8, p.stepped ? 160 + 10 * n : 160,
-                p.integerValueText(weight * p.integerDigit(d)) + QStringLiteral(" + "));
+                p.integerValueText(weight * p.integerDigit(d)) + (lastTerm ? QString() : QStringLiteral(" + ")));
     }
     boxText(10, p.integerPartRow, QStringLiteral("Integer part = ") + sc(Si));
     if (!parts.hasPoint) {
@@ -525,7 +527,7 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
         boxText(x, 80, p.weightText(weight));
         boxText(x, 120, QString(d));
         boxText(x - 20, p.stepped ? 160 + 10 * (j - 1) : 160,
-                p.fractionValueText(weight * p.boxFractionDigit(d)) + QStringLiteral(" + "));
+                p.fractionValueText(weight * p.boxFractionDigit(d)) + (j == lf ? QString() : QStringLiteral(" + ")));
     }
     boxText(10, p.fractionalPartRow, QStringLiteral("Fractional part = 0") + T.mid(1));
     boxText(10, p.decimalRow, QStringLiteral("Decimal = ") + sc(Si) + T.trimmed());

@@ -607,6 +607,10 @@ void DataAnalysis::throwPointer() {
     drawing::YScale = 1.28;
     ++PointerThrowCount;
     disc(-2, 315, 125, 92, 15);
+    // Every throw, the first of a ring included, points in a direction drawn as it is thrown: a pick that always
+    // began at the same ball would be no random selection.
+    vb::RandomizeFromClock();
+    PointerAngle = int16_t(int(std::floor(vb::Rnd() * 8)) * 45);
     PointedBall = int16_t(kBallAt[(PointerAngle / 45) % 8]);
     ShownPointerAngle = PointerAngle;
     drawPointer(PointerAngle);
@@ -614,8 +618,6 @@ void DataAnalysis::throwPointer() {
     ThrowHits[size_t(PointerThrowCount)] = hit;
     if (hit) ++HitCount;
     text(20, 13 * PointerThrowCount + 15, hit ? T("Hit.") : T("Miss."), hit ? 4 : 1);
-    vb::RandomizeFromClock();
-    PointerAngle = int16_t(int(std::floor(vb::Rnd() * 8)) * 45);
     drawScore();
     if (Picture1) Picture1->update();
 }

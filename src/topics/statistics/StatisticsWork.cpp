@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace topics::statistics {
@@ -286,8 +287,9 @@ MovingAverage movingAverage(std::span<const double> values, int weeks, int point
     const int last = std::min(weeks, int(values.size()) - 1);
     if (last < 0) return m;
     m.sums.assign(size_t(last) + 1, 0.0);
-    m.averages.assign(size_t(last) + 1, 0.0);
-    for (int i = 1; i <= last; ++i) m.averages[size_t(i)] = values[size_t(i)];
+    // A week no window is centred on has no moving average: it is left out of the averaged line, not given the
+    // week's own data, which would show the raw swings at the ends as if they were smoothed.
+    m.averages.assign(size_t(last) + 1, std::numeric_limits<double>::quiet_NaN());
     if (points < 1) return m;
     for (int i = points; i <= last; ++i) {
         double s = 0;

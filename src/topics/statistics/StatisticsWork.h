@@ -142,10 +142,10 @@ Correlation correlation(std::span<const double> x, std::span<const double> y);
 
 struct MovingAverage {
     std::vector<double> sums;      // entry i: the sum of the window ending at week i (0 before the first window)
-    std::vector<double> averages;  // entry i: the weekly value, or the average of the window centred there
+    std::vector<double> averages;  // entry i: the average of the window centred there, NaN where none is
 };
 // Windows of points weeks over weeks 1 to weeks of values (entries 0 to weeks); a window's average stands at its
-// middle week (for an even count the week after the middle).
+// middle week (for an even count the week before the half-way point).
 MovingAverage movingAverage(std::span<const double> values, int weeks, int points);
 
 // ---- Seasonality ----

@@ -119,37 +119,54 @@ private slots:
                  qPrintable(shell::TheoryText2));
     }
 
-    // The decimal line joins the integer and fraction parts into one number (13.625, not "13 .625").
+    // The decimal line joins the integer and fraction parts into one number (13.625, not "13 .625"). The sum's last
+    // term has no "+" after it. An empty entry keeps the page's default.
     void calculationsBox_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("binary") << 3 << QStringList{"Binary position Weighting = 2",
-                                                    "8",
-                                                    "4",
-                                                    "2",
-                                                    "1",
-                                                    "-1",
-                                                    "-3",
-                                                    "Fractional part = 0.625",
-                                                    "Decimal =  13.625"};
-        QTest::newRow("octal") << 5 << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87.658203125"};
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("binary") << 3 << QString() << QStringList{"Binary position Weighting = 2",
+                                                                 "8",
+                                                                 "4",
+                                                                 "2",
+                                                                 "1",
+                                                                 "-1",
+                                                                 "-3",
+                                                                 "Fractional part = 0.625",
+                                                                 "Decimal =  13.625"}
+                                << QString();
+        QTest::newRow("octal") << 5 << QString()
+                               << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87.658203125"}
+                               << QString();
         // 1 x 8^-3 is 0.001953125, not a cut 0.001 that leaves the column adding to 0.657.
-        QTest::newRow("octal weights and weighted fractions in full, so they add to .658203125")
-            << 5 << QStringList{".015625", ".001953125", "0.625 +", "0.03125 +", "0.001953125 +",
-                                "Fractional part = 0.658203125"};
-        QTest::newRow("hexadecimal") << 7 << QStringList{"Hexadecimal position Weighting = 16",
-                                                         "4096",
-                                                         "40960 +",
-                                                         "3 +",
-                                                         "Integer part =  43555",
-                                                         "Decimal =  43555.0859375"};
+        QTest::newRow("octal weights and weighted fractions in full, so they add to .658203125; no + after the last")
+            << 5 << QString() << QStringList{".015625",   ".001953125",  "0.625 +",
+                                             "0.03125 +", "0.001953125", "Fractional part = 0.658203125"}
+            << "0.001953125 +";
+        QTest::newRow("hexadecimal: the units term leads on to the fraction, the last fraction term ends the sum")
+            << 7 << QString()
+            << QStringList{"Hexadecimal position Weighting = 16",
+                           "4096",
+                           "40960 +",
+                           "3 +",
+                           ".0234375",
+                           "Integer part =  43555",
+                           "Decimal =  43555.0859375"}
+            << ".0234375 +";
+        QTest::newRow("hexadecimal without a point: the units term ends the sum")
+            << 7 << "FFFF" << QStringList{"61440 +", "15", "Decimal =  65535"} << "15 +";
     }
     void calculationsBox() {
         QFETCH(int, page);
+        QFETCH(QString, entry);
         QFETCH(QStringList, texts);
+        QFETCH(QString, absent);
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(page);
+        if (!entry.isEmpty()) QVERIFY(pagecheck::typeValue(w, 0, entry));
         VERIFY_SHOWS_ALL(calculations(w), texts);
+        if (!absent.isEmpty()) QVERIFY2(!pagecheck::shows(calculations(w), absent), qPrintable(absent));
     }
 
     // A hexadecimal entry past five integer digits is listed a digit a line, every weighted value in full and

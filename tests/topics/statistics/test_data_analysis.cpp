@@ -772,8 +772,7 @@ private slots:
         QVERIFY(w->Trigger[1]->isHidden());
         QVERIFY(w->RedBallCount >= 1);
         w->Trigger[0]->click();
-        // The first throw after new balls points at 0 degrees, at ball 2.
-        QCOMPARE(w->PointedBall, int16_t(2));
+        QVERIFY(w->PointedBall >= 1 && w->PointedBall <= 8);
         w->Trigger[0]->click();
         w->Trigger[0]->click();
         const auto results = [&] {
@@ -799,6 +798,23 @@ private slots:
         w->Trigger[0]->click();
         QVERIFY(!w->Trigger[1]->isHidden());
         QCOMPARE(pagecheck::texts(w->Picture1), before);
+    }
+
+    // The first throw of a ring is a random pick like the others, not always at ball 2 (0 degrees).
+    void firstThrowOfARingIsRandom() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(4);
+        QVERIFY(w);
+        QSet<int> firstBalls;
+        for (int ring = 0; ring < 24; ++ring) {
+            w->Trigger[1]->click();
+            w->Trigger[0]->click();
+            QCOMPARE(w->PointerThrowCount, int16_t(1));
+            firstBalls.insert(w->PointedBall);
+            // The rest of the ring's eight throws, then the ninth press that offers new balls.
+            for (int t = 0; t < 8; ++t) w->Trigger[0]->click();
+        }
+        QVERIFY2(firstBalls.size() > 1, "every first throw pointed at the same ball");
     }
 
     // Every ball red: each throw hits, and the score after three throws is 3/3, not 3/8.

@@ -360,6 +360,10 @@ private slots:
         QTest::newRow("odd points") << 5 << 5 << 15.0 << 3 << 3.0;
         QTest::newRow("even points") << 6 << 6 << 21.0 << 3 << 3.5;
         QTest::newRow("last window") << 5 << 20 << 90.0 << 18 << 18.0;
+        // Weeks 1, 2, 19 and 20 are no window's middle: the averaged line has no point there, not the week's data.
+        QTest::newRow("first weeks have no average, not their data") << 5 << 5 << 15.0 << 2 << qQNaN();
+        QTest::newRow("last weeks have no average, not their data") << 5 << 20 << 90.0 << 19 << qQNaN();
+        QTest::newRow("15 points: weeks 8 to 13 averaged, week 14 not") << 15 << 15 << 120.0 << 14 << qQNaN();
     }
     void movingAverages() {
         QFETCH(int, points);
@@ -371,7 +375,10 @@ private slots:
         for (int i = 0; i <= 20; ++i) values[size_t(i)] = double(i);
         const MovingAverage m = movingAverage(values, 20, points);
         QCOMPARE(m.sums[size_t(week)], sum);
-        QCOMPARE(m.averages[size_t(placed)], average);
+        if (std::isnan(average))
+            QVERIFY(std::isnan(m.averages[size_t(placed)]));
+        else
+            QCOMPARE(m.averages[size_t(placed)], average);
         QCOMPARE(m.sums[size_t(points - 1)], 0.0);
         // The running-sum rule: each sum is the previous one plus the week that enters less the week that leaves.
         QCOMPARE(m.sums[size_t(points + 1)], m.sums[size_t(points)] + values[size_t(points + 1)] - values[1]);
