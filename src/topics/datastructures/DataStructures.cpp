@@ -356,6 +356,8 @@ void DataStructures::valueEntered(int page, int index) {
             relabel(*this, index, rounded(v));
         }
         if (limit.upper) limitEntered(v, limit.upper(*this), -1);
+        // A stack made smaller than its items keeps those that fit, as the queue does.
+        if (page == 4 && index == 0) keepItemsThatFit(StackArray, StackCount, whole(v));
         if (page == 3) keepRangeInArray();
         return;
     }

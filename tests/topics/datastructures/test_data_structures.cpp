@@ -477,6 +477,41 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
     }
 
+    // Items 1, 2, ... pushed in turn, then the stack size entered: the count never exceeds the size, and the pops
+    // give the items on top in reverse order, then the empty message, with no item coming back from beyond the cut.
+    void stackMadeSmallerKeepsTheItemsThatFit_data() {
+        QTest::addColumn<int>("pushed");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<double>>("popped");
+        QTest::newRow("five cut to three: the top three stay, counted three, not five")
+            << 5 << 3 << QList<double>{5, 4, 3};
+        QTest::newRow("four cut to four keeps them all") << 4 << 4 << QList<double>{4, 3, 2, 1};
+        QTest::newRow("two with a larger stack keep them all") << 2 << 10 << QList<double>{2, 1};
+        QTest::newRow("six cut to one: only the top item stays") << 6 << 1 << QList<double>{6};
+    }
+    void stackMadeSmallerKeepsTheItemsThatFit() {
+        QFETCH(int, pushed);
+        QFETCH(int, size);
+        QFETCH(QList<double>, popped);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(4);
+        for (int k = 1; k <= pushed; ++k) {
+            QVERIFY(pagecheck::typeValue(w, 1, QString::number(k)));
+            click(w, 0);
+        }
+        QVERIFY(pagecheck::typeValue(w, 0, QString::number(size)));
+        QCOMPARE(int(w->StackCount), int(popped.size()));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stacked data items =  ") + QString::number(popped.size()));
+        for (double item : popped) {
+            click(w, 1);
+            QCOMPARE(w->BufferOut, item);
+        }
+        QVERIFY(fx.boxes.empty());
+        click(w, 1);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Stack Empty."));
+    }
+
     void queueCountsFromFrontToRear() {
         // The rear pointer stands on the last item, so two items (front 0, rear 1) are rear - front + 1.
         testsupport::ShellFixture fx(true);
