@@ -290,4 +290,8 @@ std::vector<int> preorder(const Tree& tree) {
     return order;
 }
 
+int placedPointer(int pointer, int placed) {
+    return pointer >= 1 && pointer <= placed ? pointer : 0;
+}
+
 }  // namespace topics::datastructures

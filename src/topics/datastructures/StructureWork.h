@@ -165,5 +165,8 @@ Tree standardTree();
 Tree buildTree(std::span<const int16_t> keys);
 // The nodes in pre-order (root, left subtree, right subtree); each node once, a child outside the tree skipped.
 std::vector<int> preorder(const Tree& tree);
+// A pointer of a node while the first placed nodes (in the order inserted) are in the tree: the child's position
+// once that child has been placed, 0 before.
+int placedPointer(int pointer, int placed);
 
 }  // namespace topics::datastructures

@@ -594,13 +594,58 @@ private slots:
         QVERIFY(!enabled(w, 0));
     }
 
+    // The array after each build step holds the nodes placed so far; a pointer names a placed child or is 0.
+    void treeArrayAsBuilt_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("pointers");
+        QTest::addColumn<QString>("rootLeft");
+        QTest::addColumn<QString>("rootRight");
+        QTest::newRow("the root alone: its drawn pointers 0, as a new node's") << 0 << QStringList{} << "0"
+                                                                               << "0";
+        QTest::newRow("78 placed: 54 points right to it, no pointer to children still to come")
+            << 1 << QStringList{"0", "2", "0", "0"} << "0" << "2";
+        QTest::newRow("12 placed: 54 points to both, 78 and 12 to nothing yet")
+            << 2 << QStringList{"3", "2", "0", "0", "0", "0"} << "3" << "2";
+        QTest::newRow("6 and 33 placed under 12, 78 still without children")
+            << 4 << QStringList{"3", "2", "0", "0", "4", "5", "0", "0", "0", "0"} << "3" << "2";
+        QTest::newRow("the whole tree")
+            << 10
+            << QStringList{"3", "2", "9", "10", "4", "5", "6", "0", "0", "8", "0",
+                           "7", "0", "0", "0", "0", "0", "0", "0", "11", "0", "0"}
+            << "3" << "2";
+    }
+    void treeArrayAsBuilt() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, pointers);
+        QFETCH(QString, rootLeft);
+        QFETCH(QString, rootRight);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(7);
+        click(w, 1, clicks);
+        const auto drawnAt = [w](double x, double y) {
+            QString found;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (qAbs(op->p1.x() - x) < 0.5 && qAbs(op->p1.y() - y) < 0.5) found = op->text.trimmed();
+            return found;
+        };
+        QCOMPARE(drawnAt(310, 48), rootLeft);
+        QCOMPARE(drawnAt(379, 48), rootRight);
+        const QStringList rows = pagecheck::texts(w->Calcbox).mid(5);
+        QCOMPARE(rows.size(), clicks > 0 ? 4 * (clicks + 1) : 0);
+        QStringList shown;
+        for (qsizetype k = 0; k + 3 < rows.size(); k += 4) shown << rows[k + 1] << rows[k + 3];
+        QCOMPARE(shown, pointers);
+    }
+
     void binaryTreeSteps() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(7);
         QVERIFY(!enabled(w, 0) && enabled(w, 1));
         QVERIFY(pagecheck::texts(w->Calcbox).size() == 5);
         click(w, 1);
-        QCOMPARE(pagecheck::texts(w->Calcbox).mid(5), (QStringList{"1", "3", "54", "2", "2", "9", "78", "10"}));
+        // With 54 and 78 placed, 54 points right to 78 and nothing else is in the tree yet: no pointer to the
+        // positions 3, 9 and 10 of children still to come, as the nodes drawn show 0 for them.
+        QCOMPARE(pagecheck::texts(w->Calcbox).mid(5), (QStringList{"1", "0", "54", "2", "2", "0", "78", "0"}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("78"));
         click(w, 1, 9);
         QCOMPARE(pagecheck::texts(w->Calcbox).size(), 5 + 11 * 4);
