@@ -566,7 +566,8 @@ void ComputerHardware::drawCdRomFrame() {
         if (step) line(0, x, 90, 0, -20, 0);
         text(x - 5, 50, step ? QStringLiteral("1") : QStringLiteral("0"), 0);
     }
-    for (int i = 1; i <= 20; ++i) text(10 * i + 375, 255, digit(TrackLevels[size_t(i)]), 1);
+    // The detector reports changes of level, not the levels: a 1 where pit and land meet, a 0 elsewhere.
+    for (int i = 1; i <= 20; ++i) text(10 * i + 375, 255, digit(transitionAt(TrackLevels, i) ? 1 : 0), 1);
     // Level 1 is a pit, set back from the laser below; the land (level 0) under the beam reflects it back.
     const bool reflected = TrackLevels[6] == 0;
     circle(-4, 260, 280, 55, 12, 1, radians(65), radians(115));

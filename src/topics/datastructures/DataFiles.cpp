@@ -139,7 +139,7 @@ const std::array<const char*, 4> kTheory[] = {
      "Duplicates go to an overflow table, which is processed separately to move those records to unused "
      "addresses."},
     {"A sector, part of one track on one surface, is the smallest addressable area. Real disks have far more than "
-     "the eight sectors drawn, each holding thousands of records.",
+     "the ten sectors drawn, and hold thousands of records.",
      "After sequential, indexed sequential and random access files, this page goes one step further and locates "
      "single records.",
      "First the sector holding the record, then its place in it, are worked out. The track is now called a bucket, "

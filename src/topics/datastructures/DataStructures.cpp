@@ -356,6 +356,8 @@ void DataStructures::valueEntered(int page, int index) {
             relabel(*this, index, rounded(v));
         }
         if (limit.upper) limitEntered(v, limit.upper(*this), -1);
+        // A stack made smaller than its items keeps those that fit, as the queue does.
+        if (page == 4 && index == 0) keepItemsThatFit(StackArray, StackCount, whole(v));
         if (page == 3) keepRangeInArray();
         return;
     }
@@ -1050,9 +1052,10 @@ void DataStructures::DrawTreeTable() {
         const TreeNode& node = TreeNodes[size_t(k)];
         const int y = 12 * k + 30;
         rightText(50, y, PlainText(k), kCalculationColour);
-        rightText(130, y, PlainText(node.left), kCalculationColour);
+        // The array as built so far: a child not yet placed has no position to point to.
+        rightText(130, y, PlainText(placedPointer(node.left, BuildStep + 1)), kCalculationColour);
         rightText(250, y, PlainText(node.key), kCalculationColour);
-        rightText(370, y, PlainText(node.right), kCalculationColour);
+        rightText(370, y, PlainText(placedPointer(node.right, BuildStep + 1)), kCalculationColour);
     }
 }
 
@@ -1076,6 +1079,9 @@ void DataStructures::DrawBinaryTreePage() {
 
     // The steps taken so far, as each click drew them.
     backToPicture(*this, 0, 1);
+    // The root's pointers are 0 until its children are placed, as every new node's are.
+    for (int step = 1; step <= int(std::size(kRootBranches)); ++step)
+        if (BuildStep < step) text(kRootBranches[step - 1].textX, 48, PlainText(0), 11);
     for (int step = 1; step <= BuildStep; ++step) DrawTreeStep(step);
     if (BuildStep == kBuildSteps) DrawTreeLegend();
     const std::vector<int> order = preorder(TreeNodes);

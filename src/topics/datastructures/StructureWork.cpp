@@ -152,6 +152,13 @@ StepResult pop(Cells& cells, int16_t& count, int size, double& out) {
     return takeFirst(cells, count, size, out);
 }
 
+void keepItemsThatFit(Cells& cells, int16_t& count, int size) {
+    const int kept = std::clamp(size, 0, kStructureCells);
+    if (count <= kept) return;
+    count = int16_t(kept);
+    std::fill(cells.begin() + kept, cells.end(), 0.0);
+}
+
 StepResult add(Cells& cells, int16_t& count, int size, double value) {
     if (count + 1 > size || count >= kStructureCells) return StepResult::Full;
     cells[size_t(count)] = twoDecimals(value);
@@ -281,6 +288,10 @@ std::vector<int> preorder(const Tree& tree) {
         pending.push_back(tree[size_t(n)].left);
     }
     return order;
+}
+
+int placedPointer(int pointer, int placed) {
+    return pointer >= 1 && pointer <= placed ? pointer : 0;
 }
 
 }  // namespace topics::datastructures

@@ -105,6 +105,9 @@ enum class StepResult { Done, Full, Empty };
 StepResult push(Cells& cells, int16_t& count, int size, double value);
 // Pops the top into out, moving the cells of the stack up one.
 StepResult pop(Cells& cells, int16_t& count, int size, double& out);
+// A structure whose size is cut below its count keeps the first size items; the cells after them are emptied, so
+// that no item is counted that the structure cannot hold and none comes back when it is popped up.
+void keepItemsThatFit(Cells& cells, int16_t& count, int size);
 // Adds value (rounded to two decimals) behind the last item of a queue of size cells.
 StepResult add(Cells& cells, int16_t& count, int size, double value);
 // Takes the front item into out and moves the others forward.
@@ -162,5 +165,8 @@ Tree standardTree();
 Tree buildTree(std::span<const int16_t> keys);
 // The nodes in pre-order (root, left subtree, right subtree); each node once, a child outside the tree skipped.
 std::vector<int> preorder(const Tree& tree);
+// A pointer of a node while the first placed nodes (in the order inserted) are in the tree: the child's position
+// once that child has been placed, 0 before.
+int placedPointer(int pointer, int placed);
 
 }  // namespace topics::datastructures

@@ -645,7 +645,7 @@ private slots:
         QCOMPARE(w->TrackLevels[19], int16_t(1));
         QVERIFY(w->TrackLevels[20] == 0 || w->TrackLevels[20] == 1);
         QCOMPARE(w->TrackLevels[0], int16_t(0));
-        // Segment 1 is a pit after land: marked 1; the output row lists the levels.
+        // Segment 1 is a pit after land: marked 1, and the output row shows that change as 1.
         QCOMPARE(textAt(w->Picture1, 35, 64), QStringLiteral("1"));
         QCOMPARE(textAt(w->Picture1, 75, 64), QStringLiteral("1"));
         QCOMPARE(textAt(w->Picture1, 385, std::nearbyint(255 * 1.28)), QStringLiteral("1"));
@@ -655,6 +655,34 @@ private slots:
         w->Form_Resize();
         QVERIFY(w->TrackLevels == track);
         QCOMPARE(drawn(w->Picture1), frame);
+    }
+
+    // The transition detector's output: 1 where the level changes from the segment before, 0 where it stays,
+    // whatever the level itself.
+    void trackOutputData_data() {
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("all land: no change, all 0") << "00000000000000000000" << "00000000000000000000";
+        QTest::newRow("a long pit gives 1 at its two edges only, not its levels")
+            << "01110000000000000000" << "01001000000000000000";
+        QTest::newRow("a pit from the first segment changes from the land before it")
+            << "11000000000000000001" << "10100000000000000001";
+        QTest::newRow("alternating pit and land changes at every segment")
+            << "10101010101010101010" << "11111111111111111111";
+    }
+    void trackOutputData() {
+        QFETCH(QString, levels);
+        QFETCH(QString, output);
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(8);
+        QVERIFY(w);
+        w->Timer2->setEnabled(false);
+        w->TrackLevels = {};
+        for (int i = 1; i <= 20; ++i) w->TrackLevels[size_t(i)] = int16_t(levels.at(i - 1).digitValue());
+        w->Form_Resize();
+        QString shown;
+        for (int i = 1; i <= 20; ++i) shown += textAt(w->Picture1, 10 * i + 375, std::nearbyint(255 * 1.28));
+        QCOMPARE(shown, output);
     }
 
     // The land under the beam reflects the laser back to the mirror; a pit disperses it.

@@ -91,6 +91,10 @@ private slots:
         QTest::newRow("indexed sequential: records in key order, was anywhere there was free space, against the index")
             << 2 << "The records are stored in key order, so each sector holds a known range of keys"
             << "Records lie wherever";
+        QTest::newRow("locating records: ten sector marks drawn, was eight; a sector holds a few records, the disk "
+                      "thousands")
+            << 4 << "far more than the ten sectors drawn, and hold thousands of records"
+            << "each holding thousands";
     }
     void theoryNotes() {
         QFETCH(int, page);

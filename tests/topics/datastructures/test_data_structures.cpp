@@ -477,6 +477,41 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
     }
 
+    // Items 1, 2, ... pushed in turn, then the stack size entered: the count never exceeds the size, and the pops
+    // give the items on top in reverse order, then the empty message, with no item coming back from beyond the cut.
+    void stackMadeSmallerKeepsTheItemsThatFit_data() {
+        QTest::addColumn<int>("pushed");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<double>>("popped");
+        QTest::newRow("five cut to three: the top three stay, counted three, not five")
+            << 5 << 3 << QList<double>{5, 4, 3};
+        QTest::newRow("four cut to four keeps them all") << 4 << 4 << QList<double>{4, 3, 2, 1};
+        QTest::newRow("two with a larger stack keep them all") << 2 << 10 << QList<double>{2, 1};
+        QTest::newRow("six cut to one: only the top item stays") << 6 << 1 << QList<double>{6};
+    }
+    void stackMadeSmallerKeepsTheItemsThatFit() {
+        QFETCH(int, pushed);
+        QFETCH(int, size);
+        QFETCH(QList<double>, popped);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(4);
+        for (int k = 1; k <= pushed; ++k) {
+            QVERIFY(pagecheck::typeValue(w, 1, QString::number(k)));
+            click(w, 0);
+        }
+        QVERIFY(pagecheck::typeValue(w, 0, QString::number(size)));
+        QCOMPARE(int(w->StackCount), int(popped.size()));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stacked data items =  ") + QString::number(popped.size()));
+        for (double item : popped) {
+            click(w, 1);
+            QCOMPARE(w->BufferOut, item);
+        }
+        QVERIFY(fx.boxes.empty());
+        click(w, 1);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Stack Empty."));
+    }
+
     void queueCountsFromFrontToRear() {
         // The rear pointer stands on the last item, so two items (front 0, rear 1) are rear - front + 1.
         testsupport::ShellFixture fx(true);
@@ -559,13 +594,58 @@ private slots:
         QVERIFY(!enabled(w, 0));
     }
 
+    // The array after each build step holds the nodes placed so far; a pointer names a placed child or is 0.
+    void treeArrayAsBuilt_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("pointers");
+        QTest::addColumn<QString>("rootLeft");
+        QTest::addColumn<QString>("rootRight");
+        QTest::newRow("the root alone: its drawn pointers 0, as a new node's") << 0 << QStringList{} << "0"
+                                                                               << "0";
+        QTest::newRow("78 placed: 54 points right to it, no pointer to children still to come")
+            << 1 << QStringList{"0", "2", "0", "0"} << "0" << "2";
+        QTest::newRow("12 placed: 54 points to both, 78 and 12 to nothing yet")
+            << 2 << QStringList{"3", "2", "0", "0", "0", "0"} << "3" << "2";
+        QTest::newRow("6 and 33 placed under 12, 78 still without children")
+            << 4 << QStringList{"3", "2", "0", "0", "4", "5", "0", "0", "0", "0"} << "3" << "2";
+        QTest::newRow("the whole tree")
+            << 10
+            << QStringList{"3", "2", "9", "10", "4", "5", "6", "0", "0", "8", "0",
+                           "7", "0", "0", "0", "0", "0", "0", "0", "11", "0", "0"}
+            << "3" << "2";
+    }
+    void treeArrayAsBuilt() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, pointers);
+        QFETCH(QString, rootLeft);
+        QFETCH(QString, rootRight);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(7);
+        click(w, 1, clicks);
+        const auto drawnAt = [w](double x, double y) {
+            QString found;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (qAbs(op->p1.x() - x) < 0.5 && qAbs(op->p1.y() - y) < 0.5) found = op->text.trimmed();
+            return found;
+        };
+        QCOMPARE(drawnAt(310, 48), rootLeft);
+        QCOMPARE(drawnAt(379, 48), rootRight);
+        const QStringList rows = pagecheck::texts(w->Calcbox).mid(5);
+        QCOMPARE(rows.size(), clicks > 0 ? 4 * (clicks + 1) : 0);
+        QStringList shown;
+        for (qsizetype k = 0; k + 3 < rows.size(); k += 4) shown << rows[k + 1] << rows[k + 3];
+        QCOMPARE(shown, pointers);
+    }
+
     void binaryTreeSteps() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(7);
         QVERIFY(!enabled(w, 0) && enabled(w, 1));
         QVERIFY(pagecheck::texts(w->Calcbox).size() == 5);
         click(w, 1);
-        QCOMPARE(pagecheck::texts(w->Calcbox).mid(5), (QStringList{"1", "3", "54", "2", "2", "9", "78", "10"}));
+        // With 54 and 78 placed, 54 points right to 78 and nothing else is in the tree yet: no pointer to the
+        // positions 3, 9 and 10 of children still to come, as the nodes drawn show 0 for them.
+        QCOMPARE(pagecheck::texts(w->Calcbox).mid(5), (QStringList{"1", "0", "54", "2", "2", "0", "78", "0"}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("78"));
         click(w, 1, 9);
         QCOMPARE(pagecheck::texts(w->Calcbox).size(), 5 + 11 * 4);
