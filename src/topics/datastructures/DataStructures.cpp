@@ -356,8 +356,10 @@ void DataStructures::valueEntered(int page, int index) {
             relabel(*this, index, rounded(v));
         }
         if (limit.upper) limitEntered(v, limit.upper(*this), -1);
-        // A stack made smaller than its items keeps those that fit, as the queue does.
+        // A stack made smaller than its items keeps those that fit.
         if (page == 4 && index == 0) keepItemsThatFit(StackArray, StackCount, whole(v));
+        // So does a queue, whose emptied cells then show nothing when it is made larger again.
+        if (page == 5 && index == 0) keepItemsThatFit(QueueArray, QueueCount, whole(v));
         if (page == 3) keepRangeInArray();
         return;
     }

@@ -512,6 +512,24 @@ private slots:
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Stack Empty."));
     }
 
+    // A queue cut to three of its five items keeps the front three; made larger again, the cells the cut emptied
+    // show nothing (they showed the items cut off while the count said three).
+    void queueMadeSmallerEmptiesTheCellsCut() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(5);
+        for (int k = 1; k <= 5; ++k) {
+            QVERIFY(pagecheck::typeValue(w, 1, QString::number(k)));
+            click(w, 0);
+        }
+        QCOMPARE(int(w->QueueCount), 5);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("3")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5")));
+        QCOMPARE(int(w->QueueCount), 3);
+        QCOMPARE(w->QueueArray[3], 0.0);
+        QCOMPARE(w->QueueArray[4], 0.0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
+    }
+
     void queueCountsFromFrontToRear() {
         // The rear pointer stands on the last item, so two items (front 0, rear 1) are rear - front + 1.
         testsupport::ShellFixture fx(true);
