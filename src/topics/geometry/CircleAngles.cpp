@@ -9,6 +9,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -575,7 +576,8 @@ void CircleAngles::DrawArcLength() {
 void CircleAngles::DrawSegment() {
     const double r = Figure.radius, s = Figure.start, e = Figure.end;
     CircleRadius = r;
-    const double cx = 450, cy = 150;
+    // The circle stands far enough left that a segment's name fits beside an arc at its right, at the largest radius.
+    const double cx = 430, cy = 150;
     const auto endLabel = [&](double reach, double at, const char* letter) {
         const double length = double(whole(r * reach));
         ray(0, cx, cy, length, at, 15);
@@ -588,13 +590,6 @@ void CircleAngles::DrawSegment() {
     const double reach = double(whole(r));
     radiiAndChord(cx, cy, reach, s, e, 0, 3, 12, 15);
     circle(0, cx, cy, r, 2, 1, s * kDegreeFactor, e * kDegreeFactor);
-    const auto segmentLabel = [&](double at, const char* name, int colour) {
-        ray(0, cx, cy, reach, at, 3);
-        const QPointF m = circlePoint(cx, cy, reach, at, kYScale);
-        text(whole(m.x()), whole(m.y()), u(name), colour, 8, true);
-    };
-    segmentLabel((2 * e + s) / 2, "Major segment ", 10);
-    segmentLabel(s + (e - s) / 2, "Minor segment ", 12);
     const ArcAngles a = arcAngles(s, e);
     text(20, 50, u("Minor segment angle ") + S(double(a.minor)) + degree(), 12, 8, true);
     text(20, 75, u("Major segment angle ") + S(double(a.major)) + degree(), 2, 8, true);
@@ -602,6 +597,35 @@ void CircleAngles::DrawSegment() {
            {20, 260, 12, 0, "by a minor arc and a chord."},
            {20, 275, 2, 0, "Major segment is the remainder of the circle area."},
            {20, 290, 6, 0, "Major + minor segments = total circle area."}});
+    // Each segment's name stands just outside the middle of its own arc, or further round that arc where the first
+    // places meet a line or a text: the minor arc runs from A to B, the major one the rest of the way round.
+    LabelPlaces places;
+    const auto segmentLabel = [&](double middle, double halfSpan, const char* name, int colour) {
+        const QString label = u(name);
+        const double width = printedWidth(label, 8, true);
+        double height = 0;
+        vb::skip([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+            height = drawing::textHeight(label) / double(drawing::YScale);
+        });
+        std::vector<QPointF> topLefts;
+        const double most = std::max(0.0, halfSpan - 5);
+        for (double turn = 0; turn <= most; turn += 5)
+            for (const double side : {1.0, -1.0}) {
+                if (turn == 0 && side < 0) continue;
+                const double at = middle + side * turn;
+                const double c = std::cos(at * kDegreeFactor), sn = std::sin(at * kDegreeFactor);
+                for (double out = 4; out <= 40; out += 4) {
+                    const QPointF m = circlePoint(cx, cy, reach + out, at, kYScale);
+                    topLefts.emplace_back(m.x() + (c - 1) * width / 2, m.y() - (sn + 1) * height / 2);
+                }
+            }
+        const QPointF at = places.choose(topLefts, width);
+        text(whole(at.x()), whole(at.y()), label, colour, 8, true);
+        places.taken(QPointF(whole(at.x()), whole(at.y())), width);
+    };
+    segmentLabel((s + e) / 2, (e - s) / 2, "Minor segment ", 12);
+    segmentLabel((s + e) / 2 + 180, 180 - (e - s) / 2, "Major segment ", 10);
     beginCalculation(*this);
 }
 

@@ -169,7 +169,8 @@ void Vectors::DrawBearings() {
     lineTo(40, kCentreY, 540, kCentreY, 13);
     lineTo(kCentreX, 10, kCentreX, 260, 13);
     for (int v = -kYLimit; v <= kYLimit; v += 20) draw([&] { drawing::PrintTextRight(35, 130 - v, S(v), 8, 7, 0); });
-    for (int u = -kXLimit; u <= kXLimit; u += 30) text(int(vb::roundHalfEven(0.99 * u + 288)), 268, S(u), 8, 7);
+    // Each mile figure stands centred under the place a point of that x is drawn.
+    for (int u = -kXLimit; u <= kXLimit; u += 30) centredText(kCentreX + u, 268, S(u), 8, 7);
     text(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, true);
 
     lineTo(double(a.x()), double(a.y()), double(b.x()), double(b.y()), 12);

@@ -83,7 +83,7 @@ const Page kPageTable[] = {
      .xOffset = 60},
     {.title = "Percentage To Decimal.",
      .triggers = kEditorTrigger,
-     .buttons = {{"Percentage", kDecimalKind, &Percentages::ConversionValue, rounded}},
+     .buttons = {{"Percentage", kDecimalKind, &Percentages::ConversionValue, exact}},
      .xOffset = 60},
     {.title = "Measurement 1 as a Percentage of Measurement 2",
      .triggers = kEditorTrigger,
@@ -381,7 +381,8 @@ void Percentages::DrawMeasurementPercentage() {
     const QString l1 = values::LengthText(m1), l2 = values::LengthText(m2);
     text(150, 10, QStringLiteral("Measurement 1. = ") + l1, 1, 10, true);
     text(150, 30, QStringLiteral("Measurement 2. = ") + l2, 9, 10, true);
-    const int end = fraction(50, 70, QStringLiteral("Expressed as a fraction "), true, l1, l2, 4, 10, true);
+    const int end = fraction(50, 70, QStringLiteral("Expressed as a fraction "), true, workedLength(m1),
+                             workedLength(m2), 4, 10, true);
     text(end + 10, 70, QStringLiteral("× 100"), 4, 10, true);
     text(150, 110, QStringLiteral("=  (") + plain(m1) + QStringLiteral(" ÷ ") + plain(m2) + QStringLiteral(") × 100"),
          12, 10, true);
@@ -410,20 +411,22 @@ void Percentages::DrawMeasurementPercentage() {
          colour, 7);
     text(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7);
     const double difference = high - low;
-    text(300, 188,
-         QStringLiteral("Difference = ") + money(high) + QStringLiteral(" - ") + money(low) + QStringLiteral(" = ") +
-             money(difference),
-         colour);
     // The difference and the first measure with the digits the shown percentage needs (12.9918 / 0.0082, not
     // 12.99 / 0.008).
     double share = 0;
     const bool shared = divideInto(share, difference, m1);
-    std::array<QString, 2> parts = {money(difference), money(m1)};
+    std::array<QString, 2> parts = {money(difference), topics::kit::enteredText(m1, money(m1))};
     const QString percentShown = money(share * 100);
     const auto givesShare = [&](double worked) { return money(worked) == percentShown; };
     const auto percentOf = [](const std::array<double, 2>& v) { return v[0] / v[1] * 100; };
     if (shared && !givesShare(percentOf({parts[0].toDouble(), parts[1].toDouble()})))
         parts = workedFactorsUntil<2>({difference, m1}, percentOf, givesShare, 7).texts;
+    // The measures with the digits they were entered with (20 - 12.345, not 20 - 12.35 = 7.66), the difference as
+    // the fraction below writes it.
+    text(300, 188,
+         QStringLiteral("Difference = ") + topics::kit::enteredText(high, money(high)) + QStringLiteral(" - ") +
+             topics::kit::enteredText(low, money(low)) + QStringLiteral(" = ") + parts[0],
+         colour);
     const int bar = fraction(300, 210, QStringLiteral("Percentage ") + way, true, parts[0], parts[1], colour);
     if (shared)
         text(bar + 10, 210, QStringLiteral("× 100 = ") + money(share * 100) + QStringLiteral("%"), colour);

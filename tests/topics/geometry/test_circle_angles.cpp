@@ -660,6 +660,49 @@ private slots:
         QCOMPARE(notes, 3);
     }
 
+    // Each segment's name stands off the disc beside its own arc: the major segment's had been put at the end of
+    // the minor arc, across the chord, and the minor one's on the rim, over the chord and into the major segment.
+    void segmentNamesBesideTheirArcs_data() {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("minor arc at the left: its name had crossed the chord") << 125.0 << 136.0 << 223.0;
+        QTest::newRow("minor arc at the top: the major name had stood on the chord by B") << 125.0 << 10.0 << 150.0;
+        QTest::newRow("minor arc at the lower left, the largest radius, by the notes") << 150.0 << 200.0 << 250.0;
+        QTest::newRow("minor arc at the right, the largest radius, by the picture's edge") << 150.0 << 330.0 << 359.0;
+        QTest::newRow("minor arc at the bottom, the widest") << 100.0 << 190.0 << 350.0;
+    }
+    void segmentNamesBesideTheirArcs() {
+        QFETCH(double, radius);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(6);
+        w->Figure = {radius, start, end};
+        w->results();
+        const QImage image = w->Picture1->image().convertToFormat(QImage::Format_RGB32);
+        const QRgb disc = qRgb(0, 128, 128);
+        const QPointF centre(430, 150 * 1.28);
+        std::vector<QRectF> boxes;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            const bool minor = op->text.trimmed() == QStringLiteral("Minor segment");
+            if (!minor && op->text.trimmed() != QStringLiteral("Major segment")) continue;
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const QRectF box(op->p1, QSizeF(m.horizontalAdvance(op->text.trimmed()), m.height()));
+            for (int y = std::max(0, int(box.top())); y <= std::min(image.height() - 1, int(box.bottom())); ++y)
+                for (int x = std::max(0, int(box.left())); x <= std::min(image.width() - 1, int(box.right())); ++x)
+                    QVERIFY2(image.pixel(x, y) != disc, qPrintable(op->text));
+            // The name's direction from the centre lies within the arc it names.
+            const QPointF d = box.center() - centre;
+            double at = std::atan2(-d.y(), d.x()) * 180 / values::kPi;
+            if (at < start) at += 360;
+            QVERIFY2((at <= end) == minor, qPrintable(op->text + QString::number(at)));
+            for (const QRectF& other : boxes) QVERIFY(!other.intersects(box));
+            boxes.push_back(box);
+        }
+        QCOMPARE(int(boxes.size()), 2);
+    }
+
     // The radius pages keep their diameter's direction through a redraw and a value change.
     void directionKept() {
         testsupport::ShellFixture fx(true);

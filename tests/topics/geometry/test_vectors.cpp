@@ -71,6 +71,26 @@ private slots:
             QStringLiteral("A bearing is the direction of one point from another, measured clockwise from north.")));
     }
 
+    // The mile figures under the chart stand centred where a point of that x is drawn (the centre, 290, and the
+    // page's offset of 60, one unit a mile): they had stood 5 to 12 miles right of it, -240 under -228.
+    void scaleFiguresAtTheirMiles_data() {
+        QTest::addColumn<int>("miles");
+        QTest::newRow("-240: had stood under -228") << -240;
+        QTest::newRow("-90: had stood under -82") << -90;
+        QTest::newRow("30: had stood under 35") << 30;
+        QTest::newRow("240: had stood under 246") << 240;
+    }
+    void scaleFiguresAtTheirMiles() {
+        QFETCH(int, miles);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(0);
+        const picture::DrawOp* figure = findText(w->Picture1, QString::number(miles));
+        QVERIFY(figure);
+        const QFontMetricsF m(picture::pictureFont(figure->fontName, figure->fontSize, figure->bold));
+        const double centre = figure->p1.x() + m.horizontalAdvance(figure->text) / 2;
+        QVERIFY2(std::fabs(centre - (350 + miles)) <= 1, qPrintable(QString::number(centre)));
+    }
+
     // The corners' names stand off the triangle's sides, the axes and the frame, wherever the corners are: at
     // A (240, -70) "A" once lay across the frame and "C" across the side from B.
     void cornerNamesClearOfLines_data() {

@@ -124,8 +124,8 @@ private slots:
                            "6.25%",
                            "To convert multiply decimal No. by 100."}
             << QStringList{} << 7;
-        QTest::newRow("percentage to decimal")
-            << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"Percentage=14.06"}
+        QTest::newRow("percentage to decimal: the button shows the 14.0625 the page divides, not 14.06")
+            << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"Percentage=14.0625"}
             << QStringList{"Percentage =  14.0625%", u("=  14.0625 ÷ 100"), "=  .140625", ".140625"} << QStringList{}
             << 7;
         QTest::newRow("measurement as a percentage")
@@ -290,6 +290,10 @@ private slots:
             << 2 << 0 << "0.0082" << QStringList{"12.9918", "0.0082", u("× 100 = 158436.59%")} << QStringList{};
         QTest::newRow("decrease, measure 2 12.345: 0.21 / 12.56 is 1.67%, the shown factors give the shown result")
             << 2 << 1 << "12.345" << QStringList{"0.215", u("× 100 = 1.71%")} << QStringList{};
+        QTest::newRow("increase from 12.345 to 20: 20 - 12.35 is 7.65, the difference line shows the entered 12.345")
+            << 2 << 0 << "12.345|20"
+            << QStringList{"Difference = 20 - 12.345 = 7.655", "12.345cm", "7.655", u("× 100 = 62.01%")}
+            << QStringList{"Difference = 20 - 12.35 = 7.66", "12.35cm"};
         QTest::newRow("no correct measurement: says it cannot be worked")
             << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
             << QStringList{"Error. = 0%"};
