@@ -667,7 +667,11 @@ void NumberSystems::DrawFurtherDivision() {
         const auto plainOf = [](double v) { return values::PlainText(double(unrounded(v).toDouble())).trimmed(); };
         text(420, 220, QStringLiteral("Simplified method."), 0, 8, false, drawing::Underlined);
         const int end = fraction(420, 245, QStringLiteral("Ans c"), true, plainOf(A), plainOf(B), 0, 8);
-        text(end + 10, 245, QStringLiteral(" = ") + values::PlainText(A / B).trimmed(), 0, 8);
+        // A quotient below 1 is written with its zero before the point (0.2758..., not .2758...).
+        QString quotient = values::PlainText(A / B).trimmed();
+        if (quotient.startsWith(u'.')) quotient.prepend(u'0');
+        if (quotient.startsWith(QLatin1String("-."))) quotient.insert(1, u'0');
+        text(end + 10, 245, QStringLiteral(" = ") + quotient, 0, 8);
         text(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8);
         draw([&] {
             drawing::PrintSubSupText(420, 280,
@@ -710,7 +714,7 @@ void NumberSystems::DrawFurtherDivision() {
     text(55, 170,
          QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
              QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
-             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(double(whole.remainder)) +
+             QStringLiteral("'   times leaving a remainder of   '") + unrounded(whole.remainder) +
              QStringLiteral("'."),
          0, 8);
 

@@ -617,16 +617,23 @@ private slots:
                            "(-2.5) = 3"}
             << QStringList{};
         // The whole times and the remainder are of the magnitudes: 51.723 goes once into 63.2, leaving 11.477.
-        QTest::newRow("negative dividend")
+        QTest::newRow("negative dividend, the remainder exact: 11.477, not 11.48 rounded")
             << 8 << QStringList{"0=-63.2"}
             << QStringList{"Put another way, 51.723 can be divided into (-63.2)   '1'   times leaving a remainder of   "
-                           "'11.48'."}
+                           "'11.477'."}
             << QStringList{};
-        QTest::newRow("negative divisor")
+        QTest::newRow("negative divisor, the remainder exact: 11.477, not 11.48 rounded")
             << 8 << QStringList{"1=-51.723"}
             << QStringList{"Put another way, (-51.723) can be divided into 63.2   '1'   times leaving a remainder of   "
-                           "'11.48'."}
+                           "'11.477'."}
             << QStringList{};
+        QTest::newRow("remainder exact: 1.23456 - 1003 x 0.00123 is 0.00087, not 0.001 rounded")
+            << 8 << QStringList{"0=1.23456", "1=0.00123"}
+            << QStringList{"Put another way, 0.00123 can be divided into 1.23456   '1003'   times leaving a remainder of   "
+                           "'0.00087'."}
+            << QStringList{};
+        QTest::newRow("simplified quotient below 1 has its zero before the point: 0.275862068965517, not .2758")
+            << 8 << QStringList{"0=2", "1=7.25"} << QStringList{"= 0.275862068965517"} << QStringList{"= .27"};
         QTest::newRow("decimals binary cannot hold")
             << 8 << QStringList{"0=0.3", "1=0.1"}
             << QStringList{"Put another way, 0.1 can be divided into 0.3   '3'   times leaving a remainder of   '0'."}
