@@ -1079,7 +1079,17 @@ void NumberSystems::DrawDirectedNumbers() {
     const auto marker = [](double v) { return 2.5 * v; };
     text(int(std::nearbyint(marker(dx) + 230)), 220, QStringLiteral("x = ") + sx + xText, 1, 8, true);
     lineTo(marker(dx) + 228, 235, marker(dx) + 228, 275, 1);
-    text(int(std::nearbyint(marker(dy) + 230)), 240, QStringLiteral("y = ") + sy + yText, 4, 8, true);
+    // The y label stands right of its marker unless the x marker's line, which runs past it, would cross it; then
+    // it stands on the left where there is room, else just right of the x marker's line.
+    const QString yLabel = QStringLiteral("y = ") + sy + yText;
+    double yLabelWidth = 0;
+    draw([&] { yLabelWidth = drawing::SubSupTextWidth(yLabel, 8, true); });
+    int yLabelX = int(std::nearbyint(marker(dy) + 230));
+    const double xLine = marker(dx) + 228;
+    const int leftX = int(std::nearbyint(marker(dy) + 226 - yLabelWidth));
+    if (xLine >= yLabelX - 2 && xLine <= yLabelX + yLabelWidth + 2)
+        yLabelX = leftX >= -25 ? leftX : int(std::ceil(xLine + 4));
+    text(yLabelX, 240, yLabel, 4, 8, true);
     lineTo(marker(dy) + 228, 255, marker(dy) + 228, 275, 4);
 
     text(-25, 30, QStringLiteral("Number Rules."), 6, 8, true, drawing::Underlined);

@@ -514,6 +514,10 @@ private slots:
             << 9 << QStringList{"0=-5", "1=3"} << 1
             << QStringList{"Addition", "Answer = (-5) + +3 = (-2)", "Answer = (-2)"} << "Subtract";
         QTest::newRow("directed: two clicks back") << 9 << QStringList{} << 2 << QStringList{"Subtraction"} << "Add";
+        QTest::newRow("directed, x just above y: the x marker's line clears the y label")
+            << 9 << QStringList{"0=70", "1=60"} << 0 << QStringList{"y = +60"} << "Add";
+        QTest::newRow("directed, x just above y near -100: the y label clears the x marker's line on its right")
+            << 9 << QStringList{"0=-90", "1=-99"} << 0 << QStringList{"y = (-99)"} << "Add";
     }
     void signedPages() {
         QFETCH(int, page);
@@ -526,6 +530,9 @@ private slots:
         QVERIFY(enterAll(w, entries));
         for (int i = 0; i < clicks; ++i) w->Trigger[1]->click();
         VERIFY_SHOWS_ALL(w->Picture1, shown);
+        if (page == 9)
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:"), qPrintable(finding));
         QStringList triggers{"Equation Editor"};
         if (!trigger.isEmpty()) triggers << trigger;
         QCOMPARE(shownTriggers(w), triggers);
