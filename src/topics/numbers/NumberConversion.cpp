@@ -216,7 +216,8 @@ void NumberConversion::TheoryButton() {
 
 void NumberConversion::RoundingPage() {
     captionPage();
-    const double x = DecimalNumber == 0 ? 1.123456 : DecimalNumber;
+    // 0 is a whole number like any other: it gets the message, never a number the user did not type.
+    const double x = DecimalNumber;
     const Rounding r = roundToPlaces(x, PlacesIndex);
     text(100, 100, QStringLiteral("Number to be Rounded....") + r.number, 4, 10, true);
     relabel(*this, 0, values::GeneralText(x));

@@ -202,6 +202,11 @@ private slots:
                                          "too large."
                                       << "Number to be Rounded.... 5"
                                       << "5";
+        QTest::newRow("zero is a whole number: the message, not 1.123456 rounded in its place")
+            << 0 << QStringList{"0=0"} << "Rounding error."
+            << "Error. You have either input an integer or whole number,\nor your number is too large."
+            << "Number to be Rounded.... 0"
+            << "0";
         QTest::newRow("too many places") << 0 << QStringList{"1=2", "0=0.5"} << "Rounding error."
                                          << "Error. You have selected too many decimal places."
                                          << "No. of decimal places selected  2"
