@@ -88,14 +88,18 @@ void InstructionSetFrame::showInstructionModes(const QString& line1, const QStri
         processor::ShowMemoryTable();
     const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
     processor::AddressingMode = table.selectedMode;
-    drawModeTable(line1, line2, table, processor::modeExampleText(table.selectedMode, zeroPageIndexedByY()));
+    drawModeTable(line1, line2, table, exampleText(table.selectedMode));
     exampleStripShown_ = true;
     if (table.captions) SetOperandButtons(*table.captions);
 }
 
 void InstructionSetFrame::refreshExampleStrip() {
     if (exampleStripShown_)
-        vb::skip([this] { drawExampleStrip(processor::modeExampleText(processor::AddressingMode, zeroPageIndexedByY())); });
+        vb::skip([this] { drawExampleStrip(exampleText(processor::AddressingMode)); });
+}
+
+QString InstructionSetFrame::exampleText(int mode) const {
+    return processor::modeExampleText(mode, zeroPageIndexedByY());
 }
 
 void InstructionSetFrame::drawInstructionPage(const InstructionPage& page) {

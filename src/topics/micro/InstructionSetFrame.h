@@ -78,6 +78,8 @@ protected:
     virtual bool showsStack() const { return false; }
     // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
     virtual bool zeroPageIndexedByY() const { return false; }
+    // The example strip under the mode table for the selected row.
+    virtual QString exampleText(int mode) const;
 
     void createOwnControls(QWidget* client) override;
     // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.

@@ -155,6 +155,28 @@ private slots:
         QVERIFY(w->SelectButton[1]->isHidden());
     }
 
+    // The strip under the mode table names the preset cells of the selected row's mode.
+    void exampleStrip_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("ROR A has no index: no LDY, addr,Y strip") << 7 << 5 << "";
+        QTest::newRow("ASL A has no index: no LDY, addr,Y strip") << 4 << 5 << "";
+        QTest::newRow("ROR absolute") << 7 << 1 << "addr(0504h) = 56h : addr(1234h) = ABh.";
+        QTest::newRow("ROR zpage,X") << 7 << 8 << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+    }
+    void exampleStrip() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(QString, strip);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), page);
+        QVERIFY(w);
+        microtest::clickRow(w, row);
+        QCOMPARE(microtest::lastTextAt(w, 36, 390.4), strip);
+        if (strip.isEmpty()) QVERIFY(!microtest::texts(w).join(u'|').contains(QLatin1String("addr,Y")));
+    }
+
     void notesTeachTheInstruction_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("line");
