@@ -1252,6 +1252,12 @@ void NumberSystems::DrawDivision() {
         lineTo(115, 55, 115, 90, 0);
         rightText(110, 60, tA, 9, 18, true);
         const std::vector<DivisionStep> steps = divisionSteps(A, B);
+        // The steps' notes stand in a column right of the last step's leader, so that no leader coming down from
+        // a later digit runs through an earlier note.
+        double lastLeader = 120;
+        for (const DivisionStep& step : steps)
+            lastLeader += printedWidth(step.printed, 18, true) + printedWidth(plainDigits(step.remainder), 8, true);
+        const int noteX = int(std::ceil(lastLeader)) + 12;
         int sx = 120;
         int L = steps.empty() ? 0 : int(steps.front().printed.size()) + 20;
         for (const DivisionStep& step : steps) {
@@ -1260,8 +1266,8 @@ void NumberSystems::DrawDivision() {
             sx += text(sx, 55, plainDigits(step.remainder), 12, 8, true);
             const int cx = sx - 3;
             lineTo(2, cx, 70, cx, 70 + L, 7);
-            lineTo(2, cx, 70 + L, cx + L, 70 + L, 7);
-            text(cx + L + 5, int(std::lround(70 + L - 8 / 1.28)),
+            lineTo(2, cx, 70 + L, noteX - 5, 70 + L, 7);
+            text(noteX, int(std::lround(70 + L - 8 / 1.28)),
                  plain(step.dividend) + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA +
                      QStringLiteral(" = ") + plainDigits(step.quotient) + QStringLiteral(" remainder ") +
                      plainDigits(step.remainder),

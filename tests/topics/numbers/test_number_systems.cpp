@@ -204,6 +204,24 @@ private slots:
                  qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
     }
 
+    // No leader coming down from a later digit of a short division runs through an earlier step's note.
+    void divisionNotesClearOfLeaders_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults: the 6's leader ran through 45 / 17 = 2 remainder 11") << QStringList{};
+        QTest::newRow("nine digits") << QStringList{"0=7", "1=999999999"};
+    }
+    void divisionNotesClearOfLeaders() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, entries));
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("remainder")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
+    }
+
     // Subtracting the largest values, the check line starts further left and stays inside the picture.
     void subtractionCheckInside() {
         testsupport::ShellFixture fx(true);
