@@ -503,9 +503,12 @@ void NumberSystems::DrawFurtherAddition() {
     const QString xText = signedText(x), yText = signedText(y);
     text(50, 10, QStringLiteral("Value x = ") + xText, 9, 10, true);
     text(50, 30, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText, 2, 10, true);
     const double s = x + y;
-    text(50, 70, QStringLiteral("= ") + signedText(s), 2, 10, true);
+    // The sum's terms show the digits that give the sum shown (0.125 + 0.125 = 0.25, not 0.13 + 0.13).
+    const QString sText = signedText(s);
+    const auto sumTerms = signedTerms(x, y, true, sText);
+    text(50, 50, QStringLiteral("Sum = ") + sumTerms[0] + QStringLiteral(" + ") + sumTerms[1], 2, 10, true);
+    text(50, 70, QStringLiteral("= ") + sText, 2, 10, true);
 
     const double k = barScale(80, std::fabs(x) + std::fabs(y));
     lineTo(275, 175, 475, 175, 8);
@@ -555,7 +558,10 @@ void NumberSystems::DrawFurtherSubtraction() {
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
+    // The difference's terms show the digits that give the difference shown, as the check's do.
+    const auto differenceTerms = signedTerms(x, y, false, dText);
+    text(300, 250, QStringLiteral("Difference = ") + differenceTerms[0] + QStringLiteral(" - ") + differenceTerms[1], 9,
+         10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
     // Long signed values (-99999.99 - 99999.99) would run the check off the picture: it then starts further left.
     const auto checkTerms = signedTerms(d, y, true, xText);

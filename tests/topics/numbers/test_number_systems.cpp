@@ -509,6 +509,11 @@ private slots:
             << "";
         QTest::newRow("adding a negative")
             << 5 << QStringList{"1=-13.5"} << 0 << QStringList{"Sum = 23.60 + (-13.50)", "= 10.10"} << "";
+        QTest::newRow("addition, 0.125 + 0.125: 0.13 + 0.13 is 0.26, the shown factors give the shown result")
+            << 5 << QStringList{"0=0.125", "1=0.125"} << 0 << QStringList{"Sum = 0.125 + 0.125", "= 0.25"} << "";
+        QTest::newRow("subtraction, 0.125 - 0.004: 0.13 - 0.004 is 0.126, the shown factors give the shown result")
+            << 6 << QStringList{"0=0.125", "1=0.004"} << 0 << QStringList{"Difference = 0.125 - 0.004", "= 0.12"}
+            << "";
         QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
         QTest::newRow("subtraction defaults")
             << 6 << QStringList{} << 0
