@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("ASL zpage,X, X loaded after Select Addr.: F0h + 20h is 0010h")
             << 4 << 8 << Entries{{0, "F0"}, {3, "0030"}, {1, "20"}} << 1 << "05"
             << "0001" << 0x10 << "54" << 4;
+        QTest::newRow("JSR after Select Addr.: the jump goes to 0503h, not the cell chosen to fill")
+            << 10 << 1 << Entries{{0, "0503"}, {3, "0020"}} << 1 << "05"
+            << "0000" << 0x1FE << "02" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }
