@@ -237,6 +237,13 @@ int Instr_2::hexDigitCount(int index) const {
 
 bool Instr_2::showsStack() const { return page() == JSRPage; }
 
+// A shift of the accumulator has no memory operand and no index: the strip of the indexed row that shares its
+// place in the table (LDY, addr,Y) does not belong to it.
+QString Instr_2::exampleText(int mode) const {
+    if (shiftPage(page()) && mode == AccumulatorRow) return {};
+    return CatalogueSetFrame::exampleText(mode);
+}
+
 void Instr_2::enterFirstOperand() {
     if (AddressingMode == 2 && page() == JMPPage)
         vb::skip(enterJumpPointer);

@@ -16,6 +16,7 @@ protected:
     int hexDigitCount(int index) const override;
     void enterFirstOperand() override;
     bool showsStack() const override;
+    QString exampleText(int mode) const override;
 };
 
 }  // namespace topics::micro

@@ -62,6 +62,7 @@ void InstructionSetFrame::setUpPage(int) {
     vb::skip([&] { presetButtons(); });
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
     values::LastInputIndex = shownAtSetUp() - 1;
+    operandHeld_ = false;
 }
 
 void InstructionSetFrame::drawPage(int) {
@@ -87,14 +88,18 @@ void InstructionSetFrame::showInstructionModes(const QString& line1, const QStri
         processor::ShowMemoryTable();
     const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
     processor::AddressingMode = table.selectedMode;
-    drawModeTable(line1, line2, table, processor::modeExampleText(table.selectedMode, zeroPageIndexedByY()));
+    drawModeTable(line1, line2, table, exampleText(table.selectedMode));
     exampleStripShown_ = true;
     if (table.captions) SetOperandButtons(*table.captions);
 }
 
 void InstructionSetFrame::refreshExampleStrip() {
     if (exampleStripShown_)
-        vb::skip([this] { drawExampleStrip(processor::modeExampleText(processor::AddressingMode, zeroPageIndexedByY())); });
+        vb::skip([this] { drawExampleStrip(exampleText(processor::AddressingMode)); });
+}
+
+QString InstructionSetFrame::exampleText(int mode) const {
+    return processor::modeExampleText(mode, zeroPageIndexedByY());
 }
 
 void InstructionSetFrame::drawInstructionPage(const InstructionPage& page) {
@@ -168,6 +173,7 @@ void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
     for (int k = 1; k <= 8; ++k) {
         if (y >= double(207 + 10 * k) * 1.28 && y <= double(216 + 10 * k) * 1.28) processor::AddressingMode = k;
     }
+    operandHeld_ = false;
     results();
 }
 
@@ -202,6 +208,18 @@ void InstructionSetFrame::InputLabel_Change(int index) {
     processor::LastEntryText = typed;
     vb::skip([&] { enterOperand(index); });
     refreshExampleStrip();
+}
+
+void InstructionSetFrame::holdOperand() {
+    operandHeld_ = true;
+    heldAddress_ = processor::MemoryAddress;
+    heldOperandText_ = processor::OperandText;
+}
+
+void InstructionSetFrame::restoreOperand() {
+    if (!operandHeld_) return;
+    processor::MemoryAddress = heldAddress_;
+    processor::OperandText = heldOperandText_;
 }
 
 void InstructionSetFrame::enterAddressOperand() {
@@ -264,14 +282,17 @@ void CatalogueSetFrame::enterOperand(int index) {
     switch (index) {
         case 0:
             enterFirstOperand();
+            holdOperand();
             break;
         case 1:
         case 2:
+            restoreOperand();
             loadRegisterByRule(registerLoads_, index, processor::AddressingMode, page());
             // An index loaded after the operand moves the effective address with it, as the 6502 forms it when
             // the instruction runs.
             if (!InputLabel.empty() && InputLabel[0] && !InputLabel[0]->caption().isEmpty())
                 vb::skip([this] { processor::ReindexAddress(zeroPageIndexedByY()); });
+            holdOperand();
             break;
         case 3:
             vb::skip(processor::InputAddress);
@@ -286,7 +307,9 @@ void CatalogueSetFrame::enterOperand(int index) {
 
 void CatalogueSetFrame::Trigger_Click(int) {
     beginExecute();
+    restoreOperand();
     vb::skip(executors_[size_t(page())]);
+    holdOperand();
     refreshExampleStrip();
 }
 

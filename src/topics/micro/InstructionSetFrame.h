@@ -78,6 +78,8 @@ protected:
     virtual bool showsStack() const { return false; }
     // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
     virtual bool zeroPageIndexedByY() const { return false; }
+    // The example strip under the mode table for the selected row.
+    virtual QString exampleText(int mode) const;
 
     void createOwnControls(QWidget* client) override;
     // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.
@@ -105,6 +107,11 @@ protected:
     // written memory, so that it names the bytes the cells hold now.
     void refreshExampleStrip();
 
+    // The operand's effective address and text, kept when the operand or an index is entered: choosing another
+    // cell to fill with Select Addr. moves the memory view only, so the instruction still works on its operand.
+    void holdOperand();
+    void restoreOperand();
+
 private:
     processor::InstructionSet set_;
     // Every page is set up alike; the mode table shows the operand buttons.
@@ -113,6 +120,9 @@ private:
     QString shownBeforeEntry_;
     // Whether the page drawn last shows the mode table's example strip.
     bool exampleStripShown_ = false;
+    bool operandHeld_ = false;
+    int heldAddress_ = 0;
+    QString heldOperandText_;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute

@@ -174,7 +174,8 @@ void NumberConversion::valueEntered(int page, int index) {
         values::LimitInput(PlacesIndex, kMostSignificantFigures, -1);
     }
     if (page != 3) return;
-    if (index == 0) limitEntered(BaseNumber, 9.9, -1);
+    // Every base below ten is standard form (9.95 × 10² is): the largest the entry's figures reach is kept.
+    if (index == 0) limitEntered(BaseNumber, 9.99999999, -1);
     if (index == 1) values::LimitInput(PlacesIndex, 9, -1);
 }
 
@@ -215,7 +216,8 @@ void NumberConversion::TheoryButton() {
 
 void NumberConversion::RoundingPage() {
     captionPage();
-    const double x = DecimalNumber == 0 ? 1.123456 : DecimalNumber;
+    // 0 is a whole number like any other: it gets the message, never a number the user did not type.
+    const double x = DecimalNumber;
     const Rounding r = roundToPlaces(x, PlacesIndex);
     text(100, 100, QStringLiteral("Number to be Rounded....") + r.number, 4, 10, true);
     relabel(*this, 0, values::GeneralText(x));
@@ -302,9 +304,11 @@ void NumberConversion::StandardFormPage() {
                                              "or 1.234") +
                               kLineFeed + QStringLiteral("See topic Notes."),
                           forms::vbInformation, QStringLiteral("Format error."));
-        // The page goes on with a base of 0; the entry itself stays, so a redraw draws the same.
-        b = 0;
-        s = values::PlainText(0.0);
+        // No standard form is drawn for it (0.5 × 10² is 50, not 0): the entry stays, the notes below stay.
+        text(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), 1, 8, true);
+        text(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), 1, 8, true);
+        text(20, 290, QStringLiteral("Negative Power moves decimal point n places to the left."), 1, 8, true);
+        return;
     }
     relabel(*this, 0, values::GeneralText(b));
     const QString index = rounded(double(n));

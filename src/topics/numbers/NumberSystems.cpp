@@ -503,9 +503,12 @@ void NumberSystems::DrawFurtherAddition() {
     const QString xText = signedText(x), yText = signedText(y);
     text(50, 10, QStringLiteral("Value x = ") + xText, 9, 10, true);
     text(50, 30, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText, 2, 10, true);
     const double s = x + y;
-    text(50, 70, QStringLiteral("= ") + signedText(s), 2, 10, true);
+    // The sum's terms show the digits that give the sum shown (0.125 + 0.125 = 0.25, not 0.13 + 0.13).
+    const QString sText = signedText(s);
+    const auto sumTerms = signedTerms(x, y, true, sText);
+    text(50, 50, QStringLiteral("Sum = ") + sumTerms[0] + QStringLiteral(" + ") + sumTerms[1], 2, 10, true);
+    text(50, 70, QStringLiteral("= ") + sText, 2, 10, true);
 
     const double k = barScale(80, std::fabs(x) + std::fabs(y));
     lineTo(275, 175, 475, 175, 8);
@@ -555,7 +558,10 @@ void NumberSystems::DrawFurtherSubtraction() {
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
+    // The difference's terms show the digits that give the difference shown, as the check's do.
+    const auto differenceTerms = signedTerms(x, y, false, dText);
+    text(300, 250, QStringLiteral("Difference = ") + differenceTerms[0] + QStringLiteral(" - ") + differenceTerms[1], 9,
+         10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
     // Long signed values (-99999.99 - 99999.99) would run the check off the picture: it then starts further left.
     const auto checkTerms = signedTerms(d, y, true, xText);
@@ -667,7 +673,11 @@ void NumberSystems::DrawFurtherDivision() {
         const auto plainOf = [](double v) { return values::PlainText(double(unrounded(v).toDouble())).trimmed(); };
         text(420, 220, QStringLiteral("Simplified method."), 0, 8, false, drawing::Underlined);
         const int end = fraction(420, 245, QStringLiteral("Ans c"), true, plainOf(A), plainOf(B), 0, 8);
-        text(end + 10, 245, QStringLiteral(" = ") + values::PlainText(A / B).trimmed(), 0, 8);
+        // A quotient below 1 is written with its zero before the point (0.2758..., not .2758...).
+        QString quotient = values::PlainText(A / B).trimmed();
+        if (quotient.startsWith(u'.')) quotient.prepend(u'0');
+        if (quotient.startsWith(QLatin1String("-."))) quotient.insert(1, u'0');
+        text(end + 10, 245, QStringLiteral(" = ") + quotient, 0, 8);
         text(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8);
         draw([&] {
             drawing::PrintSubSupText(420, 280,
@@ -710,7 +720,7 @@ void NumberSystems::DrawFurtherDivision() {
     text(55, 170,
          QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
              QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
-             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(double(whole.remainder)) +
+             QStringLiteral("'   times leaving a remainder of   '") + unrounded(whole.remainder) +
              QStringLiteral("'."),
          0, 8);
 
@@ -1075,7 +1085,17 @@ void NumberSystems::DrawDirectedNumbers() {
     const auto marker = [](double v) { return 2.5 * v; };
     text(int(std::nearbyint(marker(dx) + 230)), 220, QStringLiteral("x = ") + sx + xText, 1, 8, true);
     lineTo(marker(dx) + 228, 235, marker(dx) + 228, 275, 1);
-    text(int(std::nearbyint(marker(dy) + 230)), 240, QStringLiteral("y = ") + sy + yText, 4, 8, true);
+    // The y label stands right of its marker unless the x marker's line, which runs past it, would cross it; then
+    // it stands on the left where there is room, else just right of the x marker's line.
+    const QString yLabel = QStringLiteral("y = ") + sy + yText;
+    double yLabelWidth = 0;
+    draw([&] { yLabelWidth = drawing::SubSupTextWidth(yLabel, 8, true); });
+    int yLabelX = int(std::nearbyint(marker(dy) + 230));
+    const double xLine = marker(dx) + 228;
+    const int leftX = int(std::nearbyint(marker(dy) + 226 - yLabelWidth));
+    if (xLine >= yLabelX - 2 && xLine <= yLabelX + yLabelWidth + 2)
+        yLabelX = leftX >= -25 ? leftX : int(std::ceil(xLine + 4));
+    text(yLabelX, 240, yLabel, 4, 8, true);
     lineTo(marker(dy) + 228, 255, marker(dy) + 228, 275, 4);
 
     text(-25, 30, QStringLiteral("Number Rules."), 6, 8, true, drawing::Underlined);
@@ -1238,6 +1258,12 @@ void NumberSystems::DrawDivision() {
         lineTo(115, 55, 115, 90, 0);
         rightText(110, 60, tA, 9, 18, true);
         const std::vector<DivisionStep> steps = divisionSteps(A, B);
+        // The steps' notes stand in a column right of the last step's leader, so that no leader coming down from
+        // a later digit runs through an earlier note.
+        double lastLeader = 120;
+        for (const DivisionStep& step : steps)
+            lastLeader += printedWidth(step.printed, 18, true) + printedWidth(plainDigits(step.remainder), 8, true);
+        const int noteX = int(std::ceil(lastLeader)) + 12;
         int sx = 120;
         int L = steps.empty() ? 0 : int(steps.front().printed.size()) + 20;
         for (const DivisionStep& step : steps) {
@@ -1246,8 +1272,8 @@ void NumberSystems::DrawDivision() {
             sx += text(sx, 55, plainDigits(step.remainder), 12, 8, true);
             const int cx = sx - 3;
             lineTo(2, cx, 70, cx, 70 + L, 7);
-            lineTo(2, cx, 70 + L, cx + L, 70 + L, 7);
-            text(cx + L + 5, int(std::lround(70 + L - 8 / 1.28)),
+            lineTo(2, cx, 70 + L, noteX - 5, 70 + L, 7);
+            text(noteX, int(std::lround(70 + L - 8 / 1.28)),
                  plain(step.dividend) + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA +
                      QStringLiteral(" = ") + plainDigits(step.quotient) + QStringLiteral(" remainder ") +
                      plainDigits(step.remainder),

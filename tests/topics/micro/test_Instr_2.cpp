@@ -82,6 +82,23 @@ private slots:
         QTest::newRow("ASL addr,X, X loaded after the operand: 0000h + 10h is 0010h, not 0004h")
             << 4 << 4 << Entries{{0, "0000"}, {1, "10"}} << 1 << "05"
             << "0001" << 0x10 << "54" << 5;
+        // Select Addr. after the operand only moves the view to the cell being filled: the instruction still works
+        // on its operand (10h + X = 14h, 00h decremented is FFh; CPX #06h with X = 05h borrows).
+        QTest::newRow("DEC zpage,X after Select Addr.: 10h + 04h is 0014h, not the cell chosen to fill")
+            << 2 << 8 << Entries{{1, "04"}, {0, "10"}, {3, "0020"}, {4, "10"}} << 1 << "05"
+            << "1000" << 0x14 << "FF" << 4;
+        QTest::newRow("DEC zpage,X after Select Addr.: the cell chosen to fill keeps its byte")
+            << 2 << 8 << Entries{{1, "04"}, {0, "10"}, {3, "0020"}, {4, "10"}} << 1 << "05"
+            << "1000" << 0x20 << "10" << 4;
+        QTest::newRow("CPX immediate after Select Addr.: X = 05h against 06h, not the address typed")
+            << 0 << 3 << Entries{{1, "05"}, {0, "06"}, {3, "0001"}} << 1 << "05"
+            << "1000" << -1 << "" << 4;
+        QTest::newRow("ASL zpage,X, X loaded after Select Addr.: F0h + 20h is 0010h")
+            << 4 << 8 << Entries{{0, "F0"}, {3, "0030"}, {1, "20"}} << 1 << "05"
+            << "0001" << 0x10 << "54" << 4;
+        QTest::newRow("JSR after Select Addr.: the jump goes to 0503h, not the cell chosen to fill")
+            << 10 << 1 << Entries{{0, "0503"}, {3, "0020"}} << 1 << "05"
+            << "0000" << 0x1FE << "02" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }
@@ -139,6 +156,28 @@ private slots:
         microtest::clickRow(w, 5);
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("LDA ??h"));
         QVERIFY(w->SelectButton[1]->isHidden());
+    }
+
+    // The strip under the mode table names the preset cells of the selected row's mode.
+    void exampleStrip_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("ROR A has no index: no LDY, addr,Y strip") << 7 << 5 << "";
+        QTest::newRow("ASL A has no index: no LDY, addr,Y strip") << 4 << 5 << "";
+        QTest::newRow("ROR absolute") << 7 << 1 << "addr(0504h) = 56h : addr(1234h) = ABh.";
+        QTest::newRow("ROR zpage,X") << 7 << 8 << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+    }
+    void exampleStrip() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(QString, strip);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), page);
+        QVERIFY(w);
+        microtest::clickRow(w, row);
+        QCOMPARE(microtest::lastTextAt(w, 36, 390.4), strip);
+        if (strip.isEmpty()) QVERIFY(!microtest::texts(w).join(u'|').contains(QLatin1String("addr,Y")));
     }
 
     void notesTeachTheInstruction_data() {

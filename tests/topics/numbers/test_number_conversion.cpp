@@ -202,6 +202,11 @@ private slots:
                                          "too large."
                                       << "Number to be Rounded.... 5"
                                       << "5";
+        QTest::newRow("zero is a whole number: the message, not 1.123456 rounded in its place")
+            << 0 << QStringList{"0=0"} << "Rounding error."
+            << "Error. You have either input an integer or whole number,\nor your number is too large."
+            << "Number to be Rounded.... 0"
+            << "0";
         QTest::newRow("too many places") << 0 << QStringList{"1=2", "0=0.5"} << "Rounding error."
                                          << "Error. You have selected too many decimal places."
                                          << "No. of decimal places selected  2"
@@ -234,19 +239,20 @@ private slots:
                                                    "equal to 1"
                                                 << "Number corrected to 1 significant figure = 1"
                                                 << "1.2345";
-        QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
-                                           << "Your input value is out of range and has been restricted to 9.9"
-                                           << "Ordinary form = 9900"
-                                           << "9.9";
+        QTest::newRow("base out of range: kept at 9.99999999, every base below ten is standard form, not 9.9")
+            << 3 << QStringList{"0=12"} << "Input range limited."
+            << "Your input value is out of range and has been restricted to 9.99999999"
+            << "Ordinary form = 9999.99999"
+            << "9.99999999";
         QTest::newRow("index out of range") << 3 << QStringList{"1=12"} << "Input range limited."
                                             << "Your input value is out of range and has been restricted to 9"
                                             << "Ordinary form = 2123456000"
                                             << "2.123456";
-        QTest::newRow("base below one is not in standard form")
+        QTest::newRow("base below one is not in standard form: no 0 x 10^3 drawn, the entry kept")
             << 3 << QStringList{"0=0.5"} << "Format error."
             << "Error. Number you have input is. .5  which is not in standard form.\nThere should be one digit from 1 "
                "to 9 before the decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
-            << u("Number in Standard Form =  0 × 10") << "0";
+            << "Conversion of number from Standard to Ordinary form." << "0.5";
     }
     // At the entries' limits every line stays inside the picture: fifteen figures of a small number are written
     // smaller, and eleven factors of ten close up.
@@ -305,6 +311,9 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, prompt);
         QVERIFY2(texts(w->Picture1).contains(shown), qPrintable(texts(w->Picture1).join(" | ")));
         if (!label.isEmpty()) QCOMPARE(w->InputLabel[0]->caption(), label);
+        // A base that is not standard form draws no standard form and no ordinary form for it.
+        if (title == QLatin1String("Format error."))
+            QVERIFY(!texts(w->Picture1).join(u'|').contains(QLatin1String("Ordinary form =")));
         // A redraw the user did not ask for draws the same and shows no message again.
         const QStringList drawn = texts(w->Picture1);
         w->setWidth(w->Width() + 150);

@@ -204,6 +204,24 @@ private slots:
                  qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
     }
 
+    // No leader coming down from a later digit of a short division runs through an earlier step's note.
+    void divisionNotesClearOfLeaders_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults: the 6's leader ran through 45 / 17 = 2 remainder 11") << QStringList{};
+        QTest::newRow("nine digits") << QStringList{"0=7", "1=999999999"};
+    }
+    void divisionNotesClearOfLeaders() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, entries));
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("remainder")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
+    }
+
     // Subtracting the largest values, the check line starts further left and stays inside the picture.
     void subtractionCheckInside() {
         testsupport::ShellFixture fx(true);
@@ -491,6 +509,11 @@ private slots:
             << "";
         QTest::newRow("adding a negative")
             << 5 << QStringList{"1=-13.5"} << 0 << QStringList{"Sum = 23.60 + (-13.50)", "= 10.10"} << "";
+        QTest::newRow("addition, 0.125 + 0.125: 0.13 + 0.13 is 0.26, the shown factors give the shown result")
+            << 5 << QStringList{"0=0.125", "1=0.125"} << 0 << QStringList{"Sum = 0.125 + 0.125", "= 0.25"} << "";
+        QTest::newRow("subtraction, 0.125 - 0.004: 0.13 - 0.004 is 0.126, the shown factors give the shown result")
+            << 6 << QStringList{"0=0.125", "1=0.004"} << 0 << QStringList{"Difference = 0.125 - 0.004", "= 0.12"}
+            << "";
         QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
         QTest::newRow("subtraction defaults")
             << 6 << QStringList{} << 0
@@ -514,6 +537,10 @@ private slots:
             << 9 << QStringList{"0=-5", "1=3"} << 1
             << QStringList{"Addition", "Answer = (-5) + +3 = (-2)", "Answer = (-2)"} << "Subtract";
         QTest::newRow("directed: two clicks back") << 9 << QStringList{} << 2 << QStringList{"Subtraction"} << "Add";
+        QTest::newRow("directed, x just above y: the x marker's line clears the y label")
+            << 9 << QStringList{"0=70", "1=60"} << 0 << QStringList{"y = +60"} << "Add";
+        QTest::newRow("directed, x just above y near -100: the y label clears the x marker's line on its right")
+            << 9 << QStringList{"0=-90", "1=-99"} << 0 << QStringList{"y = (-99)"} << "Add";
     }
     void signedPages() {
         QFETCH(int, page);
@@ -526,6 +553,9 @@ private slots:
         QVERIFY(enterAll(w, entries));
         for (int i = 0; i < clicks; ++i) w->Trigger[1]->click();
         VERIFY_SHOWS_ALL(w->Picture1, shown);
+        if (page == 9)
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:"), qPrintable(finding));
         QStringList triggers{"Equation Editor"};
         if (!trigger.isEmpty()) triggers << trigger;
         QCOMPARE(shownTriggers(w), triggers);
@@ -617,16 +647,23 @@ private slots:
                            "(-2.5) = 3"}
             << QStringList{};
         // The whole times and the remainder are of the magnitudes: 51.723 goes once into 63.2, leaving 11.477.
-        QTest::newRow("negative dividend")
+        QTest::newRow("negative dividend, the remainder exact: 11.477, not 11.48 rounded")
             << 8 << QStringList{"0=-63.2"}
             << QStringList{"Put another way, 51.723 can be divided into (-63.2)   '1'   times leaving a remainder of   "
-                           "'11.48'."}
+                           "'11.477'."}
             << QStringList{};
-        QTest::newRow("negative divisor")
+        QTest::newRow("negative divisor, the remainder exact: 11.477, not 11.48 rounded")
             << 8 << QStringList{"1=-51.723"}
             << QStringList{"Put another way, (-51.723) can be divided into 63.2   '1'   times leaving a remainder of   "
-                           "'11.48'."}
+                           "'11.477'."}
             << QStringList{};
+        QTest::newRow("remainder exact: 1.23456 - 1003 x 0.00123 is 0.00087, not 0.001 rounded")
+            << 8 << QStringList{"0=1.23456", "1=0.00123"}
+            << QStringList{"Put another way, 0.00123 can be divided into 1.23456   '1003'   times leaving a remainder of   "
+                           "'0.00087'."}
+            << QStringList{};
+        QTest::newRow("simplified quotient below 1 has its zero before the point: 0.275862068965517, not .2758")
+            << 8 << QStringList{"0=2", "1=7.25"} << QStringList{"= 0.275862068965517"} << QStringList{"= .27"};
         QTest::newRow("decimals binary cannot hold")
             << 8 << QStringList{"0=0.3", "1=0.1"}
             << QStringList{"Put another way, 0.1 can be divided into 0.3   '3'   times leaving a remainder of   '0'."}
