@@ -279,6 +279,12 @@ void AddressingModes::setUpPage(int page) {
         setZeroNegative(values::HexValue(RegisterA));
     }
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
+    // The zero page gets new random contents when the page is chosen, not when another address is typed: memory
+    // keeps what it holds while the student reads one cell after another, and A keeps its last load.
+    if (page == ZeroPage) {
+        RegisterA = QStringLiteral("FF");
+        vb::skip(fillPageZeroRandomly);
+    }
 
     // Label writes here must not reach the value handling.
     values::InputLatch = true;
@@ -443,11 +449,6 @@ void AddressingModes::DrawRelativeMode() {
 }
 
 void AddressingModes::DrawZeroPageMode() {
-    // New random memory on the user's change only: a print or a resize shows the same page.
-    if (firstDrawOfChange()) {
-        RegisterA = QStringLiteral("FF");
-        vb::skip(fillPageZeroRandomly);
-    }
     startPage(ZeroPage);
     vb::skip(ShowMemoryTable);
     drawDescription(ZeroPage);

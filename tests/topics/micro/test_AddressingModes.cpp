@@ -328,6 +328,29 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, prompt);
     }
 
+    // Typing another zero-page address reads another cell of the same memory: the contents drawn when the page was
+    // chosen stay, and A keeps the byte LDA loaded, whether the address is taken or refused.
+    void zeroPageKeepsItsContentsAcrossAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("0090h taken: memory not drawn anew") << "90";
+        QTest::newRow("0100h refused: memory and A unchanged") << "100";
+    }
+    void zeroPageKeepsItsContentsAcrossAddresses() {
+        QFETCH(QString, address);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(4);
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(RegisterA, memoryCell(0x7B).trimmed());
+        const QString loaded = RegisterA;
+        QStringList before;
+        for (int a = 0; a <= 0xFF; ++a) before << memoryCell(a);
+        QVERIFY(microtest::enter(w, 0, address));
+        QStringList after;
+        for (int a = 0; a <= 0xFF; ++a) after << memoryCell(a);
+        QCOMPARE(after, before);
+        QCOMPARE(RegisterA, loaded);
+    }
+
     // A byte entry past FFh is refused, the label back to the byte in use: 1CDh had loaded CDh, 100h a displacement 0.
     void bytesBeyondFFhAreRefused_data() {
         QTest::addColumn<int>("page");
