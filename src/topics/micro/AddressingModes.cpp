@@ -45,7 +45,7 @@ enum PageNumber : int {
 };
 
 // What a value label shows when its page is set up.
-enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
+enum class LabelText { Blank, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
 
 struct ValueButton {
     const char* caption;  // nullptr: the index register's button of the absolute-indexed page
@@ -63,10 +63,10 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"Zero Addr", LabelText::ZeroPageBase}, {"LDX #??h", LabelText::X}},
     {{"LDA #??h", LabelText::A},
      {"STA ????h", LabelText::Address},
-     {"L byte addr", LabelText::Kept},
-     {"L byte #??h", LabelText::Kept},
-     {"U byte #??h", LabelText::Kept},
-     {"JMP (????h)", LabelText::Kept}},
+     {"L byte addr", LabelText::Blank},
+     {"L byte #??h", LabelText::Blank},
+     {"U byte #??h", LabelText::Blank},
+     {"JMP (????h)", LabelText::Blank}},
     {{"LDX #??h", LabelText::X},
      {"Ram Addr", LabelText::Address},
      {"Change ?", LabelText::MemoryByte},
@@ -297,8 +297,10 @@ void AddressingModes::setUpPage(int page) {
         if (SelectButton[i]) SelectButton[i]->setText(caption);
         QString label;
         switch (v.label) {
-            case LabelText::Kept:
-                continue;
+            case LabelText::Blank:
+                // Nothing is entered yet: the set-up has just preset the registers and cleared memory, so a label
+                // left from another page (the Y register's 05h under "L byte addr") would name another quantity.
+                break;
             case LabelText::A:
                 label = RegisterA + u'h';
                 break;

@@ -375,6 +375,23 @@ private slots:
         QCOMPARE(w->DisplacementByte, 6 * int(page == 3));
     }
 
+    // The indirect page's pointer and byte entries open blank: a label left from the page before would name another
+    // quantity (the Y register's 05h under "L byte addr", the indexed page's A under "L byte #??h").
+    void indirectEntriesOpenBlank_data() {
+        QTest::addColumn<int>("before");
+        QTest::newRow("after the immediate page: not Y's 05h") << 0;
+        QTest::newRow("after the indexed indirect page: not its byte or A") << 8;
+    }
+    void indirectEntriesOpenBlank() {
+        QFETCH(int, before);
+        testsupport::ShellFixture fx(true);
+        QVERIFY(openPage(before));
+        auto* w = openPage(7);
+        QVERIFY(w);
+        for (size_t i = 2; i <= 5; ++i) QCOMPARE(w->InputLabel[i]->caption(), QString());
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("ABh"));
+    }
+
     void indirectStoreGoesToTheStandingAddressAfterARefusal() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(7);
