@@ -70,11 +70,11 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"LDX #??h", LabelText::X},
      {"Ram Addr", LabelText::Address},
      {"Change ?", LabelText::MemoryByte},
-     {"LDA (??h, X)", LabelText::A}},
+     {"LDA (??h, X)", LabelText::Blank}},
     {{"LDY #??h", LabelText::Y},
      {"Ram Addr", LabelText::Address},
      {"Change ?", LabelText::MemoryByte},
-     {"LDA (??h), Y", LabelText::A}},
+     {"LDA (??h), Y", LabelText::Blank}},
 };
 
 struct PageText {

@@ -375,21 +375,31 @@ private slots:
         QCOMPARE(w->DisplacementByte, 6 * int(page == 3));
     }
 
-    // The indirect page's pointer and byte entries open blank: a label left from the page before would name another
-    // quantity (the Y register's 05h under "L byte addr", the indexed page's A under "L byte #??h").
-    void indirectEntriesOpenBlank_data() {
+    // Entries with nothing typed yet open blank: a label left from the page before would name another quantity
+    // (the Y register's 05h under "L byte addr"), and the accumulator's ABh under "LDA (??h), Y" reads as a pointer.
+    void untypedEntriesOpenBlank_data() {
         QTest::addColumn<int>("before");
-        QTest::newRow("after the immediate page: not Y's 05h") << 0;
-        QTest::newRow("after the indexed indirect page: not its byte or A") << 8;
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("indirect after the immediate page: not Y's 05h") << 0 << 7 << 2 << 5;
+        QTest::newRow("indirect after the indexed indirect page: not its byte or A") << 8 << 7 << 2 << 5;
+        QTest::newRow("indexed indirect pointer: not A's ABh") << 0 << 8 << 3 << 3;
+        QTest::newRow("indirect indexed pointer: not A's ABh") << 0 << 9 << 3 << 3;
     }
-    void indirectEntriesOpenBlank() {
+    void untypedEntriesOpenBlank() {
         QFETCH(int, before);
+        QFETCH(int, page);
+        QFETCH(int, first);
+        QFETCH(int, last);
         testsupport::ShellFixture fx(true);
         QVERIFY(openPage(before));
-        auto* w = openPage(7);
+        auto* w = openPage(page);
         QVERIFY(w);
-        for (size_t i = 2; i <= 5; ++i) QCOMPARE(w->InputLabel[i]->caption(), QString());
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("ABh"));
+        for (int i = first; i <= last; ++i) QCOMPARE(w->InputLabel[size_t(i)]->caption(), QString());
+        // The first entry still shows the register it loads: A, X or Y as preset.
+        const QString preset = page == 7 ? QStringLiteral("ABh") : page == 8 ? QStringLiteral("02h") : QStringLiteral("05h");
+        QCOMPARE(w->InputLabel[0]->caption(), preset);
     }
 
     void indirectStoreGoesToTheStandingAddressAfterARefusal() {
