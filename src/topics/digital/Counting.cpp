@@ -334,7 +334,8 @@ void Counting::DataLatchPageDrawing() {
     draw([] { sym::EarthSymbol(350, 277); });
 
     caption(*this, 0, data ? "Data Line Low" : "Data Line High");
-    caption(*this, 1, "Clock");
+    // The button says what the next press does, as on the clocked R,S page: a held clock is released.
+    caption(*this, 1, clock ? "Release Clock" : "Clock");
     // Nothing stored yet reads as 1.
     levelBox(530, 98, 1, StoredQ != QStringLiteral("0"));
 }

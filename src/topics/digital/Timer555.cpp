@@ -161,7 +161,10 @@ void Timer555::valueEntered(int page, int index) {
     const double other = series ? (r2 ? VariableVR1 : ResistorR2) : 0;
     const double most = kMostTimingResistance - other;
     if (!(std::fabs(value) > most)) return;
-    value = most;
+    // Held down to what its label shows (two decimals of its step), so the label, the message and the page name
+    // the value in use: 16M less VR1's 2k is held at 15.99M, where 15.998M would read as 16M beside VR1's 2k.
+    const double step = most >= 1e6 ? 1e6 : most >= 1e3 ? 1e3 : 1.0;
+    value = std::floor(most / step * 100 + 1e-9) / 100 * step;
     relabel(*this, index, ResistanceText(value));
     const QString most555 = ResistanceText(kMostTimingResistance);
     forms::MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +

@@ -45,7 +45,7 @@ enum PageNumber : int {
 };
 
 // What a value label shows when its page is set up.
-enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
+enum class LabelText { Blank, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
 
 struct ValueButton {
     const char* caption;  // nullptr: the index register's button of the absolute-indexed page
@@ -63,18 +63,18 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"Zero Addr", LabelText::ZeroPageBase}, {"LDX #??h", LabelText::X}},
     {{"LDA #??h", LabelText::A},
      {"STA ????h", LabelText::Address},
-     {"L byte addr", LabelText::Kept},
-     {"L byte #??h", LabelText::Kept},
-     {"U byte #??h", LabelText::Kept},
-     {"JMP (????h)", LabelText::Kept}},
+     {"L byte addr", LabelText::Blank},
+     {"L byte #??h", LabelText::Blank},
+     {"U byte #??h", LabelText::Blank},
+     {"JMP (????h)", LabelText::Blank}},
     {{"LDX #??h", LabelText::X},
      {"Ram Addr", LabelText::Address},
      {"Change ?", LabelText::MemoryByte},
-     {"LDA (??h, X)", LabelText::A}},
+     {"LDA (??h, X)", LabelText::Blank}},
     {{"LDY #??h", LabelText::Y},
      {"Ram Addr", LabelText::Address},
      {"Change ?", LabelText::MemoryByte},
-     {"LDA (??h), Y", LabelText::A}},
+     {"LDA (??h), Y", LabelText::Blank}},
 };
 
 struct PageText {
@@ -279,6 +279,12 @@ void AddressingModes::setUpPage(int page) {
         setZeroNegative(values::HexValue(RegisterA));
     }
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
+    // The zero page gets new random contents when the page is chosen, not when another address is typed: memory
+    // keeps what it holds while the student reads one cell after another, and A keeps its last load.
+    if (page == ZeroPage) {
+        RegisterA = QStringLiteral("FF");
+        vb::skip(fillPageZeroRandomly);
+    }
 
     // Label writes here must not reach the value handling.
     values::InputLatch = true;
@@ -291,8 +297,10 @@ void AddressingModes::setUpPage(int page) {
         if (SelectButton[i]) SelectButton[i]->setText(caption);
         QString label;
         switch (v.label) {
-            case LabelText::Kept:
-                continue;
+            case LabelText::Blank:
+                // Nothing is entered yet: the set-up has just preset the registers and cleared memory, so a label
+                // left from another page (the Y register's 05h under "L byte addr") would name another quantity.
+                break;
             case LabelText::A:
                 label = RegisterA + u'h';
                 break;
@@ -443,11 +451,6 @@ void AddressingModes::DrawRelativeMode() {
 }
 
 void AddressingModes::DrawZeroPageMode() {
-    // New random memory on the user's change only: a print or a resize shows the same page.
-    if (firstDrawOfChange()) {
-        RegisterA = QStringLiteral("FF");
-        vb::skip(fillPageZeroRandomly);
-    }
     startPage(ZeroPage);
     vb::skip(ShowMemoryTable);
     drawDescription(ZeroPage);

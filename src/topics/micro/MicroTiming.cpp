@@ -210,7 +210,9 @@ void MicroTiming::Trigger_Click(int) {
 }
 
 void MicroTiming::resetAction() {
-    box(380, 200, 250, 100, 9, true);
+    // Wide enough for the threshold's label, which starts clear of the discharge curve (250 left its full stop
+    // outside the frame).
+    box(380, 200, 262, 100, 9, true);
     line(0, 400, 285, 200, 0, 15);
     line(0, 400, 235, 0, 50, 15);
     text(390, 235, QStringLiteral("+"), 15);

@@ -235,8 +235,11 @@ private slots:
         QCOMPARE(caption(w, 0), QStringLiteral("Data Line Low"));
         QVERIFY(click(w, 0));  // data low, clock low: Q holds
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
+        QCOMPARE(caption(w, 1), QStringLiteral("Clock"));
         QVERIFY(click(w, 1));  // the clock's rising edge loads the data line
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
+        // Held high, the button releases it, as on the clocked R,S page (it read "Clock" for both presses).
+        QCOMPARE(caption(w, 1), QStringLiteral("Release Clock"));
         QVERIFY(click(w, 0));  // the edge triggered flip-flop ignores the data line while the clock stays high
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
         QVERIFY(click(w, 0));

@@ -142,12 +142,13 @@ private slots:
         // C1 always discharges for a while, and through less than it charges through: never 100 %, never 50 %.
         // R2 + VR1 is held to 16M (the threshold current), so an entry of 1G stands for the largest the page takes.
         // With VR1 at least 1k the cycle then stays more than 0.005% short of 100%: two places read it.
-        QTest::newRow("duty cycle of R2 held to 16M less VR1 (was 1G, beyond the threshold current): 99.99%, t2 0.1386 exact")
-            << 1 << 0 << "999999999" << QStringList{"R2 = 16M"}
-            << QStringList{"1108.80", "1108.80 + 0.1386", x() + " 100 = 99.99%"};
-        QTest::newRow("duty cycle of VR1 held to 16M less R2 (was 1G) above 50%, two places would read 50%")
-            << 1 << 1 << "999999999" << QStringList{"VR1 = 16M"}
-            << QStringList{"1108.80", "1108.80 + 1108.73", x() + " 100 = 50.002%"};
+        // The held value is one its label shows in full: 16M less 2k is 15.998M, held at 15.99M, not shown as 16M.
+        QTest::newRow("duty cycle of R2 held to 15.99M, not a 15.998M shown as 16M beside VR1's 2k: 99.99%")
+            << 1 << 0 << "999999999" << QStringList{"R2 = 15.99M"}
+            << QStringList{"1108.25", "1108.25 + 0.1386", x() + " 100 = 99.99%"};
+        QTest::newRow("duty cycle of VR1 held to 15.99M, not a 15.999M shown as 16M: above 50%, two places read 50%")
+            << 1 << 1 << "999999999" << QStringList{"VR1 = 15.99M"}
+            << QStringList{"1108.18", "1108.18 + 1108.11", x() + " 100 = 50.002%"};
         QTest::newRow("astable after VR1 of 1234R")
             << 0 << 1 << "1234" << QStringList{"Output frequency = 4.16Hz"}
             << QStringList{"0.155 + 0.0855", "= 4.16Hz"};
@@ -213,10 +214,10 @@ private slots:
         const QString held = QStringLiteral("Your input value is out of range and has been restricted to ");
         const QString why = QStringLiteral(" the 555's threshold input (up to 0.25\u00b5A) takes all of C1's charging "
                                            "current, and C1 never reaches 8V.");
-        QTest::newRow("astable R2 of 1G held so that R2 + VR1 is 16M")
-            << 0 << 0 << "1000000000" << "16M" << held + "16M, so that R2 + VR1 is at most 16M: above it" + why;
-        QTest::newRow("duty cycle VR1 of 20M held to 16M less R2's 1k")
-            << 1 << 1 << "20000000" << "16M" << held + "16M, so that R2 + VR1 is at most 16M: above it" + why;
+        QTest::newRow("astable R2 of 1G held at 15.99M, as shown, not a 15.998M the label and message called 16M")
+            << 0 << 0 << "1000000000" << "15.99M" << held + "15.99M, so that R2 + VR1 is at most 16M: above it" + why;
+        QTest::newRow("duty cycle VR1 of 20M held at 15.99M, not a 15.999M (16M less R2's 1k) called 16M")
+            << 1 << 1 << "20000000" << "15.99M" << held + "15.99M, so that R2 + VR1 is at most 16M: above it" + why;
         QTest::newRow("monostable VR1 of 1G held to 16M") << 2 << 0 << "1000000000" << "16M"
                                                           << held + "16M: above 16M" + why;
         QTest::newRow("astable R2 of 15M with VR1 2k is within the range") << 0 << 0 << "15000000" << "15M" << "";

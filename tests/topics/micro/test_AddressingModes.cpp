@@ -328,6 +328,29 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, prompt);
     }
 
+    // Typing another zero-page address reads another cell of the same memory: the contents drawn when the page was
+    // chosen stay, and A keeps the byte LDA loaded, whether the address is taken or refused.
+    void zeroPageKeepsItsContentsAcrossAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("0090h taken: memory not drawn anew") << "90";
+        QTest::newRow("0100h refused: memory and A unchanged") << "100";
+    }
+    void zeroPageKeepsItsContentsAcrossAddresses() {
+        QFETCH(QString, address);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(4);
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(RegisterA, memoryCell(0x7B).trimmed());
+        const QString loaded = RegisterA;
+        QStringList before;
+        for (int a = 0; a <= 0xFF; ++a) before << memoryCell(a);
+        QVERIFY(microtest::enter(w, 0, address));
+        QStringList after;
+        for (int a = 0; a <= 0xFF; ++a) after << memoryCell(a);
+        QCOMPARE(after, before);
+        QCOMPARE(RegisterA, loaded);
+    }
+
     // A byte entry past FFh is refused, the label back to the byte in use: 1CDh had loaded CDh, 100h a displacement 0.
     void bytesBeyondFFhAreRefused_data() {
         QTest::addColumn<int>("page");
@@ -350,6 +373,33 @@ private slots:
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(RegisterA, QStringLiteral("AB"));
         QCOMPARE(w->DisplacementByte, 6 * int(page == 3));
+    }
+
+    // Entries with nothing typed yet open blank: a label left from the page before would name another quantity
+    // (the Y register's 05h under "L byte addr"), and the accumulator's ABh under "LDA (??h), Y" reads as a pointer.
+    void untypedEntriesOpenBlank_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("indirect after the immediate page: not Y's 05h") << 0 << 7 << 2 << 5;
+        QTest::newRow("indirect after the indexed indirect page: not its byte or A") << 8 << 7 << 2 << 5;
+        QTest::newRow("indexed indirect pointer: not A's ABh") << 0 << 8 << 3 << 3;
+        QTest::newRow("indirect indexed pointer: not A's ABh") << 0 << 9 << 3 << 3;
+    }
+    void untypedEntriesOpenBlank() {
+        QFETCH(int, before);
+        QFETCH(int, page);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        testsupport::ShellFixture fx(true);
+        QVERIFY(openPage(before));
+        auto* w = openPage(page);
+        QVERIFY(w);
+        for (int i = first; i <= last; ++i) QCOMPARE(w->InputLabel[size_t(i)]->caption(), QString());
+        // The first entry still shows the register it loads: A, X or Y as preset.
+        const QString preset = page == 7 ? QStringLiteral("ABh") : page == 8 ? QStringLiteral("02h") : QStringLiteral("05h");
+        QCOMPARE(w->InputLabel[0]->caption(), preset);
     }
 
     void indirectStoreGoesToTheStandingAddressAfterARefusal() {

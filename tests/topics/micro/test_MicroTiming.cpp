@@ -122,6 +122,38 @@ private slots:
         w->results();
         QCOMPARE(w->SwitchOpen != 0, !open);
     }
+
+    // The threshold's label lies inside the graph's frame with the switch open and closed (its full stop had run
+    // past the frame's right edge).
+    void thresholdLabelInsideTheGraphFrame_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("charging: label inside the frame, not past its edge") << 0;
+        QTest::newRow("discharging: label inside the frame, not past its edge") << 1;
+    }
+    void thresholdLabelInsideTheGraphFrame() {
+        QFETCH(int, clicks);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MicroTiming>(QStringLiteral("MicroTiming"), 1);
+        QVERIFY(w);
+        for (int i = 0; i < clicks; ++i) QVERIFY(microtest::click(w, 0));
+        picture::PictureBox* p = w->Picture1.data();
+        const picture::DrawOp* label = nullptr;
+        const picture::DrawOp* frame = nullptr;
+        for (const picture::DrawOp& op : p->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Schmitt input threshold.")) label = &op;
+        QVERIFY(label);
+        // The filled box the label starts in is the graph's frame.
+        for (const picture::DrawOp& op : p->drawLog()) {
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox && r.contains(label->p1)) frame = &op;
+        }
+        QVERIFY(frame);
+        p->FontName = label->fontName;
+        p->FontSize = label->fontSize;
+        p->FontBold = label->bold;
+        const double right = label->p1.x() + p->TextWidth(label->text);
+        QVERIFY2(right <= std::max(frame->p1.x(), frame->p2.x()), qPrintable(QString::number(right) + QStringLiteral(" past ") + QString::number(std::max(frame->p1.x(), frame->p2.x()))));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestMicroTiming)
