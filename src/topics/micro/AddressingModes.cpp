@@ -285,6 +285,8 @@ void AddressingModes::setUpPage(int page) {
         RegisterA = QStringLiteral("FF");
         vb::skip(fillPageZeroRandomly);
     }
+    // So does the zero page of the indexed mode: a new base or index reads another cell of the same memory.
+    if (page == ZeroPageIndexed) vb::skip(fillPageZeroRandomly);
 
     // Label writes here must not reach the value handling.
     values::InputLatch = true;
@@ -482,7 +484,6 @@ void AddressingModes::DrawAbsoluteIndexedMode() {
 }
 
 void AddressingModes::DrawZeroPageIndexedMode() {
-    if (firstDrawOfChange()) vb::skip(fillPageZeroRandomly);
     startPage(ZeroPageIndexed);
     vb::skip(ShowMemoryTable);
     drawDescription(ZeroPageIndexed);

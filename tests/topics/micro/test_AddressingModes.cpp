@@ -446,6 +446,21 @@ private slots:
         QCOMPARE(w->ZeroPageBase, QStringLiteral("240"));
     }
 
+    // A new index or base reads another cell of the same zero page: the contents drawn when the page was chosen
+    // stay (every entry drew new random bytes).
+    void zeroPageIndexedKeepsItsContentsAcrossEntries() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(6);
+        QStringList before;
+        for (int a = 0; a <= 0xFF; ++a) before << memoryCell(a);
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("20")));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("F0")));
+        QStringList after;
+        for (int a = 0; a <= 0xFF; ++a) after << memoryCell(a);
+        QCOMPARE(after, before);
+        QCOMPARE(RegisterA, memoryCell(0x10));
+    }
+
     void secondPushWritesBelowTheFirst() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(1);
