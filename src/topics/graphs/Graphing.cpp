@@ -803,8 +803,14 @@ void Graphing::PointGradientPage() {
     text(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, 7);
     text(400, 380, QStringLiteral("slope downward.  Gradient = tan of the line's angle."), 0, 7);
 
+    // The working's legs carry the digits its ratio needs: 8.45 / 0.888 is 9.52, where tan 96 degrees is 9.51.
+    std::array<QString, 2> legs{up, across};
+    if (t.ratio) {
+        const auto ratio = [](const std::array<double, 2>& leg) { return leg[0] / leg[1]; };
+        legs = kit::workedFactors<2>({t.dy / 12, t.dx / 12}, ratio, *t.ratio).texts;
+    }
     beginCalculation(*this);
-    fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour, gradient);
+    fractionThen(10, 25, QStringLiteral("Gradient"), true, legs[0], legs[1], kCalculationColour, gradient);
 }
 
 void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid) {
@@ -890,9 +896,15 @@ void Graphing::DistanceTimePage() {
                                  : QStringLiteral(" cannot be worked");
     fractionWithResult(320, 370, QStringLiteral("Speed"), true, QStringLiteral("Distance in miles"),
                        QStringLiteral("Time in hours"), 6, result);
+    // The miles and hours with the digits the speed needs: 225.80 / 6.08 is 37.14, where 6 h 5 min gives 37.12.
+    std::array<QString, 2> parts{N(s.miles), N(s.hours)};
+    if (s.mph) {
+        const auto perHour = [](const std::array<double, 2>& v) { return v[0] / v[1]; };
+        parts = kit::workedFactors<2>({s.miles, s.hours}, perHour, *s.mph).texts;
+    }
     beginCalculation(*this);
-    fractionWithResult(10, 25, QStringLiteral("Speed"), true, N(s.miles) + QStringLiteral(" miles"),
-                       N(s.hours) + QStringLiteral(" hours"), kCalculationColour,
+    fractionWithResult(10, 25, QStringLiteral("Speed"), true, parts[0] + QStringLiteral(" miles"),
+                       parts[1] + QStringLiteral(" hours"), kCalculationColour,
                        s.mph ? result : result + QStringLiteral(": no time passes"));
 }
 
