@@ -809,6 +809,8 @@ void Graphing::PointGradientPage() {
         const auto ratio = [](const std::array<double, 2>& leg) { return leg[0] / leg[1]; };
         legs = kit::workedFactors<2>({t.dy / 12, t.dx / 12}, ratio, *t.ratio).texts;
     }
+    // A falling line's rise is a fall: the working's figures carry the sign its gradient shows.
+    if (!t.rising) legs[0] = QStringLiteral("(-") + legs[0] + QStringLiteral(")");
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("Gradient"), true, legs[0], legs[1], kCalculationColour, gradient);
 }

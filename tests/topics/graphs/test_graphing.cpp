@@ -218,7 +218,11 @@ private slots:
         QTest::newRow("level") << 0.0 << "= +0" << u(" 0°") << QStringList{};
         QTest::newRow("level, a whole turn") << 360.0 << "= +0" << u(" 360°") << QStringList{};
         QTest::newRow("steep, tan 96 degrees; its legs once read 8.45 / 0.888 = 9.52")
-            << 96.0 << "= -9.51" << u(" 96°") << QStringList{"8.453", "0.8885"};
+            << 96.0 << "= -9.51" << u(" 96°") << QStringList{"(-8.453)", "0.8885"};
+        QTest::newRow("falling at 124 degrees: its rise once read 7.05 over 4.75, a plus for -1.48")
+            << 124.0 << "= -1.48" << u(" 124°") << QStringList{"(-7.05)", "4.75"};
+        QTest::newRow("rising at 56 degrees keeps a plain rise") << 56.0 << "= +1.48" << u(" 56°")
+                                                                 << QStringList{"7.05", "4.75"};
     }
     void tangentPage() {
         QFETCH(double, angle);
