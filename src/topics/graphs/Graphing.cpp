@@ -856,13 +856,14 @@ void Graphing::CurveGradientPage() {
     // Two points that coincide have no chord, and so no angle: LineAngle keeps the one it had.
     const std::optional<double> angle = graphing::chordAngle(x1, y1, x2, y2);
     if (angle) LineAngle = *angle;
-    const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QString();
+    const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QStringLiteral(" cannot be worked");
     // The gradient is the rise over the run, signed: it falls where y2 - y1 and x2 - x1 differ in sign. The angle
     // is the gradient's inverse tangent, measured from the +x direction.
     const std::optional<double> gradient = graphing::chordGradient(x1, y1, x2, y2);
+    // Two points that coincide give 0 / 0: neither line can be worked, and each says so.
     const QString g = gradient  ? QStringLiteral(" = ") + dec(*gradient)
                       : angle ? QStringLiteral(" has no value (vertical)")
-                              : QString();
+                              : QStringLiteral(" cannot be worked");
     const QString rise = QStringLiteral("y2 - y1"), run = QStringLiteral("x2 - x1");
     fractionWithResult(20, 350, QStringLiteral("Gradient of the line"), true, rise, run, 6, g);
     fractionWithResult(360, 350, QStringLiteral("Angle of the line = tansup(-1)"), false, rise, run, 6, a);
@@ -881,9 +882,11 @@ void Graphing::CurveGradientPage() {
         sides = kit::workedFactors<2>({y2 - y1, x2 - x1}, degrees, LineAngle).texts;
     }
     const QString up = point[0] + QStringLiteral(" - ") + point[1], across = point[2] + QStringLiteral(" - ") + point[3];
-    fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour, g);
+    const QString coincide = angle ? QString() : QStringLiteral(": the points coincide");
+    fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour,
+                       g + coincide);
     fractionWithResult(10, 65, QStringLiteral("Angle of the line = tansup(-1)"), false, sides[0], sides[1],
-                       kCalculationColour, a);
+                       kCalculationColour, a + coincide);
 }
 
 void Graphing::DistanceTimePage() {

@@ -351,6 +351,18 @@ private slots:
             QVERIFY2(!finding.contains(u"of the line"), qPrintable(finding));
     }
 
+    // Two points that coincide give 0 / 0: the lines said nothing after the fraction, as if it had a value.
+    void coincidentPointsCannotBeWorked() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        QVERIFY(typeValue(w, 2, QStringLiteral("5")));
+        QVERIFY(typeValue(w, 3, QStringLiteral("-5")));
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("cannot be worked")).size(), 2);
+        QCOMPARE(pagecheck::texts(w->Calcbox).filter(QStringLiteral("cannot be worked: the points coincide")).size(),
+                 2);
+        QVERIFY(!showsPart(w->Calcbox, u("°")));
+    }
+
     void verticalChordIsARightAngle() {
         QVERIFY(!graphing::chordAngle(3, 4, 3, 4));
         testsupport::ShellFixture fx(true);
