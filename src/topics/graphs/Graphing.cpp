@@ -803,8 +803,16 @@ void Graphing::PointGradientPage() {
     text(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, 7);
     text(400, 380, QStringLiteral("slope downward.  Gradient = tan of the line's angle."), 0, 7);
 
+    // The working's legs carry the digits its ratio needs: 8.45 / 0.888 is 9.52, where tan 96 degrees is 9.51.
+    std::array<QString, 2> legs{up, across};
+    if (t.ratio) {
+        const auto ratio = [](const std::array<double, 2>& leg) { return leg[0] / leg[1]; };
+        legs = kit::workedFactors<2>({t.dy / 12, t.dx / 12}, ratio, *t.ratio).texts;
+    }
+    // A falling line's rise is a fall: the working's figures carry the sign its gradient shows.
+    if (!t.rising) legs[0] = QStringLiteral("(-") + legs[0] + QStringLiteral(")");
     beginCalculation(*this);
-    fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour, gradient);
+    fractionThen(10, 25, QStringLiteral("Gradient"), true, legs[0], legs[1], kCalculationColour, gradient);
 }
 
 void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid) {
@@ -848,13 +856,14 @@ void Graphing::CurveGradientPage() {
     // Two points that coincide have no chord, and so no angle: LineAngle keeps the one it had.
     const std::optional<double> angle = graphing::chordAngle(x1, y1, x2, y2);
     if (angle) LineAngle = *angle;
-    const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QString();
+    const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QStringLiteral(" cannot be worked");
     // The gradient is the rise over the run, signed: it falls where y2 - y1 and x2 - x1 differ in sign. The angle
     // is the gradient's inverse tangent, measured from the +x direction.
     const std::optional<double> gradient = graphing::chordGradient(x1, y1, x2, y2);
+    // Two points that coincide give 0 / 0: neither line can be worked, and each says so.
     const QString g = gradient  ? QStringLiteral(" = ") + dec(*gradient)
                       : angle ? QStringLiteral(" has no value (vertical)")
-                              : QString();
+                              : QStringLiteral(" cannot be worked");
     const QString rise = QStringLiteral("y2 - y1"), run = QStringLiteral("x2 - x1");
     fractionWithResult(20, 350, QStringLiteral("Gradient of the line"), true, rise, run, 6, g);
     fractionWithResult(360, 350, QStringLiteral("Angle of the line = tansup(-1)"), false, rise, run, 6, a);
@@ -873,9 +882,11 @@ void Graphing::CurveGradientPage() {
         sides = kit::workedFactors<2>({y2 - y1, x2 - x1}, degrees, LineAngle).texts;
     }
     const QString up = point[0] + QStringLiteral(" - ") + point[1], across = point[2] + QStringLiteral(" - ") + point[3];
-    fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour, g);
+    const QString coincide = angle ? QString() : QStringLiteral(": the points coincide");
+    fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour,
+                       g + coincide);
     fractionWithResult(10, 65, QStringLiteral("Angle of the line = tansup(-1)"), false, sides[0], sides[1],
-                       kCalculationColour, a);
+                       kCalculationColour, a + coincide);
 }
 
 void Graphing::DistanceTimePage() {
@@ -890,9 +901,15 @@ void Graphing::DistanceTimePage() {
                                  : QStringLiteral(" cannot be worked");
     fractionWithResult(320, 370, QStringLiteral("Speed"), true, QStringLiteral("Distance in miles"),
                        QStringLiteral("Time in hours"), 6, result);
+    // The miles and hours with the digits the speed needs: 225.80 / 6.08 is 37.14, where 6 h 5 min gives 37.12.
+    std::array<QString, 2> parts{N(s.miles), N(s.hours)};
+    if (s.mph) {
+        const auto perHour = [](const std::array<double, 2>& v) { return v[0] / v[1]; };
+        parts = kit::workedFactors<2>({s.miles, s.hours}, perHour, *s.mph).texts;
+    }
     beginCalculation(*this);
-    fractionWithResult(10, 25, QStringLiteral("Speed"), true, N(s.miles) + QStringLiteral(" miles"),
-                       N(s.hours) + QStringLiteral(" hours"), kCalculationColour,
+    fractionWithResult(10, 25, QStringLiteral("Speed"), true, parts[0] + QStringLiteral(" miles"),
+                       parts[1] + QStringLiteral(" hours"), kCalculationColour,
                        s.mph ? result : result + QStringLiteral(": no time passes"));
 }
 

@@ -328,6 +328,11 @@ void SlopeTranslation::GradientPage(bool negative) {
             const double width = printedWidth(phi());
             if (places.clearOf(inside, width, 0.5)) {
                 text(int(inside.x()), int(inside.y()), phi(), 6, 8);
+            } else if (theta > 45) {
+                // A steep triangle is too narrow at the bisector's end: the symbol stays in the corner at A, nearer
+                // or beyond the arc, not up by the top of the picture.
+                const double r = radians(theta);
+                places.corner(350, ay, 1, 0, std::cos(r), negative ? std::sin(r) : -std::sin(r), phi(), 6);
             } else {
                 std::vector<QPointF> beside;
                 for (double x : {395.0, 405.0, 415.0, 430.0})

@@ -209,18 +209,26 @@ private slots:
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("legs");  // the working's rise and run, where they are checked
         // tan 56° = 1.48, the gradient of the line at 56°; tan 124° = -1.48.
-        QTest::newRow("defaults, tan 56 degrees") << 56.0 << "= +1.48" << u(" 56°");
-        QTest::newRow("left branch, tan 124 degrees") << 124.0 << "= -1.48" << u(" 124°");
-        QTest::newRow("vertical: infinite") << 90.0 << u("= ∞") << u(" 90°");
-        QTest::newRow("vertical downward") << 270.0 << u("= ∞") << u(" 270°");
-        QTest::newRow("level") << 0.0 << "= +0" << u(" 0°");
-        QTest::newRow("level, a whole turn") << 360.0 << "= +0" << u(" 360°");
+        QTest::newRow("defaults, tan 56 degrees") << 56.0 << "= +1.48" << u(" 56°") << QStringList{};
+        QTest::newRow("left branch, tan 124 degrees") << 124.0 << "= -1.48" << u(" 124°") << QStringList{};
+        QTest::newRow("vertical: infinite") << 90.0 << u("= ∞") << u(" 90°") << QStringList{};
+        QTest::newRow("vertical downward") << 270.0 << u("= ∞") << u(" 270°") << QStringList{};
+        QTest::newRow("level") << 0.0 << "= +0" << u(" 0°") << QStringList{};
+        QTest::newRow("level, a whole turn") << 360.0 << "= +0" << u(" 360°") << QStringList{};
+        QTest::newRow("steep, tan 96 degrees; its legs once read 8.45 / 0.888 = 9.52")
+            << 96.0 << "= -9.51" << u(" 96°") << QStringList{"(-8.453)", "0.8885"};
+        QTest::newRow("falling at 124 degrees: its rise once read 7.05 over 4.75, a plus for -1.48")
+            << 124.0 << "= -1.48" << u(" 124°") << QStringList{"(-7.05)", "4.75"};
+        QTest::newRow("rising at 56 degrees keeps a plain rise") << 56.0 << "= +1.48" << u(" 56°")
+                                                                 << QStringList{"7.05", "4.75"};
     }
     void tangentPage() {
         QFETCH(double, angle);
         QFETCH(QString, result);
         QFETCH(QString, label);
+        QFETCH(QStringList, legs);
         testsupport::ShellFixture fx(true);
         Graphing* w = open(7);
         QVERIFY(w);
@@ -228,6 +236,7 @@ private slots:
         w->results();
         VERIFY_SHOWS(w->Picture1, result);
         VERIFY_SHOWS(w->Calcbox, result);
+        if (!legs.isEmpty()) VERIFY_SHOWS_ALL(w->Calcbox, legs);
         QCOMPARE(w->Label2->text(), label);
     }
 
@@ -315,6 +324,9 @@ private slots:
                                      << QStringList{"4.222", "2.666", u("= 57.73°"), "= 1.58"} << "2.67";
         QTest::newRow("crossing") << 6 << QStringList{"0=0.456", "1=-4.567"}
                                   << QStringList{"0.456 + 1", "= 3.14"} << "0.46 + 1";
+        QTest::newRow("speed over 6 h 5 min; 225.80 / 6.08 once gave 37.12")
+            << 9 << QStringList{"0=1015", "1=1620", "2=7.5", "3=233.3"}
+            << QStringList{"225.80 miles", "6.083 hours", "= 37.12 m.p.h."} << "6.08 hours";
     }
     void workedDigits() {
         QFETCH(int, page);
@@ -337,6 +349,18 @@ private slots:
             QVERIFY(typeValue(w, button, QString::fromLatin1(value)));
         for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
             QVERIFY2(!finding.contains(u"of the line"), qPrintable(finding));
+    }
+
+    // Two points that coincide give 0 / 0: the lines said nothing after the fraction, as if it had a value.
+    void coincidentPointsCannotBeWorked() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        QVERIFY(typeValue(w, 2, QStringLiteral("5")));
+        QVERIFY(typeValue(w, 3, QStringLiteral("-5")));
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("cannot be worked")).size(), 2);
+        QCOMPARE(pagecheck::texts(w->Calcbox).filter(QStringLiteral("cannot be worked: the points coincide")).size(),
+                 2);
+        QVERIFY(!showsPart(w->Calcbox, u("°")));
     }
 
     void verticalChordIsARightAngle() {

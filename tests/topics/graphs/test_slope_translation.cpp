@@ -291,6 +291,33 @@ private slots:
         QVERIFY2(findings.filter(QString(QChar(0xF8))).isEmpty(), qPrintable(findings.join(u'\n')));
     }
 
+    // A steep triangle's angle symbol stays at its corner A: at 12.34 cm by 56.78 cm it stood at the top of the
+    // picture, above the triangle.
+    void steepAngleSymbolAtA_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("ay");
+        QTest::newRow("elevation 77.74 degrees: the symbol was at the top") << 0 << 200.0;
+        QTest::newRow("depression 77.74 degrees") << 1 << 110.0;
+    }
+    void steepAngleSymbolAtA() {
+        QFETCH(int, page);
+        QFETCH(double, ay);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        QVERIFY(typeValue(w, 0, QStringLiteral("12.34")));
+        QVERIFY(typeValue(w, 1, QStringLiteral("56.78")));
+        int symbols = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == QString(QChar(0xF8))) {
+                ++symbols;
+                QVERIFY2(std::hypot(op.p1.x() - 350, op.p1.y() - ay) < 60,
+                         qPrintable(QStringLiteral("%1,%2").arg(op.p1.x()).arg(op.p1.y())));
+            }
+        QCOMPARE(symbols, 1);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1.data());
+        QVERIFY2(findings.filter(QString(QChar(0xF8))).isEmpty(), qPrintable(findings.join(u'\n')));
+    }
+
     // The worked lines write the entries with the digits their results need: 5.678 / 1.234 is 4.60 where
     // 5.68 / 1.23 would be 4.62, and 6 to 5.678 is 0.322 where 6 to 5.68 is 0.32.
     void workedDigits_data() {
