@@ -10,8 +10,10 @@
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 namespace topics::algebra {
@@ -230,6 +232,29 @@ std::optional<double> fractionalIndexRoot(double base, int index) {
     return single;
 }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> reciprocalPowerFraction(double base, int k) {
+    if (!(base > 0) || k < 0 || !std::isfinite(base)) return std::nullopt;
+    constexpr std::int64_t kExact = 999999999999999;
+    std::int64_t scale = 1;
+    for (int decimals = 0; decimals <= 9; ++decimals, scale *= 10) {
+        const double digits = std::round(base * double(scale));
+        if (digits > double(kExact) || std::fabs(digits / double(scale) - base) > 1e-12 * std::max(1.0, base))
+            continue;
+        const auto whole = std::int64_t(digits);
+        const std::int64_t common = std::gcd(whole, scale);
+        const std::int64_t p = whole / common, q = scale / common;
+        // (p/q)⁻ᵏ = qᵏ/pᵏ, each term kept exact.
+        std::int64_t numerator = 1, denominator = 1;
+        for (int i = 0; i < k; ++i) {
+            if (numerator > kExact / q || denominator > kExact / p) return std::nullopt;
+            numerator *= q;
+            denominator *= p;
+        }
+        return std::pair{numerator, denominator};
+    }
+    return std::nullopt;
+}
+
 StandardForm standardForm(const std::array<double, 4>& bases, const std::array<int, 4>& indices) {
     StandardForm f;
     // 0⁰ has no agreed value, as on the page of one power: it fails like a power of 1 over 0.
@@ -309,8 +334,15 @@ void PowersIndices::PowersOfNumberPage() {
         // 0 to a negative power is 1 over 0: it has no value, and the page says so rather than write 1/0.
         if (power && *power == 0)
             text(100, 140, u("= ") + notWorked(), 5, 10, true);
-        else if (power)
-            fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
+        else if (power) {
+            // A base of decimals gives a fraction of whole numbers (2.5⁻² = 4/25), not 1 over a decimal.
+            const auto lowest = reciprocalPowerFraction(BaseNumber, k);
+            if (lowest && BaseNumber != std::floor(BaseNumber))
+                fraction(100, 140, u("As a simplified fraction."), true, QString::number(lowest->first),
+                         QString::number(lowest->second), 5, 10, true);
+            else
+                fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
+        }
         double reciprocal = 0;
         if (power && quotientInto(reciprocal, 1.0, *power))
             text(100, 180, u("Decimal = ") + signSpaced(reciprocal), 1, 10, true);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace topics::algebra {
 
@@ -27,6 +28,10 @@ std::optional<QString> powerText(double value);
 // The root of the fractional-index page, base ^ (1 / index), as its text reads back in single precision; none for an
 // index of 0, which has no root.
 std::optional<double> fractionalIndexRoot(double base, int index);
+// base ^ -k as a fraction of whole numbers in its lowest terms, {numerator, denominator}: a base of decimals is first
+// the fraction its digits write (2.5 = 5/2, so 2.5⁻² = 4/25); none for a base of 0, a negative k, more than nine
+// decimals or a term past the 15 digits a double holds exactly.
+std::optional<std::pair<std::int64_t, std::int64_t>> reciprocalPowerFraction(double base, int k);
 
 // The values of the standard-form page worked from its four bases and indices: each power, the product of the first
 // two, the quotient of the last two and the product divided by the quotient; none where a value cannot be worked.

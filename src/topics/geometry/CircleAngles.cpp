@@ -936,6 +936,30 @@ void CircleAngles::DrawSubtendedAngle() {
         } else {
             mark = circlePoint(500, 135, reach, middle, kYScale);
         }
+        // Where a chord from the vertex runs through that place, the sign stands beside the arc's end or its start, a
+        // little further out if need be.
+        const QPointF centre(500, 135);
+        const std::vector<QLineF> lines{{centre, p.start}, {centre, p.end}, {p.vertex, p.start}, {p.vertex, p.end},
+                                        {QPointF(500 - w, 135), QPointF(500 + w, 135)}};
+        const QSizeF size = plainSize(phi());
+        const auto clear = [&](QPointF at, double dx0, double dy0) {
+            const QRectF box(whole(at.x() - 4 + dx0), whole(at.y() - 7 + dy0), size.width(), size.height());
+            const QRectF glyphs = box.adjusted(1, box.height() * 0.25, -1, -box.height() * 0.2);
+            return std::none_of(lines.begin(), lines.end(),
+                                [&](const QLineF& l) { return segmentMeets(glyphs, l.p1(), l.p2()); });
+        };
+        if (!clear(mark, offX, offY))
+            for (const double out : {44.0, 58.0, 72.0}) {
+                const QPointF beyondEnd = circlePoint(500, 135, out, e + 12, kYScale),
+                              beforeStart = circlePoint(500, 135, out, s - 12, kYScale);
+                const QPointF* found = clear(beyondEnd, 0, 0) ? &beyondEnd : clear(beforeStart, 0, 0) ? &beforeStart
+                                                                                                      : nullptr;
+                if (found) {
+                    mark = *found;
+                    offX = offY = 0;
+                    break;
+                }
+            }
         text(whole(mark.x() - 4 + offX), whole(mark.y() - 7 + offY), phi(), 12);
     }
     texts({{20, 270, 12, 0, "The subtended angle is found by joining "},

@@ -72,8 +72,9 @@ QPointF circlePoint(double cx, double cy, double radius, double angle, double yS
 
 namespace {
 // Whether a line runs through a text's glyphs: the middle of its box, without the leading above and below.
+// A unit's margin round them, so that a line passing a letter's corner by a fraction of a unit counts as through it.
 bool crossesGlyphs(const QRectF& box, const QLineF& l) {
-    return segmentMeets(box.adjusted(1, box.height() * 0.25, -1, -box.height() * 0.2), l.p1(), l.p2());
+    return segmentMeets(box.adjusted(0, box.height() * 0.25 - 1, 0, 1 - box.height() * 0.2), l.p1(), l.p2());
 }
 }  // namespace
 
@@ -81,7 +82,12 @@ QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken,
     const double line = size.height() + 2;
     const QPointF offsets[] = {
         {10, -5}, {10, -5 + line}, {10, -5 - line}, {10, -5 + 2 * line}, {-10 - size.width(), -5},
-        {-10 - size.width(), -5 - line}, {-10 - size.width(), -5 + line}, {10, -5 - 2 * line}};
+        {-10 - size.width(), -5 - line}, {-10 - size.width(), -5 + line}, {10, -5 - 2 * line},
+        // Where the lines fan out on both sides of the point (two points close together near the top), the name
+        // stands above or below it, centred.
+        {-size.width() / 2, -line - 4}, {-size.width() / 2, -2 * line - 4}, {-size.width() / 2, 6},
+        {-size.width() / 2, 6 + line}, {-10 - size.width(), -5 - 2 * line}, {10, -5 + 3 * line},
+        {-10 - size.width(), -5 + 2 * line}};
     for (const QPointF& offset : offsets) {
         const QRectF box(point + offset, size);
         if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); }) &&

@@ -356,14 +356,17 @@ void Laws::TheoryButton() {
          "The result of the bracket is then added to, or multiplied by, the variable outside it."},
         {"The associative law does not apply to subtraction and division: they are non-associative.",
          "Here the brackets change the answer, and the values inside them must be worked out first.",
-         "The two examples of each group use the same values, but give different answers.", nullptr},
+         "The two examples of each group use the same values but in general give different answers: for particular "
+         "values, such as c = 0 in the subtraction, they happen to agree.",
+         nullptr},
         {"The commutative law applies to addition and multiplication.",
          "The values may be added or multiplied in any order and the answer is always the same.",
          "Changing the order in which parts of a longer equation are worked needs brackets, and the brackets are "
          "worked first.",
          nullptr},
         {"The commutative law does not apply to subtraction and division: they are non-commutative.",
-         "The example expressions give different results because a, b and c stand in a different order.",
+         "The example expressions in general give different results because a, b and c stand in a different order; "
+         "for particular values, such as a = c, they happen to agree.",
          "Take care with minus and division signs when writing an expression: moving a value moves its sign "
          "with it.",
          "Enter the values into a calculator in the order the expression states them."},

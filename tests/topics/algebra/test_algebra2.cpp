@@ -135,6 +135,27 @@ private slots:
             QVERIFY2(!finding.startsWith(u"overlap:") && !finding.startsWith(u"crosses:"), qPrintable(finding));
     }
 
+    // A line of fractions with five-digit values is written smaller as a whole rather than run past the calculations'
+    // right edge (9 × ((99999 × 99999) × (99999 × 99999)) over 4 × 99999 was cut off there).
+    void calculationsStayInsideTheirBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("further division, a and b 99999 ran past the edge")
+            << 3 << QStringList{"0=99999", "1=99999"};
+        QTest::newRow("multiplication and division, 99999s") << 2 << QStringList{"0=99999", "1=99999", "2=99999"};
+        QTest::newRow("division, 99999s") << 1 << QStringList{"0=99999", "1=99999", "2=99999"};
+        QTest::newRow("further division, defaults") << 3 << QStringList{};
+    }
+    void calculationsStayInsideTheirBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        for (const QString& finding : pagedump::layoutFindings(w->Calcbox.data()))
+            QVERIFY2(!finding.startsWith(u"outside:"), qPrintable(finding));
+    }
+
     // A zero a or b leaves the value of the last row out on both pictures; the calculations keep the first line with
     // the values and say it cannot be worked where the cancelled lines would stand.
     void zeroInTheFurtherDivision_data() {

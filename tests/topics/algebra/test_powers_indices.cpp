@@ -183,6 +183,13 @@ private slots:
                                                   << QStringList{"n = 1.234", u("= 1.234 × 1.234 × 1.234"),
                                                                  "=  1.879080904"}
                                                   << QStringList{u("1.23 ×")};
+        // A decimal base's reciprocal power is a fraction of whole numbers: 0.5⁻⁴ = 2⁴/1 = 16/1, 2.5⁻² = 4/25 (was 1 over
+        // .0625 and 1 over 6.25, which are not simplified fractions).
+        QTest::newRow("decimal base: 0.5 to -4 is 16/1, not 1/.0625")
+            << 0 << QStringList{"0=0.5", "1=-4"} << QStringList{"As a simplified fraction. =", "16", "1", "Decimal =  16"}
+            << QStringList{".0625"};
+        QTest::newRow("decimal base: 2.5 to -2 is 4/25, not 1/6.25")
+            << 0 << QStringList{"0=2.5", "1=-2"} << QStringList{"4", "25", "Decimal =  .16"} << QStringList{"6.25"};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
@@ -392,6 +399,35 @@ private slots:
     }
 
     // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
+    // base⁻ᵏ as whole numbers in lowest terms.
+    void reciprocalPowerFractions_data() {
+        QTest::addColumn<double>("base");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("7 to -3 is 1/343") << 7.0 << 3 << qint64(1) << qint64(343) << true;
+        QTest::newRow("0.5 to -4 is 16/1") << 0.5 << 4 << qint64(16) << qint64(1) << true;
+        QTest::newRow("2.5 to -2 is 4/25") << 2.5 << 2 << qint64(4) << qint64(25) << true;
+        QTest::newRow("1.234 = 617/500, to -2 is 250000/380689") << 1.234 << 2 << qint64(250000) << qint64(380689)
+                                                                  << true;
+        QTest::newRow("0.1 to -9 is 10^9/1") << 0.1 << 9 << qint64(1000000000) << qint64(1) << true;
+        QTest::newRow("a term past 15 digits: none") << 99999.5 << 9 << qint64(0) << qint64(0) << false;
+        QTest::newRow("base 0: none") << 0.0 << 2 << qint64(0) << qint64(0) << false;
+    }
+    void reciprocalPowerFractions() {
+        QFETCH(double, base);
+        QFETCH(int, k);
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(bool, exists);
+        const auto f = topics::algebra::reciprocalPowerFraction(base, k);
+        QCOMPARE(f.has_value(), exists);
+        if (!f) return;
+        QCOMPARE(qint64(f->first), numerator);
+        QCOMPARE(qint64(f->second), denominator);
+    }
+
     void powerTexts_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

@@ -488,6 +488,28 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), values::AngleText(end.toFloat()));
     }
 
+    // A narrow subtended angle has its sign beside the arc, and the names of its ends, clear of the radii and chords.
+    void subtendedNamesClearOfTheLines_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("170 to 190: the sign lay on the chord to the end") << "170" << "190";
+        QTest::newRow("200 to 215: the sign lay on the chord to the end") << "200" << "215";
+        QTest::newRow("100 to 110: the start's name lay across the chord to the end") << "100" << "110";
+        QTest::newRow("10 to 30") << "10" << "30";
+        QTest::newRow("350 to 359") << "350" << "359";
+    }
+    void subtendedNamesClearOfTheLines() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(11);
+        QVERIFY(pagecheck::typeValue(w, 0, start));
+        QVERIFY(pagecheck::typeValue(w, 1, end));
+        QVERIFY(pagecheck::findText(w->Picture1, topics::kit::phi()));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     // Positions entered in any order give the same positive sides.
     void cyclicOutOfOrder() {
         testsupport::ShellFixture fx(true);

@@ -80,6 +80,25 @@ private slots:
                                                   "carried out in the stated order."}));
     }
 
+    // Subtraction and division are not associative or commutative in general, yet particular values agree
+    // (12 - (3 - 0) = (12 - 3) - 0, 4 - 3 - 4 = 4 - 3 - 4): the notes say "in general" rather than "always differ".
+    void lawsFailInGeneral_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("non associative: c = 0 agrees (was: give different answers)")
+            << 1 << "The two examples of each group use the same values but in general give different answers";
+        QTest::newRow("non commutative: a = c agrees (was: give different results)")
+            << 3 << "The example expressions in general give different results";
+    }
+    void lawsFailInGeneral() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        open(page)->TheoryButton();
+        const QString all = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(all.contains(note), qPrintable(all));
+    }
+
     // The non-associative header is one grammatical sentence; the distributive line has no stray space.
     void sentencesAsWritten() {
         testsupport::ShellFixture fx(true);

@@ -2,13 +2,16 @@
 #include "topics/kit/frames/AlgebraFrame.h"
 
 #include "drawing/Arrows.h"
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -178,12 +181,55 @@ void drawNamedRows(std::span<const Row> rows, const Names& names, const Fill& fi
     struct Drawn {
         int y, from, to;
     };
-    std::vector<Drawn> drawn;
+    struct Filled {
+        Row row;
+        QString s, numerator, denominator;
+    };
+    std::vector<Filled> lines;
     for (const Row& row : rows) {
         const std::optional<QString> s = filledNamed(row.text, names, fill),
                                      numerator = filledNamed(row.numerator, names, fill),
                                      denominator = filledNamed(row.denominator, names, fill);
-        if (!s || !numerator || !denominator) continue;
+        if (s && numerator && denominator) lines.push_back({row, *s, *numerator, *denominator});
+    }
+    // A line of fractions with long values (four five-digit factors over two) is written smaller as a whole rather
+    // than run past the picture's right edge: a line is a row at a fixed place and the rows that follow it on.
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    for (size_t first = 0; first < lines.size();) {
+        size_t end = first + 1;
+        while (end < lines.size() && lines[end].row.x >= kAfter - 10000) ++end;
+        const auto widthAt = [&](int less) {
+            double width = 0;
+            for (size_t i = first; i < end; ++i) {
+                const Filled& f = lines[i];
+                const int size = std::max(6, f.row.size - less);
+                const bool bold = f.row.weight == Weight::Bold || f.row.weight == Weight::BoldUnderlined;
+                if (i > first) width += f.row.x - kAfter;
+                if (f.row.piece == Piece::Fraction)
+                    width += printedWidth(f.row.equals ? f.s + QStringLiteral(" = ") : f.s, size, bold) +
+                             drawing::FractionWidth(drawing::Int16(size), f.numerator, f.denominator, bold ? 1 : 0);
+                else
+                    width += printedWidth(f.s + f.numerator, size, bold);
+            }
+            return width;
+        };
+        const bool hasFraction = std::any_of(lines.begin() + std::ptrdiff_t(first), lines.begin() + std::ptrdiff_t(end),
+                                             [](const Filled& f) { return f.row.piece == Piece::Fraction; });
+        const int startX = lines[first].row.x < kAfter - 10000 ? lines[first].row.x : penX();
+        if (hasFraction) {
+            int less = 0;
+            while (startX + widthAt(less) > right &&
+                   std::any_of(lines.begin() + std::ptrdiff_t(first), lines.begin() + std::ptrdiff_t(end),
+                               [&](const Filled& f) { return f.row.size - less > 6; }))
+                ++less;
+            for (size_t i = first; i < end; ++i) lines[i].row.size = std::max(6, lines[i].row.size - less);
+        }
+        first = end;
+    }
+    std::vector<Drawn> drawn;
+    for (const Filled& line : lines) {
+        const Row& row = line.row;
+        const std::optional<QString> s = line.s, numerator = line.numerator, denominator = line.denominator;
         Row placed = row;
         const bool fixed = row.x < kAfter - 10000;
         if (fixed && row.piece == Piece::Text)
