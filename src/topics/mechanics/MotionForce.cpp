@@ -1094,8 +1094,10 @@ void MotionForce::StrainPage() {
     captionPage();
     double ratio = 0;
     const bool defined = divideInto(ratio, LengthChange, OriginalLength);
-    // A strain over no original length cannot be worked.
-    const QString strain = defined ? T(" = ") + decimal(ratio) : T(" ") + notWorked();
+    // A strain over no original length cannot be worked. A small strain keeps its figures: 0.0025, not 0.003, and
+    // below 0.0005 all the places the decimal text gives.
+    const QString figures = std::fabs(ratio) < 0.0005 ? decimal(ratio) : values::WorkedText(ratio);
+    const QString strain = defined ? T(" = ") + figures : T(" ") + notWorked();
     const StrainScale bars = strainScale(OriginalLength, LengthChange, 200);
     const StrainScale block = strainScale(OriginalLength, LengthChange, 100);
     text(70, 20, T("Tensile Strain"), 0, 8, false, drawing::Underlined);
@@ -1120,13 +1122,14 @@ void MotionForce::StrainPage() {
     // Compression: the squeezed part over the bottom of the bar.
     x = 200;
     box(double(x), 50, 10, double(lp), 6, true);
-    line(0, double(x + 13), 50, 75, 0, 0);
+    // The original length's dimension stands clear of the compression's name.
+    line(0, double(x + 13), 50, 95, 0, 0);
     box(double(x), double(lp + 50) - ep, 10, ep, 2, true);
     bottom = lp + 50;
     verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
     line(0, double(x + 13), double(bottom) - ep, 50, 0, 7);
-    line(0, double(x + 13), double(bottom), 75, 0, 7);
-    verticalDimension(double(x + 80), double(bottom), double(lp) / 2 - 8, 6, true, T("original length"), true, true);
+    line(0, double(x + 13), double(bottom), 95, 0, 7);
+    verticalDimension(double(x + 100), double(bottom), double(lp) / 2 - 8, 6, true, T("original length"), true, true);
     verticalDimension(double(x + 5), double(bottom + 52), 18, 5, true, T("Compression force"), false, true);
 
     // Shear: the block leans over by the displacement.

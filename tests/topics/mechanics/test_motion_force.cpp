@@ -748,6 +748,10 @@ private slots:
         // 0.471 / 1832.30 is .0002570540: the extension as typed gives the shown strain.
         QTest::newRow("strain, extension 0.47073: the extension as typed gives the shown strain")
             << 8 << 0 << "1832.3|0.47073" << QStringList{"0.47073", "= 0.0002569066"};
+        QTest::newRow("strain, 0.5 over 200: 0.0025 keeps its figures, 0.003 would be a fifth too large")
+            << 8 << 0 << "200|0.5" << QStringList{"0.50", "200", "= 0.0025"};
+        QTest::newRow("strain, 0.5 over 130: three figures, 0.004 would be a twentieth too large")
+            << 8 << 0 << "130|0.5" << QStringList{"= 0.00385"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
@@ -760,6 +764,22 @@ private slots:
         const QStringList entries = entry.split(u'|');
         for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, button + k, entries[k]));
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
+    // A label no line of its page's picture runs through, at the defaults.
+    void labelsStandClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("strain: the original length's dimension clear of the compression's name") << 8 << "compression";
+    }
+    void labelsStandClear() {
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QCOMPARE(findings.filter(QRegularExpression("^\\w+: " + QRegularExpression::escape(label) + " \\|")),
+                 QStringList{});
     }
 
     void momentumWorkingDigits_data() {
