@@ -204,6 +204,25 @@ private slots:
         QCOMPARE(topics::kit::N(*s.resultant.angle), angle);
     }
 
+    // The beam balances when its two moments are equal, however the typed decimals round in binary.
+    void equilibriumBalance_data() {
+        QTest::addColumn<QList<double>>("entries");  // L1, d1, d2 (cm), F1, F2 (N)
+        QTest::addColumn<bool>("balanced");
+        QTest::newRow("defaults: 9120 N cm both ways") << QList<double>{480, 240, 140, 10, 48} << true;
+        QTest::newRow("F1 1.1, F2 5.28: both moments are 1003.2 N cm, said not to balance")
+            << QList<double>{480, 240, 140, 1.1, 5.28} << true;
+        QTest::newRow("F1 0.3, F2 1.44: both moments are 273.6 N cm, said not to balance")
+            << QList<double>{480, 240, 140, 0.3, 1.44} << true;
+        QTest::newRow("F1 1.1, F2 5.29: 1004.6 against 1005.6 N cm") << QList<double>{480, 240, 140, 1.1, 5.29}
+                                                                      << false;
+        QTest::newRow("no forces") << QList<double>{480, 240, 140, 0, 0} << true;
+    }
+    void equilibriumBalance() {
+        QFETCH(QList<double>, entries);
+        QFETCH(bool, balanced);
+        QCOMPARE(machinesEquilibrium(entries[0], entries[1], entries[2], entries[3], entries[4]).balanced, balanced);
+    }
+
     // Every rope holding the lower block runs round a sheave: 5 ropes need 5 sheaves, 3 above and 2 below.
     void blockAndTackleSheaves_data() {
         QTest::addColumn<int>("ropes");
