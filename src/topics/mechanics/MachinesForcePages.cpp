@@ -380,7 +380,9 @@ void Machines::DrawParallelogramPage() {
                                   labelR);
             };
             const picture::PictureBox& p = drawing::picture();
-            const double room = 228 * drawing::YScale;
+            // The names keep their clearance above the formulas' band too: a name at a tip in its lowest line
+            // would otherwise find no clear place and go down onto the formulas.
+            const double room = 220 * drawing::YScale;
             QRectF area = areaFor(length);
             for (int n = 0; n < 20 && area.height() > room; ++n) area = areaFor(length *= 0.9);
             x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);

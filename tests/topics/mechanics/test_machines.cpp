@@ -1411,6 +1411,9 @@ private slots:
         QTest::newRow("B 2200 N: A's name on the 0 axis name")
             << "Machines" << 14 << QStringList{"2=2200"} << parts;
         QTest::newRow("A 150 kN") << "Machines" << 14 << QStringList{"0=150000"} << parts;
+        QTest::newRow("A at 200, B at 250 degrees: the resultant's name, low at the left, lay on the first formula")
+            << "Machines" << 14 << QStringList{"1=200", "3=250"} << parts;
+        QTest::newRow("A at 210, B at 240 degrees") << "Machines" << 14 << QStringList{"1=210", "3=240"} << parts;
     }
     void parallelogramNamesClear() {
         pagecheck::verifyLabelsClear();
