@@ -537,10 +537,15 @@ void Machines::DrawAdditionPage() {
             tips[i] = vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, QString());
             projections(tips[i], x0, y0);
         }
-    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, QString());
-    projections(tip, x0, y0);
-    const QPointF back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
-    projections(back, x0, y0);
+    // Forces that cancel leave no resultant and need no equilibrant: neither is drawn as an arrowhead at the centre.
+    const bool resultant = r.force != 0;
+    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, resultant, QString());
+    QPointF back = tip;
+    if (resultant) {
+        projections(tip, x0, y0);
+        back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
+        projections(back, x0, y0);
+    }
     // Each vector's name beside its tip where it is clear of every line and name, the axes' and the forces' first;
     // otherwise a line or more below or above, across the tip, centred over or under it, or further out, wherever it
     // is clear. An axis keeps its name at its end unless the name would lie on something there. The sums and formulas
@@ -555,7 +560,7 @@ void Machines::DrawAdditionPage() {
     for (size_t i = 0; i < 5; ++i)
         if (forces[i] != 0) nameAt(tips[i], angles[i], labels[i], 1);
     nameAt(tip, drawnAngle(r), resultantLabel, 12);
-    nameAt(back, opposite, T("Equilibrant"), 12);
+    if (resultant) nameAt(back, opposite, T("Equilibrant"), 12);
     fiveForceTexts(s, forces, angles, *this);
 }
 
