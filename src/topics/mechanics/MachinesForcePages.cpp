@@ -401,13 +401,21 @@ void Machines::DrawParallelogramPage() {
         const double s = length / total, drawnR = drawing::resultantDrawingAngle(sum.angle);
         const QPointF a = vectorTo(0, x0, y0, s * ForceA, ForceAAngle, 9, true, QString());
         const QPointF b = vectorTo(0, x0, y0, s * ForceB, ForceBAngle, 2, true, QString());
-        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, true, QString());
+        // Forces that cancel leave no resultant: no arrowhead at the origin.
+        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, r.force != 0, QString());
         lineTo(2, a.x(), a.y(), rEnd.x(), rEnd.y(), 8);
         lineTo(2, b.x(), b.y(), rEnd.x(), rEnd.y(), 8);
         LabelPlaces names;
         // The components and formulas written below the figure keep their room.
         names.keepFree(QRectF(0, 228, 700, 90));
-        for (size_t k = 0; k < 3; ++k) vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
+        // An axis a force lies along is named by the force's label: its own name, pushed off the force's line,
+        // would stand beside another vector's name and read as part of it ("Resultant = 0N 0°").
+        const auto along = [](double force, double angle, double axis) {
+            return force != 0 && std::fabs(std::remainder(angle - axis, 360.0)) < 0.5;
+        };
+        for (size_t k = 0; k < 3; ++k)
+            if (!along(ForceA, ForceAAngle, axes[k].first) && !along(ForceB, ForceBAngle, axes[k].first))
+                vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
         if (!labelA.isEmpty()) vectorName(names, a, ForceAAngle, labelA, 9, 2.5);
         if (!labelB.isEmpty()) vectorName(names, b, ForceBAngle, labelB, 2, 2.5);
         if (!labelR.isEmpty()) vectorName(names, rEnd, drawnR, labelR, 12, 2.5);

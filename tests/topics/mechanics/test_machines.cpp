@@ -688,38 +688,48 @@ private slots:
         QCOMPARE(pagedump::touchFindings(w->Picture1) + pagedump::nearFindings(w->Picture1), QStringList{});
     }
 
-    // Forces that cancel have no resultant and need no equilibrant: no red arrowhead at the centre, no equilibrant.
-    void additionWithoutResultant_data() {
+    // Forces that cancel have no resultant (and on the addition page need no equilibrant): no red arrowhead at the
+    // origin, no equilibrant named, and no axis name beside the resultant's where a force names that axis.
+    void forcesWithoutResultant_data() {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");  // index=value
-        QTest::newRow("no forces: two red arrowheads of no length and an equilibrant of nothing")
-            << QStringList{"0=0", "2=0", "4=0", "6=0", "8=0"};
-        QTest::newRow("10 N at 0 and 180 degrees") << QStringList{"0=10", "1=0", "2=10", "3=180", "4=0", "6=0", "8=0"};
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("gone");
+        const QString zero = "0" + deg;
+        QTest::newRow("addition, no forces: two red arrowheads of no length and an equilibrant of nothing")
+            << 15 << QStringList{"0=0", "2=0", "4=0", "6=0", "8=0"} << "R = 0N" << QStringList{"Equilibrant"};
+        QTest::newRow("addition, 10 N at 0 and 180 degrees")
+            << 15 << QStringList{"0=10", "1=0", "2=10", "3=180", "4=0", "6=0", "8=0"} << "R = 0N"
+            << QStringList{"Equilibrant", zero};
+        QTest::newRow("parallelogram, 10 N at 0 and 180 degrees: an arrowhead at the origin, '0N  0' read as the angle")
+            << 14 << QStringList{"0=10", "1=0", "2=10", "3=180"} << "Resultant = 0N" << QStringList{zero};
     }
-    void additionWithoutResultant() {
+    void forcesWithoutResultant() {
+        QFETCH(int, page);
         QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, gone);
         testsupport::ShellFixture fx(true);
-        Machines* w = openPage(15);
-        // An arrowhead is a fan of short lines in the vector's colour; a vector of no length has its tip at the
-        // centre of the circle the forces act on.
-        const auto redStrokes = [&](bool atCentre) {
-            QPointF centre;
-            for (const picture::DrawOp& op : w->Picture1->drawLog())
-                if (op.kind == picture::DrawOp::Circle && op.radius == 25) centre = op.p1;
-            if (centre.isNull()) return qsizetype(-1);
+        Machines* w = openPage(page);
+        // An arrowhead is a fan of short lines in the vector's colour; the formulas below the figure have red lines
+        // of their own (a root sign).
+        const auto redStrokes = [&] {
+            const double figureBottom = 0.6 * w->Picture1->ScaleHeight();
             return qsizetype(std::count_if(w->Picture1->drawLog().begin(), w->Picture1->drawLog().end(),
-                                 [&](const picture::DrawOp& op) {
-                                     return op.kind == picture::DrawOp::Line && op.colour == QColor(Qt::red) &&
-                                            op.p1 != op.p2 && (!atCentre || QLineF(op.p1, centre).length() < 15);
-                                 }));
+                                           [&](const picture::DrawOp& op) {
+                                               return op.kind == picture::DrawOp::Line &&
+                                                      op.colour == QColor(Qt::red) && op.p1 != op.p2 &&
+                                                      op.p1.y() < figureBottom;
+                                           }));
         };
-        QVERIFY(redStrokes(false) > 80);  // the resultant's and the equilibrant's at the defaults
+        QVERIFY(redStrokes() > 40);  // the resultant's at the defaults
         for (const QString& e : entries) {
             const qsizetype eq = e.indexOf(u'=');
             QVERIFY(pagecheck::enterValue(w, e.left(eq).toInt(), e.mid(eq + 1)));
         }
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("R = 0N"));
-        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Equilibrant")));
-        QCOMPARE(redStrokes(true), 0);
+        VERIFY_SHOWS(w->Picture1, shown);
+        for (const QString& g : gone) QVERIFY2(!pagecheck::shows(w->Picture1, g), qPrintable(g));
+        QCOMPARE(redStrokes(), 0);
     }
 
     void valueChangeRedraws() {
