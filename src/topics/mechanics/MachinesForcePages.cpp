@@ -635,11 +635,12 @@ void Machines::DrawTrianglePage() {
     names.keepFree(QRectF(440, 290, 260, 30));
     for (size_t i = 1; i <= 3; ++i)
         vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
+    // The force in equilibrium with 5 N at 300 degrees and 7.5 N at 0 is 10.897 N at 156.59 degrees.
     const struct {
         const char* text;
         int y;
         int style;
-    } examples[] = {{"Example in equilibrium.", 190, 1},      {"F1 = 10.8N angle = 157", 205, 0},
+    } examples[] = {{"Example in equilibrium.", 190, 1},      {"F1 = 10.9N angle = 157", 205, 0},
                     {"F2 = 5N angle = 300", 220, 0},          {"F3 = 7.5N angle = 0", 235, 0},
                     {"Example producing resultant.", 255, 1}, {"F1 = 113N angle = 95", 270, 0},
                     {"F2 = 75N angle = 132", 285, 0},         {"F3 = 156N angle = 230", 300, 0}};

@@ -1316,7 +1316,7 @@ private slots:
         QTest::newRow("defaults") << QStringList{};
         QTest::newRow("example producing a resultant")
             << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"};
-        QTest::newRow("example in equilibrium") << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
+        QTest::newRow("example in equilibrium") << QStringList{"0=10.9", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
     }
     void triangleOfForcesClearsTheExamples() {
         QFETCH(QStringList, entries);
@@ -1328,6 +1328,24 @@ private slots:
             QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
                          !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
                      qPrintable(f));
+    }
+
+    // The example in equilibrium: its first force balances the other two, to the figures it is written with.
+    void triangleExampleBalances_data() {
+        QTest::addColumn<QString>("balancing");
+        QTest::newRow("10.897 N at 156.59 degrees balances 5 N at 300 and 7.5 N at 0: 10.8 was cut, not rounded")
+            << "F1 = 10.9N angle = 157" + deg;
+    }
+    void triangleExampleBalances() {
+        QFETCH(QString, balancing);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        const std::vector<double> forces{5, 7.5}, angles{300, 0};
+        const MachinesResultant r = machinesForceSum(forces, angles).resultant;
+        QVERIFY(r.angle);
+        QCOMPARE(QStringLiteral("F1 = %1N angle = %2").arg(r.force, 0, 'f', 1).arg(*r.angle + 180, 0, 'f', 0) + deg,
+                 balancing);
+        VERIFY_SHOWS(w->Picture1, balancing);
     }
 
     // The beam's distances, the pivot's name and the relations stay clear of each other and of the arrows and lines
