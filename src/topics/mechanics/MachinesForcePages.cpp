@@ -66,14 +66,44 @@ QPointF vectorTo(int style, int x, int y, double length, double angle, int colou
     return end;
 }
 
-// The grey square the forces act on, 40 units a side on the screen, with its name below.
-void objectBlock(int x, int y) {
+// The grey square the forces act on, 40 units a side on the screen, with its name below it, or where a force's line
+// from the centre would run through the name there, to its right, its left or above it. Below and above, the name
+// is clear of a line more than 47 degrees off the upright; beside the square, of one more than 15 degrees off the
+// level.
+void objectBlock(int x, int y, std::span<const double> forces = {}, std::span<const double> angles = {}) {
+    double ys = 1;
     draw([&] {
-        const double ys = drawing::YScale;
+        if (drawing::YScale > 0) ys = drawing::YScale;
         drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 7, drawing::kFilledBox);
         drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 8, drawing::kBox);
     });
-    centredText(x, y + 20, T("Object"), 8);
+    // How far the nearest force's line is past the angle the name needs there; below first, then right, left and
+    // above, and where every place has a line through it, the one it crosses least.
+    const auto room = [&](double direction, double apart) {
+        double nearest = 180;
+        for (size_t i = 0; i < forces.size() && i < angles.size(); ++i)
+            if (forces[i] != 0) nearest = std::min(nearest, std::fabs(std::remainder(angles[i] - direction, 360.0)));
+        return nearest - apart;
+    };
+    const QString name = T("Object");
+    const double sideY = y - 7 / ys;
+    const std::array<std::pair<double, QPointF>, 4> places{{{room(270, 47), QPointF(x, y + 20)},
+                                                             {room(0, 15), QPointF(x + 25, sideY)},
+                                                             {room(180, 15), QPointF(x - 25 - printedWidth(name), sideY)},
+                                                             {room(90, 47), QPointF(x, y - 36 / ys)}}};
+    size_t best = 0;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (places[k].first > 0) {
+            best = k;
+            break;
+        }
+        if (places[k].first > places[best].first) best = k;
+    }
+    const QPointF at = places[best].second;
+    if (best == 0 || best == 3)
+        centredText(x, vb::cint(at.y()), name, 8);
+    else
+        text(vb::cint(at.x()), vb::cint(at.y()), name, 8);
 }
 
 void legend() {
@@ -576,7 +606,8 @@ void Machines::DrawAdditionPage() {
 
 void Machines::DrawTrianglePage() {
     captionPage();
-    objectBlock(250, 150);
+    objectBlock(250, 150, std::span<const double>(ForceMagnitude.data() + 1, 3),
+                std::span<const double>(ForceAngle.data() + 1, 3));
     const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
     double scale = scaleOf(400, total);
     std::array<QString, 4> labels;
@@ -655,8 +686,8 @@ void Machines::DrawTrianglePage() {
 void Machines::DrawPolygonPage() {
     captionPage();
     guidance();
-    objectBlock(250, 150);
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    objectBlock(250, 150, forces, angles);
     double total = 0;
     for (double f : forces) total += f;
     double scale = scaleOf(400, total);

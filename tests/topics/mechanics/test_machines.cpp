@@ -1330,6 +1330,27 @@ private slots:
                      qPrintable(f));
     }
 
+    // No force's line from the centre of the object runs through the object's name.
+    void objectNameClearOfTheForces_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("resolution, defaults") << 13 << QStringList{};
+        QTest::newRow("triangle, defaults: F3 at 300 degrees ran through the name below") << 16 << QStringList{};
+        QTest::newRow("triangle, F3 at 270 and F2 at 0: the name goes left") << 16 << QStringList{"3=0", "5=270"};
+        QTest::newRow("polygon, defaults: F4 at 280 degrees ran through the name below") << 17 << QStringList{};
+        QTest::newRow("polygon, F2 at 135, F4 at 260 and F5 at 10: the name goes left")
+            << 17 << QStringList{"3=135", "7=260", "9=10"};
+    }
+    void objectNameClearOfTheForces() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Object"));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral(": Object |")), QStringList{});
+    }
+
     // The example in equilibrium: its first force balances the other two, to the figures it is written with.
     void triangleExampleBalances_data() {
         QTest::addColumn<QString>("balancing");
