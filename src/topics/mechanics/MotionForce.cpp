@@ -1111,7 +1111,12 @@ void MotionForce::StrainPage() {
     line(0, double(x + 13), 50, 50, 0, 0);
     box(2, double(x), 50, 10, double(lp) + ep, 9, drawing::kBox);
     int bottom = rounded(50 + double(lp) + ep);
-    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
+    // A change too small to hold its name between the arrowheads has the name beside the arrowheads (the
+    // extension's) or under them (the compression's, whose right has the original length's dimension).
+    const bool narrow = ep < 14;
+    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 9, true, narrow ? QString() : T("extension"), true,
+                      true);
+    if (narrow) text(x + 62, rounded(double(bottom) - ep / 2 - 5), T("extension"), 9);
     line(0, double(x + 13), double(bottom), 50, 0, 7);
     verticalDimension(double(x + 5), double(bottom) + 50 / drawing::YScale, 18, 12, true, T("Tensile force"), true,
                       false);
@@ -1126,7 +1131,9 @@ void MotionForce::StrainPage() {
     line(0, double(x + 13), 50, 95, 0, 0);
     box(double(x), double(lp + 50) - ep, 10, ep, 2, true);
     bottom = lp + 50;
-    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
+    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, narrow ? QString() : T("compression"),
+                      true, true);
+    if (narrow) centredText(x + 55, bottom + 9, T("compression"), 2);
     line(0, double(x + 13), double(bottom) - ep, 50, 0, 7);
     line(0, double(x + 13), double(bottom), 95, 0, 7);
     verticalDimension(double(x + 100), double(bottom), double(lp) / 2 - 8, 6, true, T("original length"), true, true);

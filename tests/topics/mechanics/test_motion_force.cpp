@@ -766,17 +766,29 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
 
-    // A label no line of its page's picture runs through, at the defaults.
+    // A label no line of its page's picture runs through.
     void labelsStandClear_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("label");
-        QTest::newRow("strain: the original length's dimension clear of the compression's name") << 8 << "compression";
+        QTest::addColumn<QStringList>("entries");  // button=value
+        QTest::newRow("strain: the original length's dimension clear of the compression's name")
+            << 8 << "compression" << QStringList{};
+        QTest::newRow("strain, 0.5 cm in 2 m: the arrowheads of a small extension ran over its name")
+            << 8 << "extension" << QStringList{"0=200", "1=0.5"};
+        QTest::newRow("strain, 0.5 cm in 2 m: the arrowheads of a small compression ran over its name")
+            << 8 << "compression" << QStringList{"0=200", "1=0.5"};
+        QTest::newRow("strain, no change") << 8 << "compression" << QStringList{"1=0"};
+        QTest::newRow("strain, 10 cm in 2 m") << 8 << "extension" << QStringList{"0=200", "1=10"};
     }
     void labelsStandClear() {
         QFETCH(int, page);
         QFETCH(QString, label);
+        QFETCH(QStringList, entries);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(page);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, label);
         const QStringList findings = pagedump::layoutFindings(w->Picture1);
         QCOMPARE(findings.filter(QRegularExpression("^\\w+: " + QRegularExpression::escape(label) + " \\|")),
                  QStringList{});
