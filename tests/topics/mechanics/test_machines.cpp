@@ -1475,6 +1475,42 @@ private slots:
                                                                    << parts;
         QTest::newRow("Ra 0.0082 cm") << "Machines" << 2 << QStringList{"1=0.0082"} << parts;
     }
+    // The force on the smaller wheel keeps its names off the larger wheel's rim, which its rope crosses.
+    void torqueNamesOffTheLargerRim_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("defaults: the rim of Rb ran through 'Force A'") << QStringList{} << QStringList{"60N", "Force A"};
+        QTest::newRow("Ra 60, Rb 30 cm: the rim of Ra ran through 'Force B' and '120N'")
+            << QStringList{"1=60", "2=30"} << QStringList{"120N", "Force B"};
+        QTest::newRow("Ra 45, Rb 50 cm") << QStringList{"1=45", "2=50"} << QStringList{"60N", "Force A"};
+    }
+    void torqueNamesOffTheLargerRim() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(2);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        // The larger wheel: the widest circle drawn.
+        const picture::DrawOp* wheel = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && (!wheel || op.radius > wheel->radius)) wheel = &op;
+        QVERIFY(wheel);
+        for (const QString& name : names) {
+            const picture::DrawOp* op = findText(w->Picture1, name);
+            QVERIFY2(op, qPrintable(name));
+            const QRectF box(op->p1, QSizeF(picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text),
+                                            picture::textPixelHeight(op->fontName, op->fontSize, op->bold)));
+            // Every corner on one side of the rim: the rim does not cross the name.
+            int inside = 0;
+            for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const QPointF d = c - wheel->p1;
+                const double across = d.x() / wheel->radius, up = d.y() / (wheel->radius * wheel->aspect);
+                inside += across * across + up * up < 1 ? 1 : 0;
+            }
+            QVERIFY2(inside == 0 || inside == 4, qPrintable(name + " across the rim"));
+        }
+    }
+
     void torqueTextsClear() {
         pagecheck::verifyLabelsClear();
     }
