@@ -509,6 +509,15 @@ void Machines::DrawParallelogramPage() {
         squareRoot(10, 130, T("Resultant"), true,
                    T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
     text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
+    // A resultant straight up or down has no horizontal part: its angle is ±90° without a tangent to work (the
+    // fraction would divide by 0 + 0).
+    if (r.horizontal == 0 && r.angle) {
+        text(10, 160,
+             T("Resultant angle = ") + angleOf(r) + T(": no horizontal part, straight ") +
+                 (r.vertical < 0 ? T("down") : T("up")),
+             c);
+        return;
+    }
     // Forces that cancel leave no resultant, and nothing over nothing has no angle.
     fractionThen(10, 160, T("Resultant angle = ") + q.before + T("tansup(-1)"), false, VA + T(" + ") + VB,
                  HA + T(" + ") + HB, c, r.angle ? q.after + T(" = ") + angleOf(r) : T(": no resultant, no angle"));

@@ -892,6 +892,27 @@ private slots:
             << 13 << 0 << QStringList{"Resultant Angle \u00f8 =  90" + deg + ": no horizontal part, straight up"}
             << "=  tan";
     }
+    // The parallelogram's resultant straight up or down: its angle without a tangent over 0 + 0.
+    void parallelogramUprightResultant_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("A at 90, no B: tan-1 7.50 / (0 + 0) = 90 was worked") << QStringList{"1=90", "2=0"}
+                                                                          << "Resultant angle =  90" + deg + ": no horizontal part, straight up";
+        QTest::newRow("A at 270, B 7.50 N at 270") << QStringList{"1=270", "2=7.5", "3=270"}
+                                                   << "Resultant angle = -90" + deg + ": no horizontal part, straight down";
+        QTest::newRow("A at 90, B at 90") << QStringList{"1=90", "3=90"}
+                                          << "Resultant angle =  90" + deg + ": no horizontal part, straight up";
+    }
+    void parallelogramUprightResultant() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Calcbox, angle);
+        QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("-1")));  // no tan-1 over 0 + 0
+    }
+
     void zeroDivisionsSayWhatHappened() {
         QFETCH(int, page);
         QFETCH(int, button);
