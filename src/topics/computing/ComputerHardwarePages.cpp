@@ -279,11 +279,12 @@ void ComputerHardware::DrawFlatPanelPage() {
     box(70, 40, 320, 220, 0, false);
     box(80, 50, 300, 200, 0, true);
     text(140, 270, QStringLiteral("Computer Monitor Screen"), 0, 8, false, 1);
-    // One pixel's sub-pixels in the panel's stripe order, red, green, blue, as the scan draws them.
+    // One pixel's sub-pixels in the panel's stripe order, red, green, blue, as the scan draws them: a pixel of the
+    // panel, each of whose cells has a transistor of its own.
     box(520, 200, 24, 24, Rgb(255, 0, 0), true);
     box(545, 200, 24, 24, Rgb(0, 255, 0), true);
     box(570, 200, 24, 24, Rgb(0, 0, 255), true);
-    text(500, 230, QStringLiteral("Thin Film Transistor (TFT)."), 0, 8, false, 1);
+    text(500, 230, QStringLiteral("Thin Film Transistor (TFT) pixel."), 0, 8, false, 1);
     // The screen as scanned so far, and the counters once the scan has stepped.
     const ScanPosition p{ScanColumn, ScanRow};
     const int n = scannedPixels(p);

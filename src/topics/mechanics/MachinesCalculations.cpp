@@ -42,7 +42,10 @@ MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, doubl
     e.pullF3 = f2 - f1;
     e.clockwise = f1 * d1 + f2 * d2;
     e.antiClockwise = (beam - d1) * e.pullF3;
-    e.balanced = e.clockwise == e.antiClockwise;
+    // Equal moments balance though the products of typed decimals differ in their last binary places (1.1 x 240 +
+    // 5.28 x 140 and 4.18 x 240 are both 1003.2).
+    e.balanced = std::fabs(e.clockwise - e.antiClockwise) <=
+                 1e-9 * std::max(std::fabs(e.clockwise), std::fabs(e.antiClockwise));
     return e;
 }
 

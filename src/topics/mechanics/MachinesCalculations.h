@@ -18,7 +18,7 @@ struct MachinesEquilibrium {
     double pullF3 = 0;
     double clockwise = 0;      // newtons × centimetres
     double antiClockwise = 0;  // newtons × centimetres
-    bool balanced = false;    // the two moments exactly equal
+    bool balanced = false;    // the two moments equal, to within the rounding of their products
 };
 MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, double f1, double f2);
 

@@ -66,14 +66,44 @@ QPointF vectorTo(int style, int x, int y, double length, double angle, int colou
     return end;
 }
 
-// The grey square the forces act on, 40 units a side on the screen, with its name below.
-void objectBlock(int x, int y) {
+// The grey square the forces act on, 40 units a side on the screen, with its name below it, or where a force's line
+// from the centre would run through the name there, to its right, its left or above it. Below and above, the name
+// is clear of a line more than 47 degrees off the upright; beside the square, of one more than 15 degrees off the
+// level.
+void objectBlock(int x, int y, std::span<const double> forces = {}, std::span<const double> angles = {}) {
+    double ys = 1;
     draw([&] {
-        const double ys = drawing::YScale;
+        if (drawing::YScale > 0) ys = drawing::YScale;
         drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 7, drawing::kFilledBox);
         drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 8, drawing::kBox);
     });
-    centredText(x, y + 20, T("Object"), 8);
+    // How far the nearest force's line is past the angle the name needs there; below first, then right, left and
+    // above, and where every place has a line through it, the one it crosses least.
+    const auto room = [&](double direction, double apart) {
+        double nearest = 180;
+        for (size_t i = 0; i < forces.size() && i < angles.size(); ++i)
+            if (forces[i] != 0) nearest = std::min(nearest, std::fabs(std::remainder(angles[i] - direction, 360.0)));
+        return nearest - apart;
+    };
+    const QString name = T("Object");
+    const double sideY = y - 7 / ys;
+    const std::array<std::pair<double, QPointF>, 4> places{{{room(270, 47), QPointF(x, y + 20)},
+                                                             {room(0, 15), QPointF(x + 25, sideY)},
+                                                             {room(180, 15), QPointF(x - 25 - printedWidth(name), sideY)},
+                                                             {room(90, 47), QPointF(x, y - 36 / ys)}}};
+    size_t best = 0;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (places[k].first > 0) {
+            best = k;
+            break;
+        }
+        if (places[k].first > places[best].first) best = k;
+    }
+    const QPointF at = places[best].second;
+    if (best == 0 || best == 3)
+        centredText(x, vb::cint(at.y()), name, 8);
+    else
+        text(vb::cint(at.x()), vb::cint(at.y()), name, 8);
 }
 
 void legend() {
@@ -380,7 +410,9 @@ void Machines::DrawParallelogramPage() {
                                   labelR);
             };
             const picture::PictureBox& p = drawing::picture();
-            const double room = 228 * drawing::YScale;
+            // The names keep their clearance above the formulas' band too: a name at a tip in its lowest line
+            // would otherwise find no clear place and go down onto the formulas.
+            const double room = 220 * drawing::YScale;
             QRectF area = areaFor(length);
             for (int n = 0; n < 20 && area.height() > room; ++n) area = areaFor(length *= 0.9);
             x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);
@@ -399,13 +431,21 @@ void Machines::DrawParallelogramPage() {
         const double s = length / total, drawnR = drawing::resultantDrawingAngle(sum.angle);
         const QPointF a = vectorTo(0, x0, y0, s * ForceA, ForceAAngle, 9, true, QString());
         const QPointF b = vectorTo(0, x0, y0, s * ForceB, ForceBAngle, 2, true, QString());
-        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, true, QString());
+        // Forces that cancel leave no resultant: no arrowhead at the origin.
+        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, r.force != 0, QString());
         lineTo(2, a.x(), a.y(), rEnd.x(), rEnd.y(), 8);
         lineTo(2, b.x(), b.y(), rEnd.x(), rEnd.y(), 8);
         LabelPlaces names;
         // The components and formulas written below the figure keep their room.
         names.keepFree(QRectF(0, 228, 700, 90));
-        for (size_t k = 0; k < 3; ++k) vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
+        // An axis a force lies along is named by the force's label: its own name, pushed off the force's line,
+        // would stand beside another vector's name and read as part of it ("Resultant = 0N 0°").
+        const auto along = [](double force, double angle, double axis) {
+            return force != 0 && std::fabs(std::remainder(angle - axis, 360.0)) < 0.5;
+        };
+        for (size_t k = 0; k < 3; ++k)
+            if (!along(ForceA, ForceAAngle, axes[k].first) && !along(ForceB, ForceBAngle, axes[k].first))
+                vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
         if (!labelA.isEmpty()) vectorName(names, a, ForceAAngle, labelA, 9, 2.5);
         if (!labelB.isEmpty()) vectorName(names, b, ForceBAngle, labelB, 2, 2.5);
         if (!labelR.isEmpty()) vectorName(names, rEnd, drawnR, labelR, 12, 2.5);
@@ -469,6 +509,15 @@ void Machines::DrawParallelogramPage() {
         squareRoot(10, 130, T("Resultant"), true,
                    T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
     text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
+    // A resultant straight up or down has no horizontal part: its angle is ±90° without a tangent to work (the
+    // fraction would divide by 0 + 0).
+    if (r.horizontal == 0 && r.angle) {
+        text(10, 160,
+             T("Resultant angle = ") + angleOf(r) + T(": no horizontal part, straight ") +
+                 (r.vertical < 0 ? T("down") : T("up")),
+             c);
+        return;
+    }
     // Forces that cancel leave no resultant, and nothing over nothing has no angle.
     fractionThen(10, 160, T("Resultant angle = ") + q.before + T("tansup(-1)"), false, VA + T(" + ") + VB,
                  HA + T(" + ") + HB, c, r.angle ? q.after + T(" = ") + angleOf(r) : T(": no resultant, no angle"));
@@ -535,10 +584,15 @@ void Machines::DrawAdditionPage() {
             tips[i] = vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, QString());
             projections(tips[i], x0, y0);
         }
-    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, QString());
-    projections(tip, x0, y0);
-    const QPointF back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
-    projections(back, x0, y0);
+    // Forces that cancel leave no resultant and need no equilibrant: neither is drawn as an arrowhead at the centre.
+    const bool resultant = r.force != 0;
+    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, resultant, QString());
+    QPointF back = tip;
+    if (resultant) {
+        projections(tip, x0, y0);
+        back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
+        projections(back, x0, y0);
+    }
     // Each vector's name beside its tip where it is clear of every line and name, the axes' and the forces' first;
     // otherwise a line or more below or above, across the tip, centred over or under it, or further out, wherever it
     // is clear. An axis keeps its name at its end unless the name would lie on something there. The sums and formulas
@@ -553,7 +607,7 @@ void Machines::DrawAdditionPage() {
     for (size_t i = 0; i < 5; ++i)
         if (forces[i] != 0) nameAt(tips[i], angles[i], labels[i], 1);
     nameAt(tip, drawnAngle(r), resultantLabel, 12);
-    nameAt(back, opposite, T("Equilibrant"), 12);
+    if (resultant) nameAt(back, opposite, T("Equilibrant"), 12);
     fiveForceTexts(s, forces, angles, *this);
 }
 
@@ -561,7 +615,8 @@ void Machines::DrawAdditionPage() {
 
 void Machines::DrawTrianglePage() {
     captionPage();
-    objectBlock(250, 150);
+    objectBlock(250, 150, std::span<const double>(ForceMagnitude.data() + 1, 3),
+                std::span<const double>(ForceAngle.data() + 1, 3));
     const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
     double scale = scaleOf(400, total);
     std::array<QString, 4> labels;
@@ -620,11 +675,12 @@ void Machines::DrawTrianglePage() {
     names.keepFree(QRectF(440, 290, 260, 30));
     for (size_t i = 1; i <= 3; ++i)
         vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
+    // The force in equilibrium with 5 N at 300 degrees and 7.5 N at 0 is 10.897 N at 156.59 degrees.
     const struct {
         const char* text;
         int y;
         int style;
-    } examples[] = {{"Example in equilibrium.", 190, 1},      {"F1 = 10.8N angle = 157", 205, 0},
+    } examples[] = {{"Example in equilibrium.", 190, 1},      {"F1 = 10.9N angle = 157", 205, 0},
                     {"F2 = 5N angle = 300", 220, 0},          {"F3 = 7.5N angle = 0", 235, 0},
                     {"Example producing resultant.", 255, 1}, {"F1 = 113N angle = 95", 270, 0},
                     {"F2 = 75N angle = 132", 285, 0},         {"F3 = 156N angle = 230", 300, 0}};
@@ -639,8 +695,8 @@ void Machines::DrawTrianglePage() {
 void Machines::DrawPolygonPage() {
     captionPage();
     guidance();
-    objectBlock(250, 150);
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    objectBlock(250, 150, forces, angles);
     double total = 0;
     for (double f : forces) total += f;
     double scale = scaleOf(400, total);

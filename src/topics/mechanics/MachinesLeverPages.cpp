@@ -207,24 +207,39 @@ void Machines::DrawTorquePage() {
     const double torqueEnd = 20 + printedWidth(torqueLine, 8, true);
     // Each wheel with its rope and force; the larger is drawn first so the smaller stays on top. B's rope is shorter
     // where a small wheel would bring its force down onto the torque's line below.
+    // The force on the smaller wheel has its rope over the larger wheel, whose rim would run through names set
+    // beside the rope: they stand beside the arrow instead, beyond that wheel.
+    const auto sideNames = [](int rope, int tip, bool up, const QString& name, const QString& value) {
+        // In the order the arrow's own names take: the value nearer the arrowhead's side of the rope.
+        const int top = up ? tip + 2 : tip - 38;
+        text(rope + 14, top, up ? value : name, 0);
+        text(rope + 14, top + 13, up ? name : value, 0);
+    };
     const auto groupB = [&] {
         int rim = 370;
         draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, T("Rb"), true); });
         const int ropeEnd = rim < torqueEnd + 12 ? 215 : 250;
         line(0, double(rim), 150, 0, ropeEnd - 150, 0);
+        const bool inside = RadiusRb < RadiusRa;
+        int tip = ropeEnd;
         draw([&] {
-            forceArrow(rim, vb::cint((ropeEnd * drawing::YScale + 40) / drawing::YScale), 1, T("Force B"), forceB,
-                       false, false);
+            tip = vb::cint((ropeEnd * drawing::YScale + 40) / drawing::YScale);
+            forceArrow(rim, tip, 1, inside ? QString() : T("Force B"), inside ? QString() : forceB, false, false);
         });
+        if (inside) sideNames(rim, tip, false, T("Force B"), forceB);
     };
     const auto groupA = [&] {
         int rim = 370;
         draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRa, 9, 0, T("Ra"), true); });
         line(0, double(rim), 150, 0, -100, 0);
+        const bool inside = RadiusRa < RadiusRb;
+        int tip = 50;
         draw([&] {
-            forceArrow(rim, vb::cint((50 * drawing::YScale - 40) / drawing::YScale), 4, T("Force A"),
-                       ForceText(PulleyForce), true, false);
+            tip = vb::cint((50 * drawing::YScale - 40) / drawing::YScale);
+            forceArrow(rim, tip, 4, inside ? QString() : T("Force A"), inside ? QString() : ForceText(PulleyForce),
+                       true, false);
         });
+        if (inside) sideNames(rim, tip, true, T("Force A"), ForceText(PulleyForce));
     };
     if (RadiusRb > RadiusRa) {
         groupB();

@@ -646,13 +646,20 @@ void MotionForce::SpeedPage() {
     text(380, 190, T("displacement is a defined direction"), 0);
     draw([] { drawing::DrawSeparatorLine(230, 9); });
 
-    QString rate = sudden ? workedText(std::nullopt, VelocityText, true) : T(" cannot be worked");
+    // A loss of speed in no time is an infinite negative acceleration.
+    const QString suddenly = s.decelerating ? T(" = -\u221e") : workedText(std::nullopt, VelocityText, true);
+    QString rate = sudden ? suddenly : T(" cannot be worked");
     if (s.rate) rate = (s.decelerating ? T(" = -") : T(" = ")) + VelocityText(*s.rate) + squared();
+    // Slowing down is a negative acceleration: its value is negative and the deceleration is its size, so the
+    // negative value is not called the deceleration ("Deceleration = -4" would mean speeding up).
     if (s.decelerating) {
-        formula(-25, 245, T("Deceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
+        formula(-25, 245, T("Acceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
                 T("Time taken to make that change"), 5, rate, true);
         formula(-25, 275, T("na"), T("dv"), T("dt"), 3, rate, true);
-        text(300, 280, T("na denotes negative acceleration"), 0);
+        text(170, 280,
+             T("na denotes negative acceleration") +
+                 (s.rate ? T(", a deceleration of ") + VelocityText(*s.rate) + squared() : QString()),
+             0);
     } else {
         formula(-25, 245, T("Acceleration (a) m/s") + squared(), T("Change of velocity"),
                 T("Time taken to make that change"), 5, rate, true);
@@ -667,11 +674,11 @@ void MotionForce::SpeedPage() {
     formula(10, 25, T("Velocity"), speed[0], speed[1], kCalculationColour,
             s.velocity ? T(" = ") + N(*s.velocity / 100) + T(" = ") + VelocityText(*s.velocity)
                        : workedText(s.velocity, VelocityText, fastest));
-    QString rateResult = workedText(std::nullopt, VelocityText, sudden);
+    QString rateResult = sudden ? suddenly : workedText(std::nullopt, VelocityText, false);
     if (s.rate)
         rateResult = s.decelerating ? T(" = ") + N(-*s.rate / 100) + T(" = -") + VelocityText(*s.rate) + squared()
                                     : T(" = ") + N(*s.rate / 100) + T(" = ") + VelocityText(*s.rate) + squared();
-    formula(10, 60, s.decelerating ? T("Deceleration") : T("Acceleration"),
+    formula(10, 60, T("Acceleration"),
             N(FinalSpeed / 100) + T(" - ") + N(InitialSpeed / 100), N(TimeTaken), kCalculationColour, rateResult);
 }
 
@@ -1094,8 +1101,10 @@ void MotionForce::StrainPage() {
     captionPage();
     double ratio = 0;
     const bool defined = divideInto(ratio, LengthChange, OriginalLength);
-    // A strain over no original length cannot be worked.
-    const QString strain = defined ? T(" = ") + decimal(ratio) : T(" ") + notWorked();
+    // A strain over no original length cannot be worked. A small strain keeps its figures: 0.0025, not 0.003, and
+    // below 0.0005 all the places the decimal text gives.
+    const QString figures = std::fabs(ratio) < 0.0005 ? decimal(ratio) : values::WorkedText(ratio);
+    const QString strain = defined ? T(" = ") + figures : T(" ") + notWorked();
     const StrainScale bars = strainScale(OriginalLength, LengthChange, 200);
     const StrainScale block = strainScale(OriginalLength, LengthChange, 100);
     text(70, 20, T("Tensile Strain"), 0, 8, false, drawing::Underlined);

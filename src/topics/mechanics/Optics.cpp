@@ -847,7 +847,9 @@ void Optics::DrawRefraction() {
     const QPoint bottom = ray(at, length, r.angle + 270, 7);
     ray(at, length / 2, r.angle + 270, 7, true);
     text(400, 90, QStringLiteral("Emerging ray ") + phi() + QStringLiteral("e ") + ai, 12);
-    ray({bottom.x(), 250}, 100, double(a + 180), 12, true);
+    // The emerging ray ends above the formulas at the foot of the picture: a steep one is drawn shorter.
+    const double emergingLength = std::min(100.0, 60 / std::max(kit::cosDegrees(i), 0.01));
+    ray({bottom.x(), 250}, emergingLength, double(a + 180), 12, true);
 
     text(-20, 150, QStringLiteral("Typical n values"), 15, 8, true, drawing::Underlined);
     labels({{"Free Space 1", -20, 170},

@@ -246,8 +246,9 @@ private slots:
                                << QStringList{"Two rollers set at 90\u00b0", "Pair of Sensors", "Mouse Buttons."};
         QTest::newRow("mixing") << 2 << "Additive Colour Mixing." << QStringList{} << false << 7
                                 << QStringList{"Result of additive mixing.", "Red", "Green", "Blue"};
-        QTest::newRow("flat panel") << 3 << "Flat Panel Display." << QStringList{"Start Scan", "Stop Scan"} << true << 7
-                                    << QStringList{"Computer Monitor Screen", "Thin Film Transistor (TFT)."};
+        QTest::newRow("flat panel: the red, green and blue cells are a TFT pixel, not one transistor")
+            << 3 << "Flat Panel Display." << QStringList{"Start Scan", "Stop Scan"} << true << 7
+            << QStringList{"Computer Monitor Screen", "Thin Film Transistor (TFT) pixel."};
         QTest::newRow("adaptor") << 4 << "Simple Graphics Adaptor." << QStringList{"Refresh"} << true << 7
                                  << QStringList{"Simple Graphics RAM.", "Screen Resolution = 15 \u00d7 10"};
         QTest::newRow("intensity") << 5 << "256 Intensity Levels." << QStringList{"Refresh", "Next Colour"} << true << 7

@@ -204,6 +204,25 @@ private slots:
         QCOMPARE(topics::kit::N(*s.resultant.angle), angle);
     }
 
+    // The beam balances when its two moments are equal, however the typed decimals round in binary.
+    void equilibriumBalance_data() {
+        QTest::addColumn<QList<double>>("entries");  // L1, d1, d2 (cm), F1, F2 (N)
+        QTest::addColumn<bool>("balanced");
+        QTest::newRow("defaults: 9120 N cm both ways") << QList<double>{480, 240, 140, 10, 48} << true;
+        QTest::newRow("F1 1.1, F2 5.28: both moments are 1003.2 N cm, said not to balance")
+            << QList<double>{480, 240, 140, 1.1, 5.28} << true;
+        QTest::newRow("F1 0.3, F2 1.44: both moments are 273.6 N cm, said not to balance")
+            << QList<double>{480, 240, 140, 0.3, 1.44} << true;
+        QTest::newRow("F1 1.1, F2 5.29: 1004.6 against 1005.6 N cm") << QList<double>{480, 240, 140, 1.1, 5.29}
+                                                                      << false;
+        QTest::newRow("no forces") << QList<double>{480, 240, 140, 0, 0} << true;
+    }
+    void equilibriumBalance() {
+        QFETCH(QList<double>, entries);
+        QFETCH(bool, balanced);
+        QCOMPARE(machinesEquilibrium(entries[0], entries[1], entries[2], entries[3], entries[4]).balanced, balanced);
+    }
+
     // Every rope holding the lower block runs round a sheave: 5 ropes need 5 sheaves, 3 above and 2 below.
     void blockAndTackleSheaves_data() {
         QTest::addColumn<int>("ropes");
@@ -669,6 +688,50 @@ private slots:
         QCOMPARE(pagedump::touchFindings(w->Picture1) + pagedump::nearFindings(w->Picture1), QStringList{});
     }
 
+    // Forces that cancel have no resultant (and on the addition page need no equilibrant): no red arrowhead at the
+    // origin, no equilibrant named, and no axis name beside the resultant's where a force names that axis.
+    void forcesWithoutResultant_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("gone");
+        const QString zero = "0" + deg;
+        QTest::newRow("addition, no forces: two red arrowheads of no length and an equilibrant of nothing")
+            << 15 << QStringList{"0=0", "2=0", "4=0", "6=0", "8=0"} << "R = 0N" << QStringList{"Equilibrant"};
+        QTest::newRow("addition, 10 N at 0 and 180 degrees")
+            << 15 << QStringList{"0=10", "1=0", "2=10", "3=180", "4=0", "6=0", "8=0"} << "R = 0N"
+            << QStringList{"Equilibrant", zero};
+        QTest::newRow("parallelogram, 10 N at 0 and 180 degrees: an arrowhead at the origin, '0N  0' read as the angle")
+            << 14 << QStringList{"0=10", "1=0", "2=10", "3=180"} << "Resultant = 0N" << QStringList{zero};
+    }
+    void forcesWithoutResultant() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, gone);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        // An arrowhead is a fan of short lines in the vector's colour; the formulas below the figure have red lines
+        // of their own (a root sign).
+        const auto redStrokes = [&] {
+            const double figureBottom = 0.6 * w->Picture1->ScaleHeight();
+            return qsizetype(std::count_if(w->Picture1->drawLog().begin(), w->Picture1->drawLog().end(),
+                                           [&](const picture::DrawOp& op) {
+                                               return op.kind == picture::DrawOp::Line &&
+                                                      op.colour == QColor(Qt::red) && op.p1 != op.p2 &&
+                                                      op.p1.y() < figureBottom;
+                                           }));
+        };
+        QVERIFY(redStrokes() > 40);  // the resultant's at the defaults
+        for (const QString& e : entries) {
+            const qsizetype eq = e.indexOf(u'=');
+            QVERIFY(pagecheck::enterValue(w, e.left(eq).toInt(), e.mid(eq + 1)));
+        }
+        VERIFY_SHOWS(w->Picture1, shown);
+        for (const QString& g : gone) QVERIFY2(!pagecheck::shows(w->Picture1, g), qPrintable(g));
+        QCOMPARE(redStrokes(), 0);
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
@@ -829,6 +892,27 @@ private slots:
             << 13 << 0 << QStringList{"Resultant Angle \u00f8 =  90" + deg + ": no horizontal part, straight up"}
             << "=  tan";
     }
+    // The parallelogram's resultant straight up or down: its angle without a tangent over 0 + 0.
+    void parallelogramUprightResultant_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("A at 90, no B: tan-1 7.50 / (0 + 0) = 90 was worked") << QStringList{"1=90", "2=0"}
+                                                                          << "Resultant angle =  90" + deg + ": no horizontal part, straight up";
+        QTest::newRow("A at 270, B 7.50 N at 270") << QStringList{"1=270", "2=7.5", "3=270"}
+                                                   << "Resultant angle = -90" + deg + ": no horizontal part, straight down";
+        QTest::newRow("A at 90, B at 90") << QStringList{"1=90", "3=90"}
+                                          << "Resultant angle =  90" + deg + ": no horizontal part, straight up";
+    }
+    void parallelogramUprightResultant() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Calcbox, angle);
+        QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("-1")));  // no tan-1 over 0 + 0
+    }
+
     void zeroDivisionsSayWhatHappened() {
         QFETCH(int, page);
         QFETCH(int, button);
@@ -1253,7 +1337,7 @@ private slots:
         QTest::newRow("defaults") << QStringList{};
         QTest::newRow("example producing a resultant")
             << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"};
-        QTest::newRow("example in equilibrium") << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
+        QTest::newRow("example in equilibrium") << QStringList{"0=10.9", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
     }
     void triangleOfForcesClearsTheExamples() {
         QFETCH(QStringList, entries);
@@ -1265,6 +1349,45 @@ private slots:
             QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
                          !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
                      qPrintable(f));
+    }
+
+    // No force's line from the centre of the object runs through the object's name.
+    void objectNameClearOfTheForces_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("resolution, defaults") << 13 << QStringList{};
+        QTest::newRow("triangle, defaults: F3 at 300 degrees ran through the name below") << 16 << QStringList{};
+        QTest::newRow("triangle, F3 at 270 and F2 at 0: the name goes left") << 16 << QStringList{"3=0", "5=270"};
+        QTest::newRow("polygon, defaults: F4 at 280 degrees ran through the name below") << 17 << QStringList{};
+        QTest::newRow("polygon, F2 at 135, F4 at 260 and F5 at 10: the name goes left")
+            << 17 << QStringList{"3=135", "7=260", "9=10"};
+    }
+    void objectNameClearOfTheForces() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Object"));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral(": Object |")), QStringList{});
+    }
+
+    // The example in equilibrium: its first force balances the other two, to the figures it is written with.
+    void triangleExampleBalances_data() {
+        QTest::addColumn<QString>("balancing");
+        QTest::newRow("10.897 N at 156.59 degrees balances 5 N at 300 and 7.5 N at 0: 10.8 was cut, not rounded")
+            << "F1 = 10.9N angle = 157" + deg;
+    }
+    void triangleExampleBalances() {
+        QFETCH(QString, balancing);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        const std::vector<double> forces{5, 7.5}, angles{300, 0};
+        const MachinesResultant r = machinesForceSum(forces, angles).resultant;
+        QVERIFY(r.angle);
+        QCOMPARE(QStringLiteral("F1 = %1N angle = %2").arg(r.force, 0, 'f', 1).arg(*r.angle + 180, 0, 'f', 0) + deg,
+                 balancing);
+        VERIFY_SHOWS(w->Picture1, balancing);
     }
 
     // The beam's distances, the pivot's name and the relations stay clear of each other and of the arrows and lines
@@ -1373,6 +1496,42 @@ private slots:
                                                                    << parts;
         QTest::newRow("Ra 0.0082 cm") << "Machines" << 2 << QStringList{"1=0.0082"} << parts;
     }
+    // The force on the smaller wheel keeps its names off the larger wheel's rim, which its rope crosses.
+    void torqueNamesOffTheLargerRim_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("defaults: the rim of Rb ran through 'Force A'") << QStringList{} << QStringList{"60N", "Force A"};
+        QTest::newRow("Ra 60, Rb 30 cm: the rim of Ra ran through 'Force B' and '120N'")
+            << QStringList{"1=60", "2=30"} << QStringList{"120N", "Force B"};
+        QTest::newRow("Ra 45, Rb 50 cm") << QStringList{"1=45", "2=50"} << QStringList{"60N", "Force A"};
+    }
+    void torqueNamesOffTheLargerRim() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(2);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        // The larger wheel: the widest circle drawn.
+        const picture::DrawOp* wheel = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && (!wheel || op.radius > wheel->radius)) wheel = &op;
+        QVERIFY(wheel);
+        for (const QString& name : names) {
+            const picture::DrawOp* op = findText(w->Picture1, name);
+            QVERIFY2(op, qPrintable(name));
+            const QRectF box(op->p1, QSizeF(picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text),
+                                            picture::textPixelHeight(op->fontName, op->fontSize, op->bold)));
+            // Every corner on one side of the rim: the rim does not cross the name.
+            int inside = 0;
+            for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const QPointF d = c - wheel->p1;
+                const double across = d.x() / wheel->radius, up = d.y() / (wheel->radius * wheel->aspect);
+                inside += across * across + up * up < 1 ? 1 : 0;
+            }
+            QVERIFY2(inside == 0 || inside == 4, qPrintable(name + " across the rim"));
+        }
+    }
+
     void torqueTextsClear() {
         pagecheck::verifyLabelsClear();
     }
@@ -1392,6 +1551,9 @@ private slots:
         QTest::newRow("B 2200 N: A's name on the 0 axis name")
             << "Machines" << 14 << QStringList{"2=2200"} << parts;
         QTest::newRow("A 150 kN") << "Machines" << 14 << QStringList{"0=150000"} << parts;
+        QTest::newRow("A at 200, B at 250 degrees: the resultant's name, low at the left, lay on the first formula")
+            << "Machines" << 14 << QStringList{"1=200", "3=250"} << parts;
+        QTest::newRow("A at 210, B at 240 degrees") << "Machines" << 14 << QStringList{"1=210", "3=240"} << parts;
     }
     void parallelogramNamesClear() {
         pagecheck::verifyLabelsClear();

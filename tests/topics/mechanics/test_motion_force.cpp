@@ -748,6 +748,10 @@ private slots:
         // 0.471 / 1832.30 is .0002570540: the extension as typed gives the shown strain.
         QTest::newRow("strain, extension 0.47073: the extension as typed gives the shown strain")
             << 8 << 0 << "1832.3|0.47073" << QStringList{"0.47073", "= 0.0002569066"};
+        QTest::newRow("strain, 0.5 over 200: 0.0025 keeps its figures, 0.003 would be a fifth too large")
+            << 8 << 0 << "200|0.5" << QStringList{"0.50", "200", "= 0.0025"};
+        QTest::newRow("strain, 0.5 over 130: three figures, 0.004 would be a twentieth too large")
+            << 8 << 0 << "130|0.5" << QStringList{"= 0.00385"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
@@ -760,6 +764,34 @@ private slots:
         const QStringList entries = entry.split(u'|');
         for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, button + k, entries[k]));
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
+    // A label no line of its page's picture runs through.
+    void labelsStandClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("entries");  // button=value
+        QTest::newRow("strain: the original length's dimension clear of the compression's name")
+            << 8 << "compression" << QStringList{};
+        QTest::newRow("strain, 0.5 cm in 2 m: the arrowheads of a small extension ran over its name")
+            << 8 << "extension" << QStringList{"0=200", "1=0.5"};
+        QTest::newRow("strain, 0.5 cm in 2 m: the arrowheads of a small compression ran over its name")
+            << 8 << "compression" << QStringList{"0=200", "1=0.5"};
+        QTest::newRow("strain, no change") << 8 << "compression" << QStringList{"1=0"};
+        QTest::newRow("strain, 10 cm in 2 m") << 8 << "extension" << QStringList{"0=200", "1=10"};
+    }
+    void labelsStandClear() {
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, label);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QCOMPARE(findings.filter(QRegularExpression("^\\w+: " + QRegularExpression::escape(label) + " \\|")),
+                 QStringList{});
     }
 
     void momentumWorkingDigits_data() {
@@ -797,15 +829,37 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 40m/s"));
     }
 
+    // Slowing down: the acceleration is negative and the deceleration is its size.
+    void slowingDownIsDeceleration_data() {
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        const QString sq = QStringLiteral("\u00b2");
+        QTest::newRow("35 to 15 m/s in 5 s: acceleration -4, a deceleration of 4 ('Deceleration = -4' meant speeding up)")
+            << "3500" << "1500"
+            << QStringList{"Acceleration na (m/s" + sq + ") =", "= -4m/s" + sq,
+                           "na denotes negative acceleration, a deceleration of 4m/s" + sq}
+            << QStringList{"Acceleration =", "15 - 35", "= (-4) = -4m/s" + sq};
+        QTest::newRow("20 to 12.5 m/s in 5 s: acceleration -1.5, a deceleration of 1.5")
+            << "2000" << "1250"
+            << QStringList{"= -1.50m/s" + sq, "na denotes negative acceleration, a deceleration of 1.50m/s" + sq}
+            << QStringList{"Acceleration =", "12.50 - 20", "= (-1.50) = -1.50m/s" + sq};
+    }
     void slowingDownIsDeceleration() {
+        QFETCH(QString, initial);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(0);
-        QVERIFY(pagecheck::enterValue(w, 2, "3500"));
-        QVERIFY(pagecheck::enterValue(w, 3, "1500"));
-        const QString sq = QStringLiteral("\u00b2");
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Deceleration na (m/s" + sq + ") =", "= -4m/s" + sq,
-                                                  "na denotes negative acceleration"});
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"Deceleration =", "15 - 35", "= (-4) = -4m/s" + sq});
+        QVERIFY(pagecheck::enterValue(w, 2, initial));
+        QVERIFY(pagecheck::enterValue(w, 3, ending));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("Deceleration")));
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Deceleration")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("outside")), QStringList{});
     }
 
     // A time of 0 on the speed and momentum pages: a distance gives an infinite velocity (and momentum), a change of
@@ -823,6 +877,9 @@ private slots:
             << 0 << "20000" << "3500"
             << QStringList{"Velocity m/s =", "Now expressed algebraically as change", "Acceleration (a) m/s\u00b2 =", inf}
             << QStringList{inf, inf};
+        QTest::newRow("speed: a loss of speed in no time is an acceleration of -infinity, not infinity")
+            << 0 << "20000" << "500" << QStringList{"Acceleration na (m/s\u00b2) =", "= -\u221e"}
+            << QStringList{inf, "= -\u221e"};
         QTest::newRow("speed: neither") << 0 << "0" << "1500" << QStringList{"cannot be worked"}
                                         << QStringList{words, words};
         QTest::newRow("momentum: a distance and a change of speed")

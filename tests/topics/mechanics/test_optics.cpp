@@ -193,6 +193,23 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Incident ray", "Reflected ray", phi, phi + "'"}));
     }
 
+    // The refraction page's emerging ray ends above the formulas below it at every angle of incidence.
+    void refractionRayClearOfTheFormulas_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("0 degrees") << "0";
+        QTest::newRow("12.5 degrees: the ray's head ran into the emerging angle's formula") << "12.5";
+        QTest::newRow("30 degrees: the ray's head ran into the emerging angle's formula") << "30";
+        QTest::newRow("default") << "45";
+        QTest::newRow("largest") << "75";
+    }
+    void refractionRayClearOfTheFormulas() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(4);
+        QVERIFY(enterValue(w, 0, angle));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Emerging")), QStringList{});
+    }
+
     // The plane mirror's ray names stay inside the picture and clear of each other and of their rays, however far
     // the object stands and however close the two rays strike.
     void mirrorRayNamesClear_data() {
