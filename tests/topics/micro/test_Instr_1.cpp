@@ -50,6 +50,8 @@ private slots:
 
         QTest::newRow("LDA from a selected address") << 0 << 1 << Entries{{3, "0010"}} << "AA" << 0x10 << "AA"
                                                      << "1000" << 0;
+        QTest::newRow("LDA from a second selected address after an execute: 1234h gives ABh, not the first AAh")
+            << 0 << 1 << Entries{{3, "0010"}, {-1, ""}, {3, "1234"}} << "AB" << 0x1234 << "AB" << "1000" << 0;
         QTest::newRow("LDA immediate zero") << 0 << 3 << Entries{{0, "00"}} << "00" << -1 << ""
                                             << "0010" << 2;
         QTest::newRow("STA absolute") << 1 << 1 << Entries{{0, "0500"}, {1, "12"}} << "12" << 0x500 << "12"
@@ -131,7 +133,9 @@ private slots:
         QVERIFY(w);
         microtest::clickRow(w, row);
         QCOMPARE(AddressingMode, row);
-        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        // An entry of index -1 is an execute before the last one.
+        for (const auto& e : entries)
+            QVERIFY(e.first < 0 ? microtest::click(w, 0) : microtest::enter(w, e.first, e.second));
         QVERIFY(microtest::click(w, 0));
 
         QCOMPARE(RegisterA, a);
