@@ -247,6 +247,9 @@ QString Instr_2::exampleText(int mode) const {
 void Instr_2::enterFirstOperand() {
     if (AddressingMode == 2 && page() == JMPPage)
         vb::skip(enterJumpPointer);
+    // NOP is one byte with no operand: its address is where it lies, and the counter stands there until it runs.
+    else if (page() == NOPPage)
+        vb::skip(enterBranchAddress);
     else if (AddressingMode == AccumulatorRow && shiftPage(page()))
         vb::skip(LoadAImmediate);
     else

@@ -63,6 +63,7 @@ void InstructionSetFrame::setUpPage(int) {
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
     values::LastInputIndex = shownAtSetUp() - 1;
     operandHeld_ = false;
+    pickedAddress_ = -1;
 }
 
 void InstructionSetFrame::drawPage(int) {
@@ -222,6 +223,21 @@ void InstructionSetFrame::restoreOperand() {
     processor::OperandText = heldOperandText_;
 }
 
+void InstructionSetFrame::reformPointerOperand() {
+    if (operandHeld_ && oneOf(processor::AddressingMode, {6, 7}))
+        vb::skip([this] { processor::ReindexAddress(zeroPageIndexedByY()); });
+}
+
+void InstructionSetFrame::pickCell() {
+    vb::skip(processor::InputAddress);
+    pickedAddress_ = processor::MemoryAddress;
+}
+
+void InstructionSetFrame::fillPickedCell() {
+    if (pickedAddress_ >= 0) processor::MemoryAddress = pickedAddress_;
+    vb::skip(processor::WriteInputToMemory);
+}
+
 void InstructionSetFrame::enterAddressOperand() {
     using namespace processor;
     switch (AddressingMode) {
@@ -295,10 +311,10 @@ void CatalogueSetFrame::enterOperand(int index) {
             holdOperand();
             break;
         case 3:
-            vb::skip(processor::InputAddress);
+            pickCell();
             break;
         case 4:
-            vb::skip(processor::WriteInputToMemory);
+            fillPickedCell();
             break;
         default:
             break;
@@ -308,8 +324,10 @@ void CatalogueSetFrame::enterOperand(int index) {
 void CatalogueSetFrame::Trigger_Click(int) {
     beginExecute();
     restoreOperand();
+    reformPointerOperand();
+    // The held operand is not taken from what the instruction leaves: JMP (addr) shows its target, and a second
+    // execute still reads the pointer the operand names.
     vb::skip(executors_[size_t(page())]);
-    holdOperand();
     refreshExampleStrip();
 }
 

@@ -111,6 +111,13 @@ protected:
     // cell to fill with Select Addr. moves the memory view only, so the instruction still works on its operand.
     void holdOperand();
     void restoreOperand();
+    // (zpage,X) and (zpage),Y read their pointer from page zero when the instruction runs: bytes written there
+    // after the operand was entered move the effective address with them.
+    void reformPointerOperand();
+    // The cell chosen with Select Addr. is the one Addr. Contents fills, whatever operand or index was entered
+    // since.
+    void pickCell();
+    void fillPickedCell();
 
 private:
     processor::InstructionSet set_;
@@ -123,6 +130,7 @@ private:
     bool operandHeld_ = false;
     int heldAddress_ = 0;
     QString heldOperandText_;
+    int pickedAddress_ = -1;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute

@@ -50,6 +50,8 @@ private slots:
 
         QTest::newRow("LDA from a selected address") << 0 << 1 << Entries{{3, "0010"}} << "AA" << 0x10 << "AA"
                                                      << "1000" << 0;
+        QTest::newRow("LDA from a second selected address after an execute: 1234h gives ABh, not the first AAh")
+            << 0 << 1 << Entries{{3, "0010"}, {-1, ""}, {3, "1234"}} << "AB" << 0x1234 << "AB" << "1000" << 0;
         QTest::newRow("LDA immediate zero") << 0 << 3 << Entries{{0, "00"}} << "00" << -1 << ""
                                             << "0010" << 2;
         QTest::newRow("STA absolute") << 1 << 1 << Entries{{0, "0500"}, {1, "12"}} << "12" << 0x500 << "12"
@@ -95,6 +97,25 @@ private slots:
         // FFFFh + X (04h) wraps round the 64 KiB to 0003h, a cleared cell: A = 00h and Z is set.
         QTest::newRow("LDA FFFFh, X reads 0003h, not beyond memory") << 0 << 4 << Entries{{0, "FFFF"}} << "00" << 3
                                                                     << "00" << "0010" << 3;
+        // The pointer of (zpage),Y and (zpage,X) is read from page zero when the instruction runs: bytes written
+        // there with Select Addr. and Addr. Contents after the operand move the effective address with them.
+        QTest::newRow("LDA (20h),Y, pointer filled after the operand: 0500h + 04h reads 56h, not the old 0004h")
+            << 0 << 7 << Entries{{0, "20"}, {3, "0020"}, {4, "00"}, {3, "0021"}, {4, "05"}} << "56" << 0x504 << "56"
+            << "0000" << 2;
+        QTest::newRow("LDA (1Ch,X), pointer filled after the operand: 1Ch + 04h points at 1234h, ABh")
+            << 0 << 6 << Entries{{0, "1C"}, {3, "0020"}, {4, "34"}, {3, "0021"}, {4, "12"}} << "AB" << 0x1234 << "AB"
+            << "1000" << 2;
+        QTest::newRow("STA (20h),Y, pointer filled after the operand: A goes to 0604h, not the old 0004h")
+            << 1 << 7 << Entries{{0, "20"}, {3, "0020"}, {4, "00"}, {3, "0021"}, {4, "06"}} << "05" << 0x604 << "05"
+            << "0000" << 2;
+        // Addr. Contents fills the cell Select Addr. names, even when an index was loaded in between.
+        QTest::newRow("Addr. Contents after an X load fills 0030h, the cell chosen, not 0508h the operand reaches")
+            << 0 << 4 << Entries{{0, "0500"}, {3, "0030"}, {1, "08"}, {4, "77"}} << "00" << 0x30 << "77" << "0010"
+            << 5;
+        // Zero page, X drops the carry: FFh + 02h is 0001h, not 0101h.
+        QTest::newRow("LDA FFh,X with X = 02h reads 0001h, not 0101h")
+            << 0 << 8 << Entries{{3, "0001"}, {4, "3C"}, {3, "0101"}, {4, "C3"}, {1, "02"}, {0, "FF"}} << "3C" << 0x101
+            << "C3" << "0000" << 4;
     }
 
     void executes() {
@@ -112,7 +133,9 @@ private slots:
         QVERIFY(w);
         microtest::clickRow(w, row);
         QCOMPARE(AddressingMode, row);
-        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        // An entry of index -1 is an execute before the last one.
+        for (const auto& e : entries)
+            QVERIFY(e.first < 0 ? microtest::click(w, 0) : microtest::enter(w, e.first, e.second));
         QVERIFY(microtest::click(w, 0));
 
         QCOMPARE(RegisterA, a);

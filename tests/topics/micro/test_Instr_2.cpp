@@ -99,6 +99,11 @@ private slots:
         QTest::newRow("JSR after Select Addr.: the jump goes to 0503h, not the cell chosen to fill")
             << 10 << 1 << Entries{{0, "0503"}, {3, "0020"}} << 1 << "05"
             << "0000" << 0x1FE << "02" << 0x503;
+        // A second execute works on the same operand: the pointer at 0500h, not one at the target 0034h.
+        QTest::newRow("JMP (0500h) twice goes to 0034h again, not through a pointer at 0034h")
+            << 9 << 2 << Entries{{0, "0500"}} << 2 << "05" << "0000" << -1 << "" << 0x34;
+        QTest::newRow("NOP at 0420h is one byte: the counter goes on to 0421h, not 0004h past a three-byte operand")
+            << 11 << 1 << Entries{{0, "0420"}} << 1 << "05" << "0000" << -1 << "" << 0x421;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }
