@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PressAreas.h"
 #include "support/TopicPages.h"
 #include "topics/pic/PICa_d.h"
 #include "values/Units.h"
@@ -477,6 +478,36 @@ private slots:
         }
         QCOMPARE(checked, 29);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+
+    // Every drawn box, register cell and pin square opens its own text wherever it is pressed, just inside each corner
+    // and side as at its middle, and a press just outside it on nothing drawn opens none.
+    void drawnBoxesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("block diagram") << 0 << 31;
+        QTest::newRow("A/D block diagram: pins, port, converter, ADRES and the register cells once ended short of "
+                      "their boxes' right and bottom edges") << 2 << 39;
+        QTest::newRow("ADCON0: bit cells once ended 2 short of their bottom and of the next cell") << 3 << 9;
+        QTest::newRow("ADCON1: bit cells once ended 2 short of their bottom and of the next cell") << 4 << 14;
+    }
+    void drawnBoxesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
     }
 
     void pressShowsTheLastAreaHit_data() {
