@@ -56,22 +56,40 @@ struct BoxPresses {
     QStringList wrong;
 };
 
-// The bounds of the shapes a page builds of slanted lines (a trapezoid's filling): each run of slanted lines of one
-// colour drawn one after another.
+// The bounds of the shapes a page builds of slanted lines (a trapezoid's filling, a loudspeaker's cone): each run of
+// lines of one colour drawn one after another, each slanted or starting where the line before it ended, that holds a
+// slanted line.
 inline std::vector<QRectF> slantedShapes(const picture::PictureBox& picture) {
     std::vector<QRectF> shapes;
+    QRectF run;
+    bool inRun = false, slantedRun = false, lastSlanted = false;
     QColor colour;
-    bool inRun = false;
+    QPointF end;
+    const auto close = [&] {
+        if (inRun && slantedRun) shapes.push_back(run);
+        inRun = slantedRun = false;
+    };
     for (const picture::DrawOp& op : picture.drawLog()) {
-        const bool slanted = op.kind == picture::DrawOp::Line && op.p1.x() != op.p2.x() && op.p1.y() != op.p2.y();
+        if (op.kind != picture::DrawOp::Line) {
+            close();
+            continue;
+        }
+        const bool slanted = op.p1.x() != op.p2.x() && op.p1.y() != op.p2.y();
         const QRectF bounds = QRectF(op.p1, op.p2).normalized();
-        if (slanted && inRun && op.colour == colour)
-            shapes.back() = shapes.back().united(bounds);
-        else if (slanted)
-            shapes.push_back(bounds);
-        inRun = slanted;
+        const bool joins = inRun && op.colour == colour && ((slanted && lastSlanted) || op.p1 == end);
+        if (!joins) {
+            close();
+            run = bounds;
+            inRun = true;
+        } else {
+            run = run.united(bounds);
+        }
+        slantedRun = slantedRun || slanted;
+        lastSlanted = slanted;
         colour = op.colour;
+        end = op.p2;
     }
+    close();
     return shapes;
 }
 
