@@ -17,7 +17,7 @@
 namespace testsupport {
 
 // The filled boxes of a picture's draw log, in picture units, in drawing order. A drop shadow (a box of the same size
-// drawn 2 units right of and below another) is no box of its own, and a box that vertical lines cross from top to
+// drawn 2 units right of and 2 units or 2 scaled units below another) is no box of its own, and a box that vertical lines cross from top to
 // bottom counts as the cells between them, as a register's bits are drawn.
 inline std::vector<QRectF> filledBoxes(const picture::PictureBox& picture) {
     std::vector<QRectF> drawn;
@@ -33,7 +33,8 @@ inline std::vector<QRectF> filledBoxes(const picture::PictureBox& picture) {
     std::vector<QRectF> boxes;
     for (const QRectF& r : drawn) {
         const bool shadow = std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& o) {
-            return o.size() == r.size() && o.topLeft() + QPointF(2, 2) == r.topLeft();
+            const QPointF d = r.topLeft() - o.topLeft();
+            return o.size() == r.size() && d.x() == 2 && d.y() >= 2 && d.y() < 2.6;
         });
         if (shadow) continue;
         std::vector<double> cuts{r.left()};
@@ -97,8 +98,11 @@ inline std::vector<QRectF> slantedShapes(const picture::PictureBox& picture) {
 // a text at its middle is pressed `in` units inside each corner and side, where it must open the same text, and
 // `in` + 1 units outside each side, where a point on no drawn box and no slanted shape must open nothing. shownAt gives what a press at a
 // point opens (empty for nothing).
+// With partsInside, a box may hold named parts of its own (a processor's ALU and decoder): a press inside it must then
+// open some text, its own or a part's.
 inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::vector<QRectF>& shapes,
-                                  const std::function<QString(QPointF)>& shownAt, double minSide = 10, double in = 2) {
+                                  const std::function<QString(QPointF)>& shownAt, bool partsInside = false,
+                                  double minSide = 10, double in = 2) {
     BoxPresses found;
     const auto onABox = [&](const QPointF& pt) {
         const auto on = [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(pt); };
@@ -122,7 +126,7 @@ inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::v
                                   QPointF(r.center().x(), r.top() + in),  QPointF(r.center().x(), r.bottom() - in)};
         for (const QPointF& pt : inside) {
             const QString shown = shownAt(pt);
-            if (shown != centre)
+            if (partsInside ? shown.isEmpty() : shown != centre)
                 found.wrong << centre.left(30) + QStringLiteral(" at ") + where(pt) + QStringLiteral(" shows '") +
                                    shown.left(30) + QStringLiteral("'");
         }
