@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/PressAreas.h"
 #include "topics/computing/ComputerSystems.h"
 
 using topics::computing::ComputerSystems;
@@ -144,6 +145,33 @@ private slots:
         w->Picture1->onMouseDown(2, 0, x, y);
         QCOMPARE(shownSpot(), title);
         if (!title.isEmpty()) QCOMPARE(shell::subTextWindow()->Caption(), w->Caption());
+    }
+
+    // Every drawn block opens its own text wherever it is pressed, just inside each corner and side as at its middle,
+    // and a press just outside it on nothing drawn opens none (the window is closed before each press, which else
+    // keeps its text).
+    void drawnBlocksOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("hardware: the disk's area once began 15 left of its box and ended 9 short, the cache's and the "
+                      "main memory's reached 6 and 7 past theirs") << 0 << 10;
+        QTest::newRow("operating system: the applications' area once began 10 left of its box, the utilities' ended "
+                      "6 short, the system's and the hardware's reached 4 and 9 past theirs") << 1 << 5;
+    }
+    void drawnBlocksOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(page);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
     }
 
     // A ring station's text tells how a token ring works: every frame comes back round to its sender.
