@@ -413,10 +413,13 @@ std::span<const kit::BoxInfo> spotsOf(int page) {
 
 // ---- The register cells of the data-memory page ----
 
+// A register map cell as drawn: 15 high, the general-purpose registers' box 100.
+constexpr int kCellHeight = 15;
 struct RegisterCell {
     int x, y, fill, textColour;
     const char* name;
     const char* bits[8];  // bits 7 to 0
+    int height = kCellHeight;
 };
 
 const RegisterCell registerCells[] = {
@@ -432,7 +435,7 @@ const RegisterCell registerCells[] = {
     {30, 145, 9, 15, "EEADR", {"EEPROM address register."}},
     {30, 160, 10, 5, "PCLATH", {"", "", "", "Write buffer for upper 5 bits of (PC)."}},
     {30, 175, 11, 0, "INTCON", {"GIE", "EEIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"}},
-    {30, 190, 13, 0, "GPR", {"68 General Purpose Registers (SRAM)."}},
+    {30, 190, 13, 0, "GPR", {"68 General Purpose Registers (SRAM)."}, 100},
     {150, 10, 1, 11, "INDF", {"Uses contents of FSR to address data memory."}},
     {150, 25, 12, 14, "OPTION", {"NOT RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"}},
     {150, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)."}},
@@ -445,7 +448,7 @@ const RegisterCell registerCells[] = {
     {150, 145, 9, 15, "EECON2", {"EEPROM control register 2 (not a physical register)."}},
     {150, 160, 10, 5, "PCLATH", {"", "", "", "Write buffer for upper 5 bits of (PC)."}},
     {150, 175, 11, 0, "INTCON", {"GIE", "EEIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"}},
-    {150, 190, 13, 0, "GPR", {"Mapped accesses in Bank 0."}},
+    {150, 190, 13, 0, "GPR", {"Mapped accesses in Bank 0."}, 100},
 };
 
 struct RegisterDescription {
@@ -542,7 +545,6 @@ const RegisterDescription descriptions[] = {
 };
 
 constexpr int kCellWidth = 120;
-constexpr int kCellPressHeight = 15;
 
 RegisterPanelData panelOf(const RegisterCell& cell) {
     RegisterPanelData panel;
@@ -566,8 +568,9 @@ bool PIC16F84Hardware::ShowRegisterPanel(int cell, double clickX, double clickY)
     const RegisterCell& c = registerCells[size_t(cell)];
     const int x = vb::checkedInt16(static_cast<long long>(c.x) + drawing::XOffset);
     const int y = vb::checkedInt16(double(double(c.y) * drawing::YScale));
-    // The press area is 15 high, unscaled: the upper part of the drawn cell.
-    if (!(x < clickX && clickX < x + kCellWidth && y < clickY && clickY < y + kCellPressHeight)) return false;
+    // The press area is the cell as drawn, its height scaled as the drawing's is.
+    const int bottom = vb::checkedInt16(double(double(c.y + c.height) * drawing::YScale));
+    if (!(x < clickX && clickX < x + kCellWidth && y < clickY && clickY < bottom)) return false;
     SelectedRegister = cell;
     return true;
 }

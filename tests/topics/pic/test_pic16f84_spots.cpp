@@ -261,7 +261,14 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("drawn");
-        QTest::newRow("below the unscaled press height") << 100.0 << 87.0 << "" << QStringList{};
+        QTest::newRow("status at 87, in its drawn cell down to 89.6, once below its unscaled press height")
+            << 100.0 << 87.0 << "SELECTED REGISTER.STATUS" << QStringList{};
+        QTest::newRow("fsr just below status's drawn cell") << 100.0 << 91.0 << "SELECTED REGISTER.FSR"
+                                                            << QStringList{};
+        QTest::newRow("gpr at 300, low in its drawn box, once only its top line") << 200.0 << 300.0
+                                                                                  << "SELECTED REGISTER.GPR"
+                                                                                  << QStringList{};
+        QTest::newRow("below the drawn gpr box of bank 1") << 200.0 << 372.0 << "" << QStringList{};
         QTest::newRow("on the border between the banks") << 150.0 << 80.0 << "" << QStringList{};
         QTest::newRow("status") << 100.0 << 80.0 << "SELECTED REGISTER.STATUS"
                                 << QStringList{"TO", "PD", "IRP", "TO: Time-out bit.", "C: Carry/borrow bit."};
@@ -312,6 +319,27 @@ private slots:
         // 07h and 87h have no description lines.
         if (heading.endsWith(QStringLiteral("07h")))
             for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY(qAbs(op->p1.x() - 350) > 0.5);
+    }
+
+    // Every drawn cell of the register map selects its register wherever it is pressed, just inside each corner and
+    // side as at its middle, and a press just outside it on nothing drawn selects none.
+    void registerCellsSelectThroughout() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(2);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            w->SelectedRegister = -1;
+            press(w, pt.x(), pt.y());
+            return w->SelectedRegister < 0 ? QString() : QString::number(w->SelectedRegister);
+        };
+        std::vector<QRectF> cells;
+        for (const QRectF& r : testsupport::filledBoxes(*w->Picture1))
+            if (r.left() < 300) cells.push_back(r);
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(cells, {}, shownAt);
+        // The cells once took presses only on their top 15 pixels, 4 short of their scaled height, and the
+        // general-purpose registers' 100-unit box only on its top line.
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, 26);
     }
 
     void panelIsPageState() {
