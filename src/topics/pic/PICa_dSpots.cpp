@@ -414,7 +414,8 @@ const RegisterCell kCells[] = {
      {"36 General Purpose Registers."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 8Ch will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."},
+     100},
     inBank1(kIndf),
     {150,
      25,
@@ -467,7 +468,8 @@ const RegisterCell kCells[] = {
      {"Mapped addresses in Bank 0."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 8Ch will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."},
+     100},
 };
 
 constexpr int kPortaCell = 5, kAdcon0Cell = 7, kAdcon1Cell = 19;
@@ -528,7 +530,8 @@ int registerCellAt(double x, double y, int xOffset, double yScale) {
         const RegisterCell& c = kCells[i];
         const double left = c.x + xOffset;
         const double top = vb::roundHalfEven(double(double(c.y) * yScale));
-        if (left < x && x < left + 120 && top < y && y < top + 15) hit = i;
+        const double bottom = vb::roundHalfEven(double(double(c.y + c.height) * yScale));
+        if (left < x && x < left + 120 && top < y && y < bottom) hit = i;
     }
     return hit;
 }
