@@ -147,39 +147,43 @@ const char* const kRingToken =
     "A token passes round the ring and only the station holding it sends; every frame goes round back to its "
     "sender, which removes it and learns from it whether it was delivered.";
 
+// A desktop computer as DesktopComputerSymbol draws it: the monitor and, below it, the keyboard.
+constexpr int kDesktopWidth = 120;
+constexpr int kDesktopHeight = 105;
+
 const SpotInfo kStarSpots[] = {
-    {295, 160, 120, 100, "Central Server",
+    {295, 160, kDesktopWidth, kDesktopHeight, "Central Server",
      "The central file or disk server is a host PC with large disks, multi-user software and programs that monitor "
      "the network.",
      "A star needs more cabling than the other topologies but is reliable: a broken cable stops one station only, "
      "though all data passes through the server."},
-    {35, 10, 120, 100, "Work Station 2.", kStarStation, kStarCable},
-    {295, 10, 120, 100, "Work Station 3.", kStarStation, kStarCable},
-    {555, 10, 120, 100, "Work Station 4.", kStarStation, kStarCable},
-    {35, 190, 120, 100, "Work Station 1.", kStarStation, kStarCable},
-    {555, 190, 120, 100, "Work Station 5.", kStarStation, kStarCable},
+    {35, 10, kDesktopWidth, kDesktopHeight, "Work Station 2.", kStarStation, kStarCable},
+    {295, 10, kDesktopWidth, kDesktopHeight, "Work Station 3.", kStarStation, kStarCable},
+    {555, 10, kDesktopWidth, kDesktopHeight, "Work Station 4.", kStarStation, kStarCable},
+    {35, 190, kDesktopWidth, kDesktopHeight, "Work Station 1.", kStarStation, kStarCable},
+    {555, 190, kDesktopWidth, kDesktopHeight, "Work Station 5.", kStarStation, kStarCable},
 };
 
 const SpotInfo kBusSpots[] = {
-    {55, 10, 120, 100, "File Server.", "The file server of a bus network offers the same services as in the star.",
+    {55, 10, kDesktopWidth, kDesktopHeight, "File Server.", "The file server of a bus network offers the same services as in the star.",
      "Instead of polling, the stations use identity labels: cheaper, but less secure."},
-    {220, 10, 120, 100, "Work Station 1.", kBusStation, kBusMix},
-    {385, 10, 120, 100, "Work Station 2.", kBusStation, kBusMix},
-    {550, 10, 120, 100, "Work Station 3.", kBusStation, kBusMix},
-    {15, 190, 120, 100, "Work Station 4.", kBusStation, kBusMix},
-    {155, 190, 120, 100, "Work Station 5.", kBusStation, kBusMix},
-    {570, 190, 120, 100, "Work Station 6.", kBusStation, kBusMix},
-    {295, 190, 120, 100, "Printer Server.", "A dedicated workstation runs the print jobs of the network on a schedule.",
+    {220, 10, kDesktopWidth, kDesktopHeight, "Work Station 1.", kBusStation, kBusMix},
+    {385, 10, kDesktopWidth, kDesktopHeight, "Work Station 2.", kBusStation, kBusMix},
+    {550, 10, kDesktopWidth, kDesktopHeight, "Work Station 3.", kBusStation, kBusMix},
+    {15, 190, kDesktopWidth, kDesktopHeight, "Work Station 4.", kBusStation, kBusMix},
+    {155, 190, kDesktopWidth, kDesktopHeight, "Work Station 5.", kBusStation, kBusMix},
+    {570, 190, kDesktopWidth, kDesktopHeight, "Work Station 6.", kBusStation, kBusMix},
+    {295, 190, kDesktopWidth, kDesktopHeight, "Printer Server.", "A dedicated workstation runs the print jobs of the network on a schedule.",
      "It monitors the paper and printer errors, and can take over very long print runs."},
 };
 
 const SpotInfo kRingSpots[] = {
-    {60, 35, 120, 100, "Work Station 1.", kRingStation, kRingToken},
-    {295, 15, 120, 100, "Work Station 2.", kRingStation, kRingToken},
-    {535, 35, 120, 100, "Work Station 3.", kRingStation, kRingToken},
-    {535, 179, 120, 100, "Work Station 4.", kRingStation, kRingToken},
-    {295, 195, 120, 100, "Work Station 5.", kRingStation, kRingToken},
-    {60, 179, 120, 100, "Work Station 6.", kRingStation, kRingToken},
+    {60, 35, kDesktopWidth, kDesktopHeight, "Work Station 1.", kRingStation, kRingToken},
+    {295, 15, kDesktopWidth, kDesktopHeight, "Work Station 2.", kRingStation, kRingToken},
+    {535, 35, kDesktopWidth, kDesktopHeight, "Work Station 3.", kRingStation, kRingToken},
+    {535, 179, kDesktopWidth, kDesktopHeight, "Work Station 4.", kRingStation, kRingToken},
+    {295, 195, kDesktopWidth, kDesktopHeight, "Work Station 5.", kRingStation, kRingToken},
+    {60, 179, kDesktopWidth, kDesktopHeight, "Work Station 6.", kRingStation, kRingToken},
 };
 
 // ---- Page 3: the wide area network ----

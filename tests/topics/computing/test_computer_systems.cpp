@@ -152,17 +152,23 @@ private slots:
     // keeps its text).
     void drawnBlocksOpenTheirOwnText_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("clicks");  // of Trigger(0) before the presses
         QTest::addColumn<int>("boxes");
         QTest::newRow("hardware: the disk's area once began 15 left of its box and ended 9 short, the cache's and the "
-                      "main memory's reached 6 and 7 past theirs") << 0 << 10;
+                      "main memory's reached 6 and 7 past theirs") << 0 << 0 << 10;
         QTest::newRow("operating system: the applications' area once began 10 left of its box, the utilities' ended "
-                      "6 short, the system's and the hardware's reached 4 and 9 past theirs") << 1 << 5;
+                      "6 short, the system's and the hardware's reached 4 and 9 past theirs") << 1 << 0 << 5;
+        QTest::newRow("star: each computer's area once ended above its keyboard's last 5 units") << 2 << 0 << 13;
+        QTest::newRow("bus: each computer's area once ended above its keyboard's last 5 units") << 2 << 1 << 16;
+        QTest::newRow("ring: each computer's area once ended above its keyboard's last 5 units") << 2 << 2 << 12;
     }
     void drawnBlocksOpenTheirOwnText() {
         QFETCH(int, page);
+        QFETCH(int, clicks);
         QFETCH(int, boxes);
         testsupport::ShellFixture fx(true);
         ComputerSystems* w = open(page);
+        for (int i = 0; i < clicks; ++i) step(w);
         const auto shownAt = [&](const QPointF& pt) {
             shell::subTextWindow()->hide();
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
