@@ -147,9 +147,9 @@ const char* const kRingToken =
     "A token passes round the ring and only the station holding it sends; every frame goes round back to its "
     "sender, which removes it and learns from it whether it was delivered.";
 
-// A desktop computer as DesktopComputerSymbol draws it: the monitor and, below it, the keyboard.
+// A desktop computer as DesktopComputerSymbol draws it: the monitor, below it the system unit and the keyboard.
 constexpr int kDesktopWidth = 120;
-constexpr int kDesktopHeight = 105;
+constexpr int kDesktopHeight = 115;
 
 const SpotInfo kStarSpots[] = {
     {295, 160, kDesktopWidth, kDesktopHeight, "Central Server",

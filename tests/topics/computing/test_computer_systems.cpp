@@ -123,6 +123,8 @@ private slots:
         QTest::newRow("hardware core") << 1 << 0 << 350.0 << 380.0 << "COMPUTER HARDWARE.";
         QTest::newRow("star server") << 2 << 0 << 330.0 << 220.0 << "CENTRAL SERVER";
         QTest::newRow("star station 1") << 2 << 0 << 90.0 << 300.0 << "WORK STATION 1.";
+        QTest::newRow("star station 2's keyboard, once below its area") << 2 << 0 << 95.0 << 1.28 * 122 << "WORK STATION 2.";
+        QTest::newRow("below star station 2's keyboard") << 2 << 0 << 95.0 << 1.28 * 126 << "";
         QTest::newRow("bus, where the star's server was") << 2 << 1 << 330.0 << 220.0 << "";
         QTest::newRow("bus printer server") << 2 << 1 << 330.0 << 260.0 << "PRINTER SERVER.";
         QTest::newRow("ring, empty middle") << 2 << 2 << 330.0 << 220.0 << "";
