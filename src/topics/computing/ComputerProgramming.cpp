@@ -138,6 +138,19 @@ const char* const kInputSymbol1 =
     "An input symbol is a self-contained function: it reads the keyboard and stores the value typed.";
 const char* const kInputSymbol2 = "The names of the variables do not matter at this stage.";
 
+// A flowchart symbol's area: its bounds as DrawFlowchartSymbol draws it at (x, y), the terminal 30 either side of
+// x and 12 above and below y, the parallelogram from 50 left to 45 right of x, the process box 100 wide, each of
+// those below y.
+constexpr SpotInfo startEnd(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 30, y - 12, 60, 24, title, text1, text2};
+}
+constexpr SpotInfo inputOutput(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 50, y, 95, 30, title, text1, text2};
+}
+constexpr SpotInfo process(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 50, y, 100, 40, title, text1, text2};
+}
+
 const SpotInfo kStructureSpots[] = {
     {320, 199, 318, 65, "Dimensioned variables",
      "Every variable is allocated memory locations, by its type, when it is dimensioned.",
@@ -160,14 +173,14 @@ const SpotInfo kStructureSpots[] = {
     {300, 140, 26, 11, "END", "END is the last line: it stops the program.", ""},
     {300, 140, 78, 11, "GOTO START", "GOTO branches unconditionally to a label or a line number.",
      "GOTO is poor practice: programs full of jumps are hard to follow and to debug."},
-    {156, 14, 45, 21, "Start", "The terminal symbol begins or ends a flow diagram.",
-     "A flow diagram is an algorithm: the steps that solve a problem."},
-    {144, 55, 65, 30, "Input First No.", kInputSymbol1, kInputSymbol2},
-    {144, 106, 65, 30, "Input Second No.", kInputSymbol1, kInputSymbol2},
-    {132, 153, 94, 41, "Add Numbers Store Result", "The addition is a computer operation whose result is stored.",
-     "Flow diagrams split software into sections that can be tested separately and shared among programmers."},
-    {146, 213, 65, 30, "Print Result", "The output symbol: RESULT is printed on the screen.", ""},
-    {157, 264, 45, 21, "End", "The end symbol; there is usually only one.", ""},
+    startEnd(180, 25, "Start", "The terminal symbol begins or ends a flow diagram.",
+     "A flow diagram is an algorithm: the steps that solve a problem."),
+    inputOutput(180, 55, "Input First No.", kInputSymbol1, kInputSymbol2),
+    inputOutput(180, 105, "Input Second No.", kInputSymbol1, kInputSymbol2),
+    process(180, 155, "Add Numbers Store Result", "The addition is a computer operation whose result is stored.",
+     "Flow diagrams split software into sections that can be tested separately and shared among programmers."),
+    inputOutput(180, 215, "Print Result", "The output symbol: RESULT is printed on the screen.", ""),
+    startEnd(180, 275, "End", "The end symbol; there is usually only one.", ""),
 };
 // The spots of the structure page that belong to one view: END and the end symbol to the single pass, GOTO START
 // to the loop.
@@ -176,17 +189,17 @@ constexpr int kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15;
 const char* const kConstLine1 = "Constants are declared with a type and a fixed value.";
 
 const SpotInfo kConstantSpots[] = {
-    {158, 15, 43, 20, "Start", "There is only one start symbol.", ""},
-    {131, 55, 100, 40, "Program Constants.",
+    startEnd(180, 25, "Start", "There is only one start symbol.", ""),
+    process(180, 55, "Program Constants.",
      "A process symbol for writing the constants into the code, an activity of programming time.",
-     "Constants are fixed values in the code."},
-    {146, 112, 64, 30, "Input C", "An input is needed here, whatever the device.", ""},
-    {132, 157, 100, 40, "Use Formula D = (B \u00d7 C) / A",
-     "A computer operation for a formula, which need not be known yet.", ""},
-    {146, 213, 64, 30, "Print D", "A print facility: the value of D is printed.", ""},
-    {162, 264, 43, 20, "End",
+     "Constants are fixed values in the code."),
+    inputOutput(180, 110, "Input C", "An input is needed here, whatever the device.", ""),
+    process(180, 155, "Use Formula D = (B \u00d7 C) / A",
+     "A computer operation for a formula, which need not be known yet.", ""),
+    inputOutput(180, 215, "Print D", "A print facility: the value of D is printed.", ""),
+    startEnd(180, 275, "End",
      "The program runs once from start to end; a real one would loop back after the constants.",
-     "The constants are set only once."},
+     "The constants are set only once."),
     {300, 40, 186, 9, "REM To program a simple formula.",
      "Header lines describe the program, its author and its revision.", "REM lines are not compiled."},
     {300, 60, 170, 9, "Dim C as number, D as number", "Dim names variables and reserves memory for them.",

@@ -469,6 +469,21 @@ private slots:
         QTest::newRow("end symbol, single pass") << 0 << false << 180.0 << 350.0 << "END";
         QTest::newRow("end symbol, loop") << 0 << true << 180.0 << 350.0 << "";
         QTest::newRow("goto, loop") << 0 << true << 320.0 << 185.0 << "GOTO START";
+        // A flowchart symbol's area is its drawing's bounds: the rows once fell outside the symbols' areas.
+        QTest::newRow("start's left arc, once 6 left of its area") << 0 << false << 152.0 << 32.0 << "START";
+        QTest::newRow("start's right arc, once 9 right of its area") << 0 << false << 208.0 << 32.0 << "START";
+        QTest::newRow("start's lower line, once 2 below its area") << 0 << false << 180.0 << 46.72 << "START";
+        QTest::newRow("left of start") << 0 << false << 148.0 << 32.0 << "";
+        QTest::newRow("input's lower left corner, once 14 left of its area")
+            << 0 << false << 132.0 << 107.52 << "INPUT FIRST NO.";
+        QTest::newRow("input's upper right corner, once 16 right of its area")
+            << 0 << false << 223.0 << 71.68 << "INPUT FIRST NO.";
+        QTest::newRow("add numbers' upper left corner, once above its area")
+            << 0 << false << 132.0 << 199.68 << "ADD NUMBERS STORE RESULT";
+        QTest::newRow("program constants' right edge") << 1 << false << 228.0 << 96.0 << "PROGRAM CONSTANTS.";
+        QTest::newRow("end's left arc, once 12 left of its area") << 1 << false << 153.0 << 352.0 << "END";
+        QTest::newRow("print d's lower left corner, once 16 left of its area")
+            << 1 << false << 132.0 << 312.32 << "PRINT D";
         QTest::newRow("end line, single pass") << 0 << false << 320.0 << 185.0 << "END";
         QTest::newRow("formula symbol") << 1 << false << 180.0 << 220.0 << "USE FORMULA D = (B \u00d7 C) / A";
         QTest::newRow("boolean row") << 2 << false << 100.0 << 80.0 << "BOOLEAN DATA TYPE ";
