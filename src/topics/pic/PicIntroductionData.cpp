@@ -198,6 +198,8 @@ constexpr const char* kEquate = "A statement to equate or make equal to a regist
 
 using H = HotSpot;
 
+// A pin label's area runs from the label to the chip's edge (the PIC's to its port labels), one label pitch high, so
+// that no press beside the chip, on a brace or on another label opens it.
 const H kMicroprocessorSpots[] = {
     {H::PictureArea, 104, 68, 128, 310, "Address bus.",
      "Sixteen address pins, A0 to A15, can reach 65,536 (64K) memory locations for reading and writing. The address "
@@ -208,37 +210,37 @@ const H kMicroprocessorSpots[] = {
      "the program instructions. In the PIC® data and instructions travel on separate buses (the Harvard "
      "architecture).",
      ""},
-    {H::Item, 147, 166, 0, 0, "Clock (in).",
+    {H::Box, 142, 165, 200, 179, "Clock (in).",
      "The incoming square-wave clock, usually from a crystal oscillator, that synchronises every function of the "
      "processor.",
      ""},
-    {H::Item, 147, 180, 0, 0, "Clock (out).",
+    {H::Box, 134, 179, 200, 193, "Clock (out).",
      "Clock outputs, often on several pins with non-overlapping phases, that synchronise the external devices with "
      "the processor.",
      ""},
-    {H::Item, 170, 193, 0, 0, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
+    {H::Box, 166, 193, 200, 207, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
      ""},
-    {H::Item, 167, 207, 0, 0, "RES",
+    {H::Box, 167, 207, 200, 221, "RES",
      "The master reset input. Taken active it resets the processor, which fetches its start address and runs the "
      "program again from there; the working registers are not cleared and must be set by the program.",
      ""},
-    {H::Item, 170, 222, 0, 0, "IRQ",
+    {H::Box, 169, 221, 200, 235, "IRQ",
      "The interrupt request input, looked at after each instruction. When it is active the program counter and the "
      "status register are saved on the stack and an interrupt service routine runs before the program carries on; "
      "the routine itself saves any other register it uses.",
      ""},
-    {H::Item, 170, 236, 0, 0, "Sync",
+    {H::Box, 164, 235, 200, 249, "Sync",
      "Produces a synchronising pulse each time an instruction is fetched from the program memory.", ""},
-    {H::Item, 395, 137, 0, 0, "Osc1",
+    {H::Box, 394, 135, 478, 149, "Osc1",
      "The oscillator input, of one of four types: RC (resistor and capacitor), XT (crystal or ceramic resonator), HS "
      "(high-speed crystal) or LP (low-power crystal).",
      "The input clock is divided by four into non-overlapping phases, so that the fetch of the next instruction "
      "overlaps the execution of the current one."},
-    {H::Item, 395, 151, 0, 0, "Osc2",
+    {H::Box, 394, 149, 478, 163, "Osc2",
      "The oscillator output. In RC mode it gives CLKOUT at a quarter of the Osc1 frequency, the rate of the "
      "instruction cycle.",
      ""},
-    {H::Item, 395, 163, 0, 0, "MCLR",
+    {H::Box, 394, 163, 478, 177, "MCLR",
      "The master clear (reset) input, which resets the device while it is held low. It also puts the PIC® into "
      "programming mode, when port B pins 6 and 7 take the serial clock and the serial data.",
      ""},

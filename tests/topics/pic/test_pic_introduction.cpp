@@ -279,7 +279,14 @@ private slots:
         QTest::newRow("port B box passed rounded: its top edge is 177") << 0 << 550.0 << 176.8 << "" << "";
         QTest::newRow("port B box reaches 291") << 0 << 550.0 << 290.6 << "Port B" << "";
         QTest::newRow("on port B's left edge") << 0 << 531.0 << 250.0 << "" << "";
-        QTest::newRow("R/W item") << 0 << 260.0 << 254.0 << "R/W" << "An output pin to instruct other devices";
+        QTest::newRow("R/W on its label") << 0 << 225.0 << 254.0 << "R/W" << "An output pin to instruct other devices";
+        QTest::newRow("at 260, right of the chip by the control pins' brace, once in R/W's 100-wide item")
+            << 0 << 260.0 << 254.0 << "" << "";
+        QTest::newRow("the control pins' label, once under RES's item") << 0 << 285.0 << 270.0 << "" << "";
+        QTest::newRow("clock (out) at its label's start, once left of its item")
+            << 0 << 188.0 << 235.0 << "Clock (out)." << "";
+        QTest::newRow("the RB0 label's left end, once under Osc1's item") << 0 << 530.5 << 180.0 << "" << "";
+        QTest::newRow("Osc1 at its label's top, once above its item") << 0 << 460.0 << 174.0 << "Osc1" << "";
         QTest::newRow("5, I/O pins over port A") << 1 << 605.0 << 160.0 << "5, I/O pins" << "";
         QTest::newRow("at 590, on the arrow right of the drawn map box, once port A's line reached past the box")
             << 1 << 590.0 << 160.0 << "" << "";
