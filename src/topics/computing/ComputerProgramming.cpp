@@ -138,6 +138,22 @@ const char* const kInputSymbol1 =
     "An input symbol is a self-contained function: it reads the keyboard and stores the value typed.";
 const char* const kInputSymbol2 = "The names of the variables do not matter at this stage.";
 
+// A flowchart symbol's area: its bounds as DrawFlowchartSymbol draws it at (x, y), the terminal 30 either side of
+// x and 12 above and below y, the parallelogram from 50 left to 45 right of x, the process box 100 wide and the
+// decision diamond 38 either side of x, each of those below y.
+constexpr SpotInfo startEnd(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 30, y - 12, 60, 24, title, text1, text2};
+}
+constexpr SpotInfo inputOutput(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 50, y, 95, 30, title, text1, text2};
+}
+constexpr SpotInfo process(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 50, y, 100, 40, title, text1, text2};
+}
+constexpr SpotInfo decision(int x, int y, const char* title, const char* text1, const char* text2) {
+    return {x - 38, y, 76, 44, title, text1, text2};
+}
+
 const SpotInfo kStructureSpots[] = {
     {320, 199, 318, 65, "Dimensioned variables",
      "Every variable is allocated memory locations, by its type, when it is dimensioned.",
@@ -160,14 +176,14 @@ const SpotInfo kStructureSpots[] = {
     {300, 140, 26, 11, "END", "END is the last line: it stops the program.", ""},
     {300, 140, 78, 11, "GOTO START", "GOTO branches unconditionally to a label or a line number.",
      "GOTO is poor practice: programs full of jumps are hard to follow and to debug."},
-    {156, 14, 45, 21, "Start", "The terminal symbol begins or ends a flow diagram.",
-     "A flow diagram is an algorithm: the steps that solve a problem."},
-    {144, 55, 65, 30, "Input First No.", kInputSymbol1, kInputSymbol2},
-    {144, 106, 65, 30, "Input Second No.", kInputSymbol1, kInputSymbol2},
-    {132, 153, 94, 41, "Add Numbers Store Result", "The addition is a computer operation whose result is stored.",
-     "Flow diagrams split software into sections that can be tested separately and shared among programmers."},
-    {146, 213, 65, 30, "Print Result", "The output symbol: RESULT is printed on the screen.", ""},
-    {157, 264, 45, 21, "End", "The end symbol; there is usually only one.", ""},
+    startEnd(180, 25, "Start", "The terminal symbol begins or ends a flow diagram.",
+     "A flow diagram is an algorithm: the steps that solve a problem."),
+    inputOutput(180, 55, "Input First No.", kInputSymbol1, kInputSymbol2),
+    inputOutput(180, 105, "Input Second No.", kInputSymbol1, kInputSymbol2),
+    process(180, 155, "Add Numbers Store Result", "The addition is a computer operation whose result is stored.",
+     "Flow diagrams split software into sections that can be tested separately and shared among programmers."),
+    inputOutput(180, 215, "Print Result", "The output symbol: RESULT is printed on the screen.", ""),
+    startEnd(180, 275, "End", "The end symbol; there is usually only one.", ""),
 };
 // The spots of the structure page that belong to one view: END and the end symbol to the single pass, GOTO START
 // to the loop.
@@ -176,17 +192,17 @@ constexpr int kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15;
 const char* const kConstLine1 = "Constants are declared with a type and a fixed value.";
 
 const SpotInfo kConstantSpots[] = {
-    {158, 15, 43, 20, "Start", "There is only one start symbol.", ""},
-    {131, 55, 100, 40, "Program Constants.",
+    startEnd(180, 25, "Start", "There is only one start symbol.", ""),
+    process(180, 55, "Program Constants.",
      "A process symbol for writing the constants into the code, an activity of programming time.",
-     "Constants are fixed values in the code."},
-    {146, 112, 64, 30, "Input C", "An input is needed here, whatever the device.", ""},
-    {132, 157, 100, 40, "Use Formula D = (B \u00d7 C) / A",
-     "A computer operation for a formula, which need not be known yet.", ""},
-    {146, 213, 64, 30, "Print D", "A print facility: the value of D is printed.", ""},
-    {162, 264, 43, 20, "End",
+     "Constants are fixed values in the code."),
+    inputOutput(180, 110, "Input C", "An input is needed here, whatever the device.", ""),
+    process(180, 155, "Use Formula D = (B \u00d7 C) / A",
+     "A computer operation for a formula, which need not be known yet.", ""),
+    inputOutput(180, 215, "Print D", "A print facility: the value of D is printed.", ""),
+    startEnd(180, 275, "End",
      "The program runs once from start to end; a real one would loop back after the constants.",
-     "The constants are set only once."},
+     "The constants are set only once."),
     {300, 40, 186, 9, "REM To program a simple formula.",
      "Header lines describe the program, its author and its revision.", "REM lines are not compiled."},
     {300, 60, 170, 9, "Dim C as number, D as number", "Dim names variables and reserves memory for them.",
@@ -294,18 +310,18 @@ const SpotInfo kCharacterStringSpots[] = {
 constexpr size_t kCharacterResultSpots = 2;
 
 const SpotInfo kBranchingSpots[] = {
-    {62, 14, 34, 20, "Start", "The start of the program.", ""},
-    {48, 56, 60, 28, "Input order date",
+    startEnd(80, 25, "Start", "The start of the program.", ""),
+    inputOutput(80, 55, "Input order date",
      "A user input with a prompt: a date, which must be read as day, month and year.",
-     "Graphical software offers a calendar control instead."},
-    {59, 106, 41, 25, "Check < date ?",
+     "Graphical software offers a calendar control instead."),
+    decision(80, 97, "Check < date ?",
      "A decision on the date: its true or false result skips orders already processed.",
-     "No programming details are needed at the flowchart stage."},
-    {34, 156, 95, 38, "Process new order.", "The heart of the program, where most of its code lies.",
-     "At the flowchart stage it is only a defined activity."},
-    {46, 214, 65, 31, "Print Schedule", "A report printed after the processing.",
-     "Printing packages spare the programmer much print code."},
-    {59, 264, 43, 20, "End", "The end of the program.", ""},
+     "No programming details are needed at the flowchart stage."),
+    process(80, 155, "Process new order.", "The heart of the program, where most of its code lies.",
+     "At the flowchart stage it is only a defined activity."),
+    inputOutput(80, 215, "Print Schedule", "A report printed after the processing.",
+     "Printing packages spare the programmer much print code."),
+    startEnd(80, 275, "End", "The end of the program.", ""),
     {300, 40, 268, 20, "REM   Example showing 'Conditional Branching'.", "A remark that describes the program.", ""},
     {300, 60, 263, 20, "INPUT  ORDER_DATE  : REM Condition to be tested.",
      "An INPUT statement; it is better with a message than with the default prompt.",
@@ -343,15 +359,15 @@ const SpotInfo kSelectCaseSpots[] = {
      "PRINT \"Interest Added to \u00a3\" + Format(Principal, \"#.00\") _ + \" = \u00a3\" + Format(Interest, \"#.00\")",
      "A last line that tells the user the result.",
      "Format turns each number into a string with two decimals, which + joins."},
-    {30, 14, 100, 40, "Test Expression.", "The first line of the Select Case block.",
-     "Writing the expression itself is the programmer's task."},
-    {50, 77, 50, 40, "Case 0 - 9", "The first of three decisions.", ""},
-    {130, 80, 100, 40, "Statement Block 1.", kStatementBlock, ""},
-    {55, 139, 50, 40, "Case 10 - 19", "The second of three decisions.", ""},
-    {130, 139, 100, 40, "Statement Block 2.", kStatementBlock, ""},
-    {55, 200, 50, 40, "Case >= 20", "The last of three decisions.", ""},
-    {130, 198, 100, 40, "Statement Block 3.", kStatementBlock, ""},
-    {30, 254, 100, 40, "End Select", "The end of the Select Case block.", ""},
+    process(80, 15, "Test Expression.", "The first line of the Select Case block.",
+     "Writing the expression itself is the programmer's task."),
+    decision(80, 75, "Case 0 - 9", "The first of three decisions.", ""),
+    process(180, 78, "Statement Block 1.", kStatementBlock, ""),
+    decision(80, 135, "Case 10 - 19", "The second of three decisions.", ""),
+    process(180, 138, "Statement Block 2.", kStatementBlock, ""),
+    decision(80, 195, "Case >= 20", "The last of three decisions.", ""),
+    process(180, 198, "Statement Block 3.", kStatementBlock, ""),
+    process(80, 255, "End Select", "The end of the Select Case block.", ""),
 };
 
 const SpotInfo kForNextSpots[] = {
@@ -362,13 +378,13 @@ const SpotInfo kForNextSpots[] = {
      "A subprogram switches the seven segments, one binary digit each: 1 lit and 0 dark.", ""},
     {300, 100, 61, 20, "Next Count", "The test on Count: the loop goes round until it gives true.", ""},
     {355, 120, 60, 20, "[Continue.]", "The program goes on once the loop is left.", ""},
-    {30, 15, 100, 40, "Set counter limits. Increment value",
-     "The lower and upper limits and an optional step, one by default, counting up or down.", ""},
-    {30, 65, 100, 40, "FOR...Next Statement", "The beginning of the loop.", ""},
-    {30, 115, 100, 40, "Program LED Segments.", "The code carried out on every pass.", ""},
-    {30, 165, 100, 40, "Increment Counter", "The step is added to the counter, or subtracted from it.", ""},
-    {56, 218, 47, 32, "Upper Limit?", "The test against the upper limit: round again until it is reached.", ""},
-    {30, 265, 100, 40, "Continue Program", "The next line of code after the loop.", ""},
+    process(80, 15, "Set counter limits. Increment value",
+     "The lower and upper limits and an optional step, one by default, counting up or down.", ""),
+    process(80, 65, "FOR...Next Statement", "The beginning of the loop.", ""),
+    process(80, 115, "Program LED Segments.", "The code carried out on every pass.", ""),
+    process(80, 165, "Increment Counter", "The step is added to the counter, or subtracted from it.", ""),
+    decision(80, 215, "Upper Limit?", "The test against the upper limit: round again until it is reached.", ""),
+    process(80, 265, "Continue Program", "The next line of code after the loop.", ""),
 };
 
 const SpotInfo kDoUntilSpots[] = {
@@ -381,12 +397,12 @@ const SpotInfo kDoUntilSpots[] = {
     {300, 120, 232, 20, "Loop Until Stop = TRUE", "Every loop needs an exit test, or it runs for ever.",
      "The test is a simple true or false."},
     {300, 140, 20, 20, "End", "The last line of a program.", ""},
-    {60, 15, 40, 20, "Start", "The start of the flowchart.", ""},
-    {30, 55, 100, 40, "Do Statement", "The beginning of a program loop.", ""},
-    {30, 105, 100, 40, "Switch LEDs", "Code that switches the LEDs.", ""},
-    {30, 154, 100, 40, "Increment Counter", "Code that moves the LED position counter on.", ""},
-    {60, 213, 40, 25, "Is Stop?", "The decision that leaves the loop when its condition is true.", ""},
-    {60, 260, 40, 20, "Stop", "The last activity of the program.", ""},
+    startEnd(80, 25, "Start", "The start of the flowchart.", ""),
+    process(80, 55, "Do Statement", "The beginning of a program loop.", ""),
+    process(80, 105, "Switch LEDs", "Code that switches the LEDs.", ""),
+    process(80, 155, "Increment Counter", "Code that moves the LED position counter on.", ""),
+    decision(80, 205, "Is Stop?", "The decision that leaves the loop when its condition is true.", ""),
+    startEnd(80, 270, "Stop", "The last activity of the program.", ""),
 };
 
 const SpotInfo kProcedureSpots[] = {

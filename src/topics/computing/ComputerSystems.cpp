@@ -76,8 +76,9 @@ const TheoryNotes kNotes[] = {
 
 // ---- Page 0: the hardware configuration ----
 
+// Each block's area is its drawn box.
 const SpotInfo kHardwareSpots[] = {
-    {280, 15, 156, 50, "External Memory (Hard Disk)",
+    {295, 15, 150, 50, "External Memory (Hard Disk)",
      "The hard disk of a PC and that of a larger computer differ in size, capacity and speed. Data is written in "
      "tracks on a stack of platters.",
      "The disk is secondary storage: what is written there is kept when the power is off, until it is overwritten."},
@@ -93,28 +94,29 @@ const SpotInfo kHardwareSpots[] = {
      "Printers, plotters and displays show the results; other outputs drive machines, such as a stepper motor that "
      "moves a riveting tool.",
      "Output devices are connected through the serial, parallel and USB ports."},
-    {300, 205, 122, 35, "Cache Memory",
+    {300, 205, 115, 35, "Cache Memory",
      "Cache is fast static RAM, often on the CPU chip itself, which with pipelining keeps the processor supplied "
      "with instructions and data.",
      "It is an intermediate store between the processor and main memory; a secondary cache and a disk cache work "
      "the same way further out."},
-    {300, 260, 121, 50, "Main Memory (RAM)", "Main memory is dynamic RAM, addressed word by word by the CPU.",
+    {300, 260, 115, 50, "Main Memory (RAM)", "Main memory is dynamic RAM, addressed word by word by the CPU.",
      "Each bit is stored as the charge on a tiny capacitor, which must be refreshed and is lost when the power is "
      "switched off: this is primary storage. EDO RAM is a faster form of it."},
 };
 
 // ---- Page 1: the operating system ----
 
+// Each layer's area is its drawn box.
 const SpotInfo kOperatingSystemSpots[] = {
-    {240, 40, 232, 50, "Application Programs.",
+    {250, 40, 218, 50, "Application Programs.",
      "Applications such as word processing, spreadsheets and CAD do the user's work; some computers are dedicated "
      "to one task only.",
      "The application relies on the operating system to answer for it, as when it warns that a file name already "
      "exists."},
-    {260, 100, 190, 50, "Utilities.",
+    {260, 100, 196, 50, "Utilities.",
      "Utilities are housekeeping programs, such as virus checking and disk defragmenting.",
      "They run in the background and can slow the user's work down, as a compressed disk does."},
-    {282, 158, 141, 50, "Operating System.",
+    {282, 158, 137, 50, "Operating System.",
      "The operating system schedules the work, keeps the CPU busy while slower peripherals work, and watches the "
      "keyboard and the mouse.",
      "PCs use one family of operating systems; mini and mainframe computers use others, real-time systems among "
@@ -122,7 +124,7 @@ const SpotInfo kOperatingSystemSpots[] = {
     {252, 217, 196, 50, "Basic Input Output System.",
      "The BIOS of a PC, like the kernel of a larger computer, holds the lowest level of the operating system.",
      "It starts the computer from cold and loads the rest of the operating system from disk."},
-    {270, 280, 161, 50, "Computer Hardware.",
+    {270, 280, 152, 50, "Computer Hardware.",
      "The hardware is the electronic parts of the computer. It was once configured by switches and is now "
      "configured by software.",
      "Software also checks for human error, such as a disk left out of its drive."},
@@ -145,39 +147,43 @@ const char* const kRingToken =
     "A token passes round the ring and only the station holding it sends; every frame goes round back to its "
     "sender, which removes it and learns from it whether it was delivered.";
 
+// A desktop computer as DesktopComputerSymbol draws it: the monitor, below it the system unit and the keyboard.
+constexpr int kDesktopWidth = 120;
+constexpr int kDesktopHeight = 115;
+
 const SpotInfo kStarSpots[] = {
-    {295, 160, 120, 100, "Central Server",
+    {295, 160, kDesktopWidth, kDesktopHeight, "Central Server",
      "The central file or disk server is a host PC with large disks, multi-user software and programs that monitor "
      "the network.",
      "A star needs more cabling than the other topologies but is reliable: a broken cable stops one station only, "
      "though all data passes through the server."},
-    {35, 10, 120, 100, "Work Station 2.", kStarStation, kStarCable},
-    {295, 10, 120, 100, "Work Station 3.", kStarStation, kStarCable},
-    {555, 10, 120, 100, "Work Station 4.", kStarStation, kStarCable},
-    {35, 190, 120, 100, "Work Station 1.", kStarStation, kStarCable},
-    {555, 190, 120, 100, "Work Station 5.", kStarStation, kStarCable},
+    {35, 10, kDesktopWidth, kDesktopHeight, "Work Station 2.", kStarStation, kStarCable},
+    {295, 10, kDesktopWidth, kDesktopHeight, "Work Station 3.", kStarStation, kStarCable},
+    {555, 10, kDesktopWidth, kDesktopHeight, "Work Station 4.", kStarStation, kStarCable},
+    {35, 190, kDesktopWidth, kDesktopHeight, "Work Station 1.", kStarStation, kStarCable},
+    {555, 190, kDesktopWidth, kDesktopHeight, "Work Station 5.", kStarStation, kStarCable},
 };
 
 const SpotInfo kBusSpots[] = {
-    {55, 10, 120, 100, "File Server.", "The file server of a bus network offers the same services as in the star.",
+    {55, 10, kDesktopWidth, kDesktopHeight, "File Server.", "The file server of a bus network offers the same services as in the star.",
      "Instead of polling, the stations use identity labels: cheaper, but less secure."},
-    {220, 10, 120, 100, "Work Station 1.", kBusStation, kBusMix},
-    {385, 10, 120, 100, "Work Station 2.", kBusStation, kBusMix},
-    {550, 10, 120, 100, "Work Station 3.", kBusStation, kBusMix},
-    {15, 190, 120, 100, "Work Station 4.", kBusStation, kBusMix},
-    {155, 190, 120, 100, "Work Station 5.", kBusStation, kBusMix},
-    {570, 190, 120, 100, "Work Station 6.", kBusStation, kBusMix},
-    {295, 190, 120, 100, "Printer Server.", "A dedicated workstation runs the print jobs of the network on a schedule.",
+    {220, 10, kDesktopWidth, kDesktopHeight, "Work Station 1.", kBusStation, kBusMix},
+    {385, 10, kDesktopWidth, kDesktopHeight, "Work Station 2.", kBusStation, kBusMix},
+    {550, 10, kDesktopWidth, kDesktopHeight, "Work Station 3.", kBusStation, kBusMix},
+    {15, 190, kDesktopWidth, kDesktopHeight, "Work Station 4.", kBusStation, kBusMix},
+    {155, 190, kDesktopWidth, kDesktopHeight, "Work Station 5.", kBusStation, kBusMix},
+    {570, 190, kDesktopWidth, kDesktopHeight, "Work Station 6.", kBusStation, kBusMix},
+    {295, 190, kDesktopWidth, kDesktopHeight, "Printer Server.", "A dedicated workstation runs the print jobs of the network on a schedule.",
      "It monitors the paper and printer errors, and can take over very long print runs."},
 };
 
 const SpotInfo kRingSpots[] = {
-    {60, 35, 120, 100, "Work Station 1.", kRingStation, kRingToken},
-    {295, 15, 120, 100, "Work Station 2.", kRingStation, kRingToken},
-    {535, 35, 120, 100, "Work Station 3.", kRingStation, kRingToken},
-    {535, 179, 120, 100, "Work Station 4.", kRingStation, kRingToken},
-    {295, 195, 120, 100, "Work Station 5.", kRingStation, kRingToken},
-    {60, 179, 120, 100, "Work Station 6.", kRingStation, kRingToken},
+    {60, 35, kDesktopWidth, kDesktopHeight, "Work Station 1.", kRingStation, kRingToken},
+    {295, 15, kDesktopWidth, kDesktopHeight, "Work Station 2.", kRingStation, kRingToken},
+    {535, 35, kDesktopWidth, kDesktopHeight, "Work Station 3.", kRingStation, kRingToken},
+    {535, 179, kDesktopWidth, kDesktopHeight, "Work Station 4.", kRingStation, kRingToken},
+    {295, 195, kDesktopWidth, kDesktopHeight, "Work Station 5.", kRingStation, kRingToken},
+    {60, 179, kDesktopWidth, kDesktopHeight, "Work Station 6.", kRingStation, kRingToken},
 };
 
 // ---- Page 3: the wide area network ----

@@ -141,26 +141,30 @@ const char* const kPrinter1 =
     "documents and graphics.";
 const char* const kPrinter2 = "Each printer is given its own output and stationery, such as invoices or payslips.";
 
+// The terminals', the desktop PC's, the printers' (paper and body), the modem's and the tape drive's areas are the
+// bounds of their drawings.
 const SpotInfo kComputerSpots[] = {
     {300, 70, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
     {325, 90, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
     {350, 110, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
-    {40, 20, 120, 120, "Work Station 'Operator 1.'", kStation1, kStation2},
-    {40, 180, 120, 120, "Work Station 'Operator 2.'", kStation1, kStation2},
-    {545, 20, 120, 120, "Work Station 'Operator 3.'", kStation1, kStation2},
-    {545, 180, 120, 120, "Desktop PC 'Administrator'",
+    {40, 20, 120, 85, "Work Station 'Operator 1.'", kStation1, kStation2},
+    {40, 180, 120, 85, "Work Station 'Operator 2.'", kStation1, kStation2},
+    {545, 20, 120, 85, "Work Station 'Operator 3.'", kStation1, kStation2},
+    {545, 180, 120, 115, "Desktop PC 'Administrator'",
      "The administrator manages the system from a desktop PC, which also does local processing.",
      "Validation, check digits and parity checks keep the data sound as it moves through the system."},
-    {200, 280, 120, 30, "Printer 1.", kPrinter1, kPrinter2},
-    {382, 280, 120, 30, "Printer 2.", kPrinter1, kPrinter2},
-    {200, 200, 110, 20, "Modem",
+    {230, 250, 60, 30, "Printer 1.", kPrinter1, kPrinter2},
+    {210, 280, 100, 30, "Printer 1.", kPrinter1, kPrinter2},
+    {412, 250, 60, 30, "Printer 2.", kPrinter1, kPrinter2},
+    {392, 280, 100, 30, "Printer 2.", kPrinter1, kPrinter2},
+    {230, 200, 85, 20, "Modem",
      "The modem is the interface to the telephone system: it modulates the data onto the line, demodulates what "
      "arrives and isolates the computer from the line.",
      "Modems today are built in, and faster digital lines carry far more data."},
     {193, 18, 100, 40, "Hard Disk",
      "The platters are sealed against dust; the heads write the data as magnetised tracks on their surfaces.",
      "Mini and mainframe computers store their data on many drives."},
-    {450, 15, 70, 77, "Tape Backing Store", "Magnetic tape is a cheap backup of large amounts of data.",
+    {435, 15, 90, 80, "Tape Backing Store", "Magnetic tape is a cheap backup of large amounts of data.",
      "The data is written in frames across the tape on large reels, and can only be read in sequence."},
 };
 

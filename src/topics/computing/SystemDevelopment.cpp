@@ -99,34 +99,35 @@ const TheoryNotes kNotes[] = {
 
 // ---- Page 0: the stages ----
 
+// Each stage's area is its drawn box; the monitoring column's holds its last pixel row, at 390.4 once scaled.
 const SpotInfo kStageSpots[] = {
-    {285, 11, 133, 33, "Original Concept.",
+    {284, 10, 132, 35, "Original Concept.",
      "The idea for a computer system comes from a manager, a user or a new opportunity, often a problem with the "
      "way things are done now.",
      "The terms of reference, the computerisation brief, state the purpose, scope, time and budget of the project "
      "and let it go on to the next stage."},
-    {282, 55, 137, 33, "Preliminary Study.",
+    {280, 55, 140, 35, "Preliminary Study.",
      "Does the job need doing at all? Existing packages, such as a customised office suite, are looked at before "
      "new software is written.",
      "The feasibility study weighs the costs against the benefits; its feasibility report is handed to the systems "
      "analyst."},
-    {293, 99, 115, 33, "Investigation.",
+    {292, 100, 115, 35, "Investigation.",
      "The feasibility report is the basis of the full investigation, which takes input from the present staff.",
      "The system designer receives the data, files, constraints, staff views and organisation charts found, with a "
      "clear design brief."},
-    {290, 144, 122, 33, "System Design.",
+    {290, 145, 120, 35, "System Design.",
      "Design covers the hardware, building work and staff as well as the software.",
      "Project management tools and the systems flowchart break the work into tasks."},
-    {264, 190, 175, 33, "Software Development.",
+    {263, 190, 174, 35, "Software Development.",
      "The program code is written in one of the many development languages.",
      "Languages and skills are chosen for the task; the code is written as compact, efficient modules."},
-    {278, 236, 150, 33, "Application Testing.",
+    {276, 235, 149, 35, "Application Testing.",
      "The system is tested against the design objectives, by simulation and by pilot running.",
      "Parallel running with the old system, roll-back to a known good state, testing small tasks one at a time and "
      "contingency planning keep the business safe."},
-    {288, 279, 124, 33, "Implementation.", "The software is signed off against the design objectives.",
+    {286, 280, 127, 35, "Implementation.", "The software is signed off against the design objectives.",
      "The staff accept the system and are trained to use it, and the documentation is handed over."},
-    {100, 56, 40, 249, "Monitoring and Review.",
+    {100, 55, 40, 251, "Monitoring and Review.",
      "Feedback passes between the stages all the time; a flawed design must never reach the programmers.",
      "A senior internal manager often oversees developers brought in from outside."},
 };
@@ -203,28 +204,29 @@ const SpotInfo kFileSpots[] = {
 
 // ---- Page 5: the software ----
 
+// Each kind of software's area is its drawn box.
 const SpotInfo kSoftwareSpots[] = {
-    {301, 12, 113, 35, "Software.", "The programs that control the computer.",
+    {298, 10, 115, 35, "Software.", "The programs that control the computer.",
      "Software held in a chip, as in a calculator or the BIOS of a PC, is called firmware."},
-    {98, 59, 115, 50, "Operating System.",
+    {98, 60, 115, 50, "Operating System.",
      "The housekeeping programs: input and output, files and memory, several users.",
      "It is the most complex software of all, working unseen in the background."},
-    {470, 61, 113, 50, "Applications Software.", "Programs loaded to do the user's own tasks.", ""},
-    {31, 140, 113, 50, "File Management.", "Copying, moving and deleting files.",
+    {468, 60, 115, 50, "Applications Software.", "Programs loaded to do the user's own tasks.", ""},
+    {28, 140, 115, 50, "File Management.", "Copying, moving and deleting files.",
      "Graphical file managers show the files and folders as pictures to drag and drop."},
-    {169, 140, 117, 50, "Utility Software.", "Management tasks run on demand or in the background.",
+    {168, 140, 115, 50, "Utility Software.", "Management tasks run on demand or in the background.",
      "Virus detection, backups, debugging and disk maintenance."},
-    {373, 141, 109, 50, "Commercial Packages.", "Configurable packages are the first choice, before bespoke software.",
+    {368, 140, 115, 50, "Commercial Packages.", "Configurable packages are the first choice, before bespoke software.",
      "Office suites can be customised by macros."},
-    {571, 141, 111, 50, "Bespoke Software.", "Software commissioned for one task.",
+    {568, 140, 115, 50, "Bespoke Software.", "Software commissioned for one task.",
      "It is costly, takes time to write and to debug, and is chosen when there is no other way."},
-    {429, 214, 114, 35, "Training.", "Training software made in house.",
+    {428, 215, 115, 35, "Training.", "Training software made in house.",
      "Induction software helps where the turnover of staff is high."},
-    {557, 218, 146, 35, "Customer Services.", "Customer-service software, bespoke or customised.",
+    {558, 215, 141, 35, "Customer Services.", "Customer-service software, bespoke or customised.",
      "Its screens are linked to the company database and follow the call."},
-    {223, 280, 126, 35, "Word processor.", "Editing text documents with graphics.", ""},
-    {362, 281, 112, 35, "Database.", "Related information kept in one file; relational databases link its tables.", ""},
-    {484, 282, 112, 35, "Spreadsheet.", "Calculations and graphics from numbers.",
+    {224, 280, 121, 35, "Word processor.", "Editing text documents with graphics.", ""},
+    {358, 280, 115, 35, "Database.", "Related information kept in one file; relational databases link its tables.", ""},
+    {482, 280, 115, 35, "Spreadsheet.", "Calculations and graphics from numbers.",
      "A common package lets the parts of an organisation share information."},
 };
 

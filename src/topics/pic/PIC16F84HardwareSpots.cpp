@@ -27,227 +27,232 @@ enum SpotPage : int {
 };
 
 // Rows: left, top, right, bottom in page units, the caption, the first and the second paragraph. Tested in order.
+// Each press area is its drawn box: a register box, a panel or a pin square, and the multiplexers and the ALU
+// their outline's bounds.
 const kit::BoxInfo blockDiagramSpots[] = {
-    {15, 5, 118, 71, "Flash Program Memory 1K × 14",
+    {15, 5, 143, 75, "Flash Program Memory 1K × 14",
      "The program memory holds 1024 (1K) 14-bit locations for the downloaded program. The program counter selects "
      "the instruction to be executed, which is copied into the instruction register. The contents change only when the "
      "device is programmed.",
      "The device is electrically erasable and re-programmed during development from PC software, through the serial "
      "port."},
-    {40, 120, 136, 142, "Instruction reg.",
+    {40, 120, 156, 145, "Instruction reg.",
      "During the execution cycle the fetched instruction is latched in this register which is then made available for "
      "decoding.",
      ""},
-    {40, 160, 110, 229, "Instruction Decode & Control",
+    {40, 160, 129, 230, "Instruction Decode & Control",
      "Decodes the latched instruction and enables the registers it names through control paths that are not drawn.",
      ""},
-    {40, 240, 114, 273, "Timing Generation",
+    {40, 240, 132, 275, "Timing Generation",
      "The clock input from OSC1 is divided by four to produce four non-overlapping quadrature clock pulses Q1, Q2, Q3 "
      "and Q4.",
      ""},
-    {173, 160, 237, 192, "Power-up Timer",
+    {173, 160, 253, 195, "Power-up Timer",
      "A 72 ms delay at power-up that holds the registers reset until the VDD supply is established. It can be switched "
      "off by a configuration fuse.",
      ""},
-    {160, 195, 247, 228, "Oscillator Start-up Timer",
+    {150, 195, 262, 230, "Oscillator Start-up Timer",
      "Provides a further delay of 1024 clock cycles to ensure the oscillator is stabilised.", ""},
-    {172, 230, 237, 260, "Power-on Reset", "Re-sets the device on power up.", ""},
-    {169, 265, 244, 300, "Watchdog Timer",
+    {172, 230, 252, 265, "Power-on Reset", "Re-sets the device on power up.", ""},
+    {169, 265, 254, 300, "Watchdog Timer",
      "A free-running on-chip RC oscillator, separate from OSC1/CLKIN, that keeps running during SLEEP.",
      "A time-out resets the device, or wakes it from SLEEP. It can be disabled when programming. Nominal period 18 ms, "
      "varied through the prescaler."},
-    {146, 5, 252, 28, "Program Counter",
+    {146, 5, 273, 30, "Program Counter",
      "The program counter holds the address of the next instruction and is incremented on every Q1 clock pulse. Its "
      "low byte can be read and written as the register PCL. It reaches all 1K program memory addresses.",
      ""},
-    {146, 65, 242, 98, "8 Level Stack (13 bit)",
+    {153, 65, 258, 100, "8 Level Stack (13 bit)",
      "Eight extra registers that keep the program counter + 1 during a CALL or an interrupt and give it back on "
      "RETURN.",
      "More than eight pushes to the stack overwrites previous register contents."},
-    {278, 25, 366, 92, "RAM File Registers 68 × 8",
+    {278, 25, 382, 95, "RAM File Registers 68 × 8",
      "The general-purpose register file (data memory), addressed directly or through FSR. These are the 'f' locations "
      "of the instructions.",
      "The general-purpose and special-function registers together form the register file map, each at its hexadecimal "
      "address."},
-    {410, 44, 471, 67, "EEDATA",
+    {410, 44, 485, 69, "EEDATA",
      "The register at 08h that holds the byte read from or written to the data EEPROM at the address in EEADR.", ""},
-    {488, 35, 572, 102, "EEPROM Data Memory 64 × 8",
+    {488, 35, 594, 105, "EEPROM Data Memory 64 × 8",
      "64 bytes of electrically erasable data memory that keep their contents without power, addressed through EEADR, "
      "data through EEDATA.",
      "EEPROM Data Memory has 1,000,000 ERASE/WRITE cycles. Data retention > 40 years."},
-    {505, 120, 569, 142, "EEADR",
+    {505, 120, 580, 145, "EEADR",
      "EEADR is itself a special function register. It addresses any one of the 64 data EEPROM locations.", ""},
-    {290, 135, 352, 157, "FSR reg.",
+    {290, 135, 365, 160, "FSR reg.",
      "The File Select Register: a pointer to a file register, part of indirect addressing.", ""},
-    {290, 165, 362, 187, "Status reg.",
+    {290, 165, 380, 190, "Status reg.",
      "Bits 7 to 0 hold the arithmetic status of the ALU, the reset status and the bank select bits. The register is "
      "part of the register file map and can be written like any other, so it must be changed with care.",
      ""},
-    {300, 105, 359, 119, "Addr Mux",
+    {285, 105, 360, 120, "Addr Mux",
      "The circuitry that applies direct or indirect addressing to the general-purpose file registers.", ""},
-    {295, 210, 367, 222, "MUX", "Passes the instruction register or the data bus to the ALU, by addressing mode.", ""},
-    {280, 240, 356, 256, "ALU",
+    {295, 210, 380, 225, "MUX", "Passes the instruction register or the data bus to the ALU, by addressing mode.", ""},
+    {280, 240, 370, 260, "ALU",
      "The arithmetic and logic unit carries out the function that the instruction decoder selects. It works in "
      "two's-complement arithmetic, and its results change the bits of the Status register.",
      ""},
-    {303, 280, 366, 302, "W reg.  ",
+    {303, 280, 378, 305, "W reg.  ",
      "The working register holds one operand and the result of ALU operations. It is not addressable in the register "
      "file and acts much like the accumulator of a microprocessor.",
      ""},
-    {420, 170, 455, 229, "TMR0",
+    {420, 170, 455, 230, "TMR0",
      "TMR0 is an 8-bit timer/counter with a programmable prescaler, clocked internally or from an external pin. It "
      "raises an interrupt when it overflows from FFh to 00h. The T0CS bit of the OPTION register selects timer or "
      "counter mode.",
      ""},
-    {430, 248, 469, 310, "I/O Ports",
+    {420, 240, 470, 310, "I/O Ports",
      "The 13 input/output pins are shared out as PORTA with 5 pins and PORTB with 8, some of them multiplexed with "
      "other functions. They are controlled through the PORTA, TRISA, PORTB and TRISB registers. Each pin can sink 25 "
      "mA and source 20 mA, enough to drive LEDs directly.",
      ""},
-    {5, 250, 17, 263, "OSC2/CLKOUT OSC1/CLKIN",
+    {5, 250, 20, 265, "OSC2/CLKOUT OSC1/CLKIN",
      "OSC1 is the clock input. In RC mode OSC2 puts out a quarter of the input frequency; with a crystal or a "
      "ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock can come from an RC network, "
      "a crystal or a ceramic resonator, chosen by configuration fuses.",
      ""},
-    {115, 280, 129, 293, "MCLR",
+    {115, 280, 130, 295, "MCLR",
      "The active-low master clear (reset) and programming-voltage input, with a noise filter.",
      "Raising the pin to 12 V with VDD at 4.5 V to 5.5 V enters programming mode, in which the program is loaded "
      "serially."},
-    {115, 300, 127, 312, "VDD,VSS",
+    {115, 300, 130, 315, "VDD,VSS",
      "The supply may lie between 2 V and 6 V. The device is made in CMOS technology: low power and high speed.",
      "This suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and about 15 µA at 2 V with a 32 kHz "
      "clock."},
-    {494, 185, 508, 197, "RA4/T0CKI",
+    {494, 185, 509, 200, "RA4/T0CKI",
      "This is a multiplexed input between the TMR0 clock input and RA4. This pin has an open drain output with a "
      "Schmitt Trigger input.",
      ""},
-    {494, 245, 508, 260, "RA3:RA0",
+    {494, 245, 509, 260, "RA3:RA0",
      "Bidirectional pins whose directions are set by the TRISA bits. They have TTL inputs and CMOS outputs.", ""},
-    {494, 265, 508, 278, "RB7:RB1",
+    {494, 265, 509, 280, "RB7:RB1",
      "Bidirectional pins, each bit's direction set by TRISB. A change on the upper four bits can raise an interrupt, "
      "which can also wake the device from SLEEP. RB6 and RB7 are the clock and data inputs for serial programming.",
      ""},
-    {494, 290, 508, 305, "RB0/INT",
+    {494, 290, 509, 305, "RB0/INT",
      "RB0/INT can also be selected as an external interrupt pin.\nThis buffer is a Schmitt Trigger input when "
      "configured as an external interrupt.",
      ""},
 };
 
+// The bit registers' areas are their drawn cells: bit 7 from 92, 50 wide, bit 0 ending at the register's edge
+// at 487, from 30 to 60 high.
 const kit::BoxInfo statusSpots[] = {
-    {442, 30, 489, 58, "C: Carry/Borrow Bit.",
+    {442, 30, 487, 60, "C: Carry/Borrow Bit.",
      "Used for ADDWF and ADDLW instructions.\n1 = A carry-out from the most significant bit of the result occurred.\n0 "
      "= no carry-out.\nFor borrow the polarity is reversed.\nA subtraction is executed by adding the two's complement "
      "of the second operand.\nFor the rotate instructions (RRF, RLF) this bit is loaded with either the high or the "
      "low order bit of the source register.",
      ""},
-    {392, 30, 441, 58, "DC: Digit Carry/Borrow Bit.",
+    {392, 30, 442, 60, "DC: Digit Carry/Borrow Bit.",
      "Used for ADDWF and ADDLW instructions.\nFor borrow the polarity is reversed.\n1 = A carry-out from the 4th low "
      "order bit of result occurred.\n0 = No carry out from 4th low order bit of result.",
      ""},
-    {342, 30, 389, 58, "Z: Zero Bit.", "1 = The result of an arithmetic or logic operation is zero.\n 0 = NOT zero.",
+    {342, 30, 392, 60, "Z: Zero Bit.", "1 = The result of an arithmetic or logic operation is zero.\n 0 = NOT zero.",
      ""},
-    {292, 30, 339, 58, "PD: Power Down Bit.",
+    {292, 30, 342, 60, "PD: Power Down Bit.",
      "1 = After power-up or by the CLRWDT instruction.\n0 = By execution of the SLEEP instruction.", ""},
-    {242, 30, 288, 58, "TO: Time-Out Bit.",
+    {242, 30, 292, 60, "TO: Time-Out Bit.",
      "1 = After power-up, CLRWDT instruction, or SLEEP instruction.\n0 = A WDT time -out occurred.", ""},
-    {142, 30, 238, 58, "RP1 : RP0:",
+    {142, 30, 242, 60, "RP1 : RP0:",
      "Register Bank Select. Used for direct addressing.\n'00' = Bank 0 (00h - 7Fh).\n'01' = Bank 1 (80h - FFh).\n'10' "
      "= Bank 2 (100h - 17Fh).\n'11' = Bank 3 (180h - 1FFh).",
      ""},
-    {92, 30, 140, 58, "IRP:",
+    {92, 30, 142, 60, "IRP:",
      "Register Bank Select. Used for indirect addressing.\n0 = Bank 0,1 (00h - FFh).\n1 = Bank 2,3 (100h - 1FFh).\nThe "
      "IRP bit is not used by the PIC16F84. IRP should be maintained clear.",
      ""},
 };
 
 const kit::BoxInfo optionSpots[] = {
-    {342, 30, 490, 58, "PS2:PS0: Prescaler Rate Select bits.",
+    {342, 30, 487, 60, "PS2:PS0: Prescaler Rate Select bits.",
      "Bit value     TMR0 Rate     WDT Rate\n000                      1:2                      1:1\n001                 "
      "     1:4                      1:2\n010                      1:8                      1:4\n011                    "
      "  1:16                    1:8\n100                      1:32                    1:16\n101                      "
      "1:64                    1:32\n110                      1:128                  1:64\n111                      "
      "1:256                  1:128",
      ""},
-    {292, 30, 341, 58, "PSA: Prescaler Assignment bit.",
+    {292, 30, 342, 60, "PSA: Prescaler Assignment bit.",
      "1 = Prescaler assigned to WDT.\n0 = Prescaler assigned to TMR0.", ""},
-    {242, 30, 291, 58, "T0SE: TMR0 Source Edge Select bit.",
+    {242, 30, 292, 60, "T0SE: TMR0 Source Edge Select bit.",
      "1 = Increment on high-to-low transition on RA4/T0CKI pin.\n0 = Increment on low-to-high transition on RA4/T0CKI "
      "pin.",
      ""},
-    {192, 30, 240, 58, "T0CS: TMR0 Clock Source Select bit.",
+    {192, 30, 242, 60, "T0CS: TMR0 Clock Source Select bit.",
      "1 = Transition on RA4/T0CKI pin.\n0 = Internal instruction cycle clock (CLKOUT)", ""},
-    {142, 30, 193, 58, "INTEDG: Interrupt Edge Select bit.",
+    {142, 30, 192, 60, "INTEDG: Interrupt Edge Select bit.",
      "1 = Interrupt on rising edge of RB0/INT pin.\n0 = Interrupt on falling edge of RB0/INT pin.", ""},
-    {92, 30, 140, 58, "RBPU: PORTB Pull-up Enable bit",
+    {92, 30, 142, 60, "RBPU: PORTB Pull-up Enable bit",
      "1 = PORTB pull-ups are disabled\n0 = PORTB pull-ups are enabled (by individual port latch values).", ""},
 };
 
 const kit::BoxInfo intconSpots[] = {
-    {442, 30, 490, 58, "RBIF: RB Port Change Interrupt Flag bit.",
+    {442, 30, 487, 60, "RBIF: RB Port Change Interrupt Flag bit.",
      "1 = One of the RB7:RB4 pins changed state (must be cleared in software).\n0 = None of the RB7:RB4 pins have "
      "changed state.",
      ""},
-    {392, 30, 440, 58, "INTF: RB0/INT Interrupt Flag bit.",
+    {392, 30, 442, 60, "INTF: RB0/INT Interrupt Flag bit.",
      "1 = The RB0/INT interrupt occurred.\n0 = The RB0/INT interrupt did not occur.", ""},
-    {342, 30, 388, 58, "T0IF: TMR0 Overflow Interrupt Flag bit.",
+    {342, 30, 392, 60, "T0IF: TMR0 Overflow Interrupt Flag bit.",
      "1 = TMR0 has overflowed (must be cleared in software).\n0 = TMR0 did not overflow.", ""},
-    {292, 30, 340, 58, "RBIE: RB Port Change Interrupt Enable bit.",
+    {292, 30, 342, 60, "RBIE: RB Port Change Interrupt Enable bit.",
      "1 = Enables the RB port change interrupt.\n0 = Disables the RB port change interrupt.", ""},
-    {242, 30, 290, 58, "INTE: RB0/INT Interrupt Enable bit.",
+    {242, 30, 292, 60, "INTE: RB0/INT Interrupt Enable bit.",
      "1 = Enables the RB0/INT interrupt.\n0 = Disables the RB0/INT interrupt.", ""},
-    {192, 30, 240, 58, "T0IE: TMR0 Overflow Interrupt Enable bit.",
+    {192, 30, 242, 60, "T0IE: TMR0 Overflow Interrupt Enable bit.",
      "1 = Enables the TMR0 interrupt.\n0 = Disables the TMR0 interrupt.", ""},
-    {142, 30, 192, 58, "EEIE: EE Write Complete Interrupt Enable bit.",
+    {142, 30, 192, 60, "EEIE: EE Write Complete Interrupt Enable bit.",
      "1 = Enables the EE write complete interrupt.\n0 = Disables the EE write complete interrupt.", ""},
-    {92, 30, 140, 58, "GIE: Global Interrupt Enable bit.",
+    {92, 30, 142, 60, "GIE: Global Interrupt Enable bit.",
      "1 = Enables all unmasked interrupts.\n0 = Disables all interrupts.", ""},
 };
 
+// EECON1's cells are 25 wide from 375, and the registers and the memory their drawn boxes.
 const kit::BoxInfo eepromSpots[] = {
-    {375, 80, 400, 98, "EECON1 bit7:",
+    {375, 80, 400, 100, "EECON1 bit7:",
      "EECON1 is the EEPROM control register. Only its five low bits are implemented; the upper three bits do not exist "
      "and read as 0.",
      ""},
-    {400, 80, 423, 98, "EECON1 bit6:",
+    {400, 80, 425, 100, "EECON1 bit6:",
      "EECON1 is the EEPROM control register. Only its five low bits are implemented; the upper three bits do not exist "
      "and read as 0.",
      ""},
-    {425, 80, 449, 98, "EECON1 bit5:",
+    {425, 80, 450, 100, "EECON1 bit5:",
      "EECON1 is the EEPROM control register. Only its five low bits are implemented; the upper three bits do not exist "
      "and read as 0.",
      ""},
-    {450, 80, 473, 98, "EEIF bit4: EEPROM Write Operation Interrupt Flag bit.",
+    {450, 80, 475, 100, "EEIF bit4: EEPROM Write Operation Interrupt Flag bit.",
      "1 = The write operation completed (must be cleared in software).\n0 = The write operation is not complete or has "
      "not been started.\nEEIF is set by the hardware when a write to the data EEPROM has completed, and must be "
      "cleared in software.",
      ""},
-    {475, 80, 497, 98, "WRERR bit3: EEPROM Error Flag bit.",
+    {475, 80, 500, 100, "WRERR bit3: EEPROM Error Flag bit.",
      "1 = A write operation is prematurely terminated (MCLR reset or any WDT reset during normal operation).\n0 = The "
      "write operation completed.\nWRERR is set when an MCLR reset or a WDT time-out reset interrupts a write during "
      "normal operation. After the reset the program can check this bit and write the location again: EEDATA and EEADR "
      "keep their values.",
      ""},
-    {500, 80, 523, 98, "WREN bit2: EEPROM Write Enable bit.",
+    {500, 80, 525, 100, "WREN bit2: EEPROM Write Enable bit.",
      "1 = Allows write cycles.\n0 = Inhibits write to the data EEPROM.\nOn power-up the WREN bit is clear.", ""},
-    {525, 80, 549, 98, "WR bit1: Write Control bit.",
+    {525, 80, 550, 100, "WR bit1: Write Control bit.",
      "1 = Initiates a write cycle. The bit is cleared by hardware once the write is complete; software can only set "
      "it.\n0 = Write cycle to the data EEPROM is complete.\nSoftware cannot clear WR, so a write cannot be ended early "
      "by accident.\nWriting a location takes its address in EEADR and then a fixed sequence of instructions for each "
      "byte, as found in PIC® programming text books.",
      ""},
-    {550, 80, 574, 98, "RD bit0: Read Control bit.",
+    {550, 80, 575, 100, "RD bit0: Read Control bit.",
      "1 = Initiates an EEPROM read, which takes one cycle. The bit is cleared in hardware; software can only set "
      "it.\n0 = Does not initiate an EEPROM read.\nTo read a location, write its address into EEADR and set RD: the "
      "data stands in EEDATA in the next cycle and stays there until another read, or until the program writes to "
      "EEDATA.",
      ""},
-    {205, 255, 365, 278, "EEDATA: register.", "Holds the 8-bit data for read/write.", ""},
-    {25, 115, 185, 139, "EEADR: register.",
+    {205, 255, 366, 280, "EEDATA: register.", "Holds the 8-bit data for read/write.", ""},
+    {25, 115, 186, 140, "EEADR: register.",
      "Holds the address of the EEPROM location being addressed.\nAs an 8-bit register EEADR could address 256 bytes, "
      "of which only the first 64 exist.\nThe upper two address bits are decoded and must be 0 to keep the address "
      "within the 64 bytes.",
      ""},
-    {235, 30, 342, 202, "EEPROM: memory.",
+    {235, 30, 345, 203, "EEPROM: memory.",
      "64 bytes of data EEPROM memory with an address range from 0h to 3Fh.\nSeveral safeguards protect the memory "
      "against spurious writes.\n\nWREN is cleared at power-up, and the 72 ms power-up timer blocks any write while the "
      "supply settles.\n\nThe write sequence and the WREN bit together guard against writes caused by brown-out, power "
@@ -255,28 +260,29 @@ const kit::BoxInfo eepromSpots[] = {
      ""},
 };
 
+// The fuse word's cells are 45 wide from -20, bit 13 first; the ten CP bits share one area.
 const kit::BoxInfo fuseSpots[] = {
-    {-20, 30, 427, 58, "CP: Code Protection bit.",
+    {-20, 30, 430, 60, "CP: Code Protection bit.",
      "1 = Code protection off.\n0 = All memory is code protected.\nThe code-protect fuse is blown when the device is "
      "programmed and stops the program memory from being read out.",
      "Protected program memory cannot be reprogrammed either. The CPU still reads and updates the protected data "
      "EEPROM in the normal way, while its locations can be neither reprogrammed nor read out by a programmer in normal "
      "operation."},
-    {430, 30, 474, 58, "PWRTE: Power-up Timer Enable bit.",
+    {430, 30, 475, 60, "PWRTE: Power-up Timer Enable bit.",
      "1 = Power-up timer is disabled.\n0 = Power-up timer is enabled.\nTwo timers hold the device at power-up: the "
      "Oscillator Start-up Timer and the 72 ms Power-up Timer. Between them they make an external reset circuit "
      "unnecessary in most applications.",
      ""},
-    {475, 30, 517, 57, "WDTE: Watchdog Timer Enable bit.",
+    {475, 30, 520, 60, "WDTE: Watchdog Timer Enable bit.",
      "1 = Watchdog Timer enabled.\n0 = Watchdog Timer disabled.\nThe WDT can only be shut off through the "
      "Configuration Fuse bit 2.",
      ""},
-    {520, 30, 563, 58, "FOSC1: Oscillator selection bit.",
+    {520, 30, 565, 60, "FOSC1: Oscillator selection bit.",
      "Bit 1:0)\n      1 1 = RC oscillator.\n      1 0 = HS oscillator\n      0 1 = XT oscillator\n      0 0 = LP "
      "oscillator.\nThe oscillator modes let the part be fitted to its application: RC saves cost and LP saves power. "
      "The mode is chosen with configuration fuse bits 1:0 when the device is programmed.",
      ""},
-    {565, 30, 610, 58, "FOSC0: Oscillator selection bit.",
+    {565, 30, 610, 60, "FOSC0: Oscillator selection bit.",
      "Bit 1:0)\n      1 1 = RC oscillator.\n      1 0 = HS oscillator\n      0 1 = XT oscillator\n      0 0 = LP "
      "oscillator.\nThe oscillator modes let the part be fitted to its application: RC saves cost and LP saves power. "
      "The mode is chosen with configuration fuse bits 1:0 when the device is programmed.",
@@ -407,10 +413,13 @@ std::span<const kit::BoxInfo> spotsOf(int page) {
 
 // ---- The register cells of the data-memory page ----
 
+// A register map cell as drawn: 15 high, the general-purpose registers' box 100.
+constexpr int kCellHeight = 15;
 struct RegisterCell {
     int x, y, fill, textColour;
     const char* name;
     const char* bits[8];  // bits 7 to 0
+    int height = kCellHeight;
 };
 
 const RegisterCell registerCells[] = {
@@ -426,7 +435,7 @@ const RegisterCell registerCells[] = {
     {30, 145, 9, 15, "EEADR", {"EEPROM address register."}},
     {30, 160, 10, 5, "PCLATH", {"", "", "", "Write buffer for upper 5 bits of (PC)."}},
     {30, 175, 11, 0, "INTCON", {"GIE", "EEIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"}},
-    {30, 190, 13, 0, "GPR", {"68 General Purpose Registers (SRAM)."}},
+    {30, 190, 13, 0, "GPR", {"68 General Purpose Registers (SRAM)."}, 100},
     {150, 10, 1, 11, "INDF", {"Uses contents of FSR to address data memory."}},
     {150, 25, 12, 14, "OPTION", {"NOT RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"}},
     {150, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)."}},
@@ -439,7 +448,7 @@ const RegisterCell registerCells[] = {
     {150, 145, 9, 15, "EECON2", {"EEPROM control register 2 (not a physical register)."}},
     {150, 160, 10, 5, "PCLATH", {"", "", "", "Write buffer for upper 5 bits of (PC)."}},
     {150, 175, 11, 0, "INTCON", {"GIE", "EEIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"}},
-    {150, 190, 13, 0, "GPR", {"Mapped accesses in Bank 0."}},
+    {150, 190, 13, 0, "GPR", {"Mapped accesses in Bank 0."}, 100},
 };
 
 struct RegisterDescription {
@@ -536,7 +545,6 @@ const RegisterDescription descriptions[] = {
 };
 
 constexpr int kCellWidth = 120;
-constexpr int kCellPressHeight = 15;
 
 RegisterPanelData panelOf(const RegisterCell& cell) {
     RegisterPanelData panel;
@@ -560,8 +568,9 @@ bool PIC16F84Hardware::ShowRegisterPanel(int cell, double clickX, double clickY)
     const RegisterCell& c = registerCells[size_t(cell)];
     const int x = vb::checkedInt16(static_cast<long long>(c.x) + drawing::XOffset);
     const int y = vb::checkedInt16(double(double(c.y) * drawing::YScale));
-    // The press area is 15 high, unscaled: the upper part of the drawn cell.
-    if (!(x < clickX && clickX < x + kCellWidth && y < clickY && clickY < y + kCellPressHeight)) return false;
+    // The press area is the cell as drawn, its height scaled as the drawing's is.
+    const int bottom = vb::checkedInt16(double(double(c.y + c.height) * drawing::YScale));
+    if (!(x < clickX && clickX < x + kCellWidth && y < clickY && clickY < bottom)) return false;
     SelectedRegister = cell;
     return true;
 }

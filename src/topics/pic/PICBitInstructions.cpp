@@ -171,13 +171,14 @@ std::span<const kit::BoxInfo> PICBitInstructions::formatSpots() const {
     static const std::string opcode = "Bits <13:10>, specifies the instruction type\ne.g. BTFSC\nMSb" + spaces(35) +
                                       "LSb\n0 1 1 0" + spaces(5) + "b b b" + spaces(5) + "f f f" + spaces(5) +
                                       "f f f f";
+    // Each field's area is its drawn bit cells, 40 wide from 10 with bit 13 first, from 60 to 85 high.
     static const kit::BoxInfo spots[] = {
-        {10, 60, 167, 83, "OPCODE", opcode.c_str(), ""},
-        {170, 60, 286, 83, "b",
+        {10, 60, 170, 85, "OPCODE", opcode.c_str(), ""},
+        {170, 60, 290, 85, "b",
          "Bits <9:7>, is a three bit address 000 to 111 to identify the bit within the specified file to be operated "
          "upon.",
          ""},
-        {280, 60, 568, 83, "f(FILE #)",
+        {290, 60, 570, 85, "f(FILE #)",
          "7-bit File register address. Bit operations only apply to file registers and so this seven bit binary "
          "number will always specify the source and destination. Seven bits address 00h to 7Fh, 128 (80h) file "
          "locations.",

@@ -149,13 +149,14 @@ std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
         "Bits <13:8>, specifies the instruction type. Each has a unique six-bit binary "
         "number.\ne.g. ADDWF\nMSb" +
         spaces(30) + "LSb\n0 0 0 1 1 1" + spaces(5) + "d" + spaces(5) + "f f f f f f f";
+    // Each field's area is its drawn bit cells, 40 wide from 10 with bit 13 first, from 60 to 85 high.
     static const kit::BoxInfo spots[] = {
-        {10, 60, 247, 83, "OPCODE", opcode.c_str(), ""},
-        {240, 60, 287, 83, "d",
+        {10, 60, 250, 85, "OPCODE", opcode.c_str(), ""},
+        {250, 60, 290, 85, "d",
          "Bit <7>: destination.\nd = 0 store result in W.\nd = 1 store result in file register specified in bits "
          "<6:0>.\n\n This will become clear when we examine each of the byte-orientated instructions in detail.",
          ""},
-        {280, 60, 567, 83, "f(FILE #)",
+        {290, 60, 570, 85, "f(FILE #)",
          "Occupies bits <6:0>. This seven-bit binary number is the address of the f (file) register used by the "
          "instruction.\n\nIn summary, the OPCODE tells the processor what to do, the f register address names the "
          "register holding the data to be operated upon and d states where to direct the result.",

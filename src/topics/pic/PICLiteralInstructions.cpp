@@ -145,11 +145,13 @@ std::span<const kit::BoxInfo> PICLiteralInstructions::formatSpots() const {
         "Bits <13:11>, specifies the instruction type. Each has a unique 3 bit binary "
         "number.\ne.g. CALL\nMSb" +
         spaces(34) + "LSb\n1 0 0 " + spaces(5) + "k k k k k k k k k k k";
+    // Each field's area is its drawn bit cells, 40 wide from 10 with bit 13 first: the literal word's from 60 to 85
+    // high, the address word's from 130 to 155.
     static const kit::BoxInfo spots[] = {
-        {10, 60, 246, 83, "OPCODE", literal.c_str(), ""},
-        {250, 60, 568, 83, "k(literal)", "An eight bit immediate value binary number.", ""},
-        {10, 130, 127, 154, "OPCODE", address.c_str(), ""},
-        {120, 130, 568, 154, "k(literal)", "An eleven bit immediate value binary number.", ""},
+        {10, 60, 250, 85, "OPCODE", literal.c_str(), ""},
+        {250, 60, 570, 85, "k(literal)", "An eight bit immediate value binary number.", ""},
+        {10, 130, 130, 155, "OPCODE", address.c_str(), ""},
+        {130, 130, 570, 155, "k(literal)", "An eleven bit immediate value binary number.", ""},
     };
     return spots;
 }

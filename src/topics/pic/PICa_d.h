@@ -56,10 +56,11 @@ struct RegisterCell {
     const char* name;
     std::array<const char*, 8> bits;
     std::array<const char*, 8> lines;
+    int height = 15;  // as drawn: the general-purpose registers' box is 100
 };
 std::span<const RegisterCell> adRegisterCells();
-// The cell a press at (x, y) falls on (the last in the list that holds it), or -1: from (x + xOffset, y x yScale
-// rounded), 120 wide and 15 high unscaled, edges excluded.
+// The cell a press at (x, y) falls on (the last in the list that holds it), or -1: the cell as drawn, from
+// (x + xOffset, y x yScale rounded), 120 wide and its height scaled and rounded likewise, edges excluded.
 int registerCellAt(double x, double y, int xOffset, double yScale);
 // Whether a press on a PORTA, ADCON0 or ADCON1 cell also falls inside the narrower area that prints the
 // register's own bit labels into the panel.

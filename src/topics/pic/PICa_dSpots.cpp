@@ -183,74 +183,77 @@ QString blockCaption(int row, const char* caption) {
     return u(caption);
 }
 
+// The pins', the port's, the converter's and ADRES's areas are their drawn boxes, and the register bits' their
+// cells, 42 wide from -50 (ADCON0) and from 300 (ADCON1).
 std::vector<SpotRow> adBlockRows() {
     const QString ra3 = porta() + u(" In addition this pin is multiplexed with the Vref input. Action is determined "
                                     "by the PCFG1:PCFG0 bits in the ADCON1 register.");
     return {
-        {494, 65, 508, 78, "RA0/AN0", porta(), ""},
-        {494, 85, 508, 97, "RA1/AN1", porta(), ""},
-        {494, 105, 508, 119, "RA2/AN2", porta(), ""},
-        {494, 125, 508, 135, "RA3/AN3/VREF", ra3, ""},
-        {494, 145, 508, 158, "RA4/T0CKI",
+        {494, 65, 509, 80, "RA0/AN0", porta(), ""},
+        {494, 85, 509, 100, "RA1/AN1", porta(), ""},
+        {494, 105, 509, 120, "RA2/AN2", porta(), ""},
+        {494, 125, 509, 140, "RA3/AN3/VREF", ra3, ""},
+        {494, 145, 509, 160, "RA4/T0CKI",
          u("This is a multiplexed input between the TMR0 clock input and RA4. This pin has an open drain output with "
            "a Schmitt Trigger input."),
          ""},
-        {380, 52, 448, 170, "PORTA",
+        {380, 52, 450, 172, "PORTA",
          u("Some pins of the port are multiplexed with alternate functions. A pin whose peripheral is enabled may "
            "not be used as a general purpose I/O pin."),
          u("PORTA is a 5-bit latch. A set TRISA bit puts the pin's output driver in high impedance; a cleared one "
            "puts the contents of the latch on the pin.\n Reading the PORTA register reads the status of the pins "
            "whereas writing to it will write to the port latch.")},
-        {220, 52, 289, 170, "A/D Converter",
+        {220, 52, 290, 172, "A/D Converter",
          u("Converts an analogue input to an 8-bit number. The sample and hold feeds the converter, which works by "
            "successive approximation."),
          u("The reference is chosen by software: the supply VDD or the voltage on the RA3/AN3/Vref pin.")},
-        {-50, 260, -11, 281, "ADCS1: A/D Conversion Clock Select bit.", clockTimeText(), ""},
-        {-8, 260, 30, 281, "ADCS0: A/D Conversion Clock Select bit.", clockTimeText(), ""},
-        {34, 260, 72, 281, "Unimplemented.", u("Read as 0"), ""},
-        {76, 260, 116, 281, "CHS1: Analog Channel Select bit.", channelSelectText(), ""},
-        {118, 260, 156, 281, "CHS0: Analog Channel Select bit.", channelSelectText(), ""},
-        {160, 260, 198, 281, "GO/DONE: A/D Conversion Status bit.",
+        {-50, 260, -8, 285, "ADCS1: A/D Conversion Clock Select bit.", clockTimeText(), ""},
+        {-8, 260, 34, 285, "ADCS0: A/D Conversion Clock Select bit.", clockTimeText(), ""},
+        {34, 260, 76, 285, "Unimplemented.", u("Read as 0"), ""},
+        {76, 260, 118, 285, "CHS1: Analog Channel Select bit.", channelSelectText(), ""},
+        {118, 260, 160, 285, "CHS0: Analog Channel Select bit.", channelSelectText(), ""},
+        {160, 260, 202, 285, "GO/DONE: A/D Conversion Status bit.",
          u("Setting this bit starts the A/D conversion which is automatically cleared by the hardware when the "
            "conversion is complete."),
          ""},
-        {202, 260, 241, 281, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
+        {202, 260, 244, 285, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
          u("Indicates state of A/D conversion."), ""},
-        {244, 260, 287, 281, "ADON: A/D ON bit.",
+        {244, 260, 286, 285, "ADON: A/D ON bit.",
          u("Indicates A/D converter module is operating or shut-off and not consuming operating current."), ""},
-        {300, 260, 549, 281, "Unimplemented:", u("Read as 0"), ""},
-        {552, 260, 590, 281, "PCFG1: A/D Port Configuration Control bits.", portConfigurationText(), ""},
-        {594, 260, 635, 281, "PCFG0: A/D Port Configuration Control bits.", portConfigurationText(), ""},
-        {5, 55, 164, 80, "ADRES:", u("Contains 8-bit binary result of A/D conversion."), ""},
+        {300, 260, 552, 285, "Unimplemented:", u("Read as 0"), ""},
+        {552, 260, 594, 285, "PCFG1: A/D Port Configuration Control bits.", portConfigurationText(), ""},
+        {594, 260, 636, 285, "PCFG0: A/D Port Configuration Control bits.", portConfigurationText(), ""},
+        {5, 55, 166, 80, "ADRES:", u("Contains 8-bit binary result of A/D conversion."), ""},
     };
 }
 
+// A register bit's area is its drawn cell: bit 7 from 92, 50 wide, from 30 to 60 high.
 std::vector<SpotRow> adcon0Rows() {
     return {
-        {442, 30, 489, 58, "ADON: A/D On bit.",
+        {442, 30, 492, 60, "ADON: A/D On bit.",
          lines({"1 = A/D converter module is operating.",
                 "0 = A/D converter module is shut-off and consumes no operating current."}),
          ""},
-        {392, 30, 437, 58, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
+        {392, 30, 442, 60, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
          lines({"1 = conversion is complete (must be cleared in software)", "0 = conversion is not complete."}), ""},
-        {342, 30, 390, 58, "GO/DONE: A/D Conversion Status bit.",
+        {342, 30, 392, 60, "GO/DONE: A/D Conversion Status bit.",
          lines({"If ADON = 1", "1 = A/D conversion in progress (setting this bit starts the A/D conversion)",
                 "0 = A/D conversion not in progress (This bit is automatically cleared by hardware when the A/D "
                 "conversion is complete)"}),
          ""},
-        {292, 30, 340, 58, "CHS0: Analog Channel Select bits.", channelSelectText(), ""},
-        {242, 30, 290, 58, "CHS1: Analog Channel Select bits.", channelSelectText(), ""},
-        {192, 30, 240, 58, "Unimplemented:", u("Read as 0"), ""},
-        {142, 30, 192, 58, "ADCS0: A/D Conversion Clock Select bit.", conversionClockText(), ""},
-        {92, 30, 139, 58, "ADCS1: A/D Conversion Clock Select bit.", conversionClockText(), ""},
+        {292, 30, 342, 60, "CHS0: Analog Channel Select bits.", channelSelectText(), ""},
+        {242, 30, 292, 60, "CHS1: Analog Channel Select bits.", channelSelectText(), ""},
+        {192, 30, 242, 60, "Unimplemented:", u("Read as 0"), ""},
+        {142, 30, 192, 60, "ADCS0: A/D Conversion Clock Select bit.", conversionClockText(), ""},
+        {92, 30, 142, 60, "ADCS1: A/D Conversion Clock Select bit.", conversionClockText(), ""},
     };
 }
 
 std::vector<SpotRow> adcon1Rows() {
     return {
-        {442, 30, 489, 58, "PCFG0: A/D Port Configuration Control bits.", portConfigurationText(), ""},
-        {392, 30, 439, 58, "PCFG1: A/D Port Configuration Control bits.", portConfigurationText(), ""},
-        {92, 30, 390, 58, "Unimplemented:", u("Read as 0."), ""},
+        {442, 30, 492, 60, "PCFG0: A/D Port Configuration Control bits.", portConfigurationText(), ""},
+        {392, 30, 442, 60, "PCFG1: A/D Port Configuration Control bits.", portConfigurationText(), ""},
+        {92, 30, 392, 60, "Unimplemented:", u("Read as 0."), ""},
     };
 }
 
@@ -411,7 +414,8 @@ const RegisterCell kCells[] = {
      {"36 General Purpose Registers."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 8Ch will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."},
+     100},
     inBank1(kIndf),
     {150,
      25,
@@ -464,7 +468,8 @@ const RegisterCell kCells[] = {
      {"Mapped addresses in Bank 0."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 8Ch will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."},
+     100},
 };
 
 constexpr int kPortaCell = 5, kAdcon0Cell = 7, kAdcon1Cell = 19;
@@ -525,7 +530,8 @@ int registerCellAt(double x, double y, int xOffset, double yScale) {
         const RegisterCell& c = kCells[i];
         const double left = c.x + xOffset;
         const double top = vb::roundHalfEven(double(double(c.y) * yScale));
-        if (left < x && x < left + 120 && top < y && y < top + 15) hit = i;
+        const double bottom = vb::roundHalfEven(double(double(c.y + c.height) * yScale));
+        if (left < x && x < left + 120 && top < y && y < bottom) hit = i;
     }
     return hit;
 }

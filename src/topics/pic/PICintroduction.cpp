@@ -82,7 +82,7 @@ void shadowBlock(int x, int y, int width, int height, int colour) {
 
 void flowBoxes(std::span<const FlowBox> boxes) {
     for (const FlowBox& b : boxes) {
-        box(0, double(b.x), double(b.y), double(b.width), 20, b.colour, drawing::kShadowFilledBox);
+        box(0, double(b.x), double(b.y), double(b.width), kFlowBoxHeight, b.colour, drawing::kShadowFilledBox);
         text(b.textX, b.textY, QString::fromUtf8(b.text), b.textColour);
     }
 }
@@ -283,21 +283,21 @@ void PICintroduction::DrawInstructionSetPage() {
 void PICintroduction::DrawRegisterSummaryCell(int x, int y, const QString& name) {
     // A cell without a register (07h and 87h: the PIC16F84 has no port C) is unimplemented and reads as 0.
     const bool implemented = !name.isEmpty();
-    box(double(x), double(y), 120, 15, implemented ? 11 : 15, true);
-    box(double(x), double(y), 120, 15, 0, false);
-    centredText(x + 60, y + 2, implemented ? name : QStringLiteral("Not used"), implemented ? 0 : 8);
+    box(double(x), double(y), kRegisterCellWidth, kRegisterCellHeight, implemented ? 11 : 15, true);
+    box(double(x), double(y), kRegisterCellWidth, kRegisterCellHeight, 0, false);
+    centredText(x + kRegisterCellWidth / 2, y + 2, implemented ? name : QStringLiteral("Not used"), implemented ? 0 : 8);
 }
 
 void PICintroduction::DrawRegisterFilePage() {
     captionPage();
     const auto cells = registerCells();
     for (int r = 0; r < kRegisterRows; ++r) {
-        DrawRegisterSummaryCell(130, 10 + 15 * r, QString::fromUtf8(cells[size_t(r)][0]));
-        DrawRegisterSummaryCell(350, 10 + 15 * r, QString::fromUtf8(cells[size_t(r)][1]));
+        DrawRegisterSummaryCell(130, 10 + kRegisterCellHeight * r, QString::fromUtf8(cells[size_t(r)][0]));
+        DrawRegisterSummaryCell(350, 10 + kRegisterCellHeight * r, QString::fromUtf8(cells[size_t(r)][1]));
     }
     for (const auto& [x, textX, bank] : {std::tuple{130, 180, 165}, std::tuple{350, 395, 380}}) {
-        box(double(x), 190, 120, 100, 13, true);
-        box(double(x), 190, 120, 100, 0, false);
+        box(double(x), kGprTop, kRegisterCellWidth, kGprHeight, 13, true);
+        box(double(x), kGprTop, kRegisterCellWidth, kGprHeight, 0, false);
         text(textX, 192, QStringLiteral("GPR"), 0);
         text(bank, 293, x == 130 ? QStringLiteral("Bank 0") : QStringLiteral("Bank 1"), 0);
     }

@@ -198,6 +198,8 @@ constexpr const char* kEquate = "A statement to equate or make equal to a regist
 
 using H = HotSpot;
 
+// A pin label's area runs from the label to the chip's edge (the PIC's to its port labels), one label pitch high, so
+// that no press beside the chip, on a brace or on another label opens it.
 const H kMicroprocessorSpots[] = {
     {H::PictureArea, 104, 68, 128, 310, "Address bus.",
      "Sixteen address pins, A0 to A15, can reach 65,536 (64K) memory locations for reading and writing. The address "
@@ -208,37 +210,37 @@ const H kMicroprocessorSpots[] = {
      "the program instructions. In the PIC® data and instructions travel on separate buses (the Harvard "
      "architecture).",
      ""},
-    {H::Item, 147, 166, 0, 0, "Clock (in).",
+    {H::Box, 142, 165, 200, 179, "Clock (in).",
      "The incoming square-wave clock, usually from a crystal oscillator, that synchronises every function of the "
      "processor.",
      ""},
-    {H::Item, 147, 180, 0, 0, "Clock (out).",
+    {H::Box, 134, 179, 200, 193, "Clock (out).",
      "Clock outputs, often on several pins with non-overlapping phases, that synchronise the external devices with "
      "the processor.",
      ""},
-    {H::Item, 170, 193, 0, 0, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
+    {H::Box, 166, 193, 200, 207, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
      ""},
-    {H::Item, 167, 207, 0, 0, "RES",
+    {H::Box, 167, 207, 200, 221, "RES",
      "The master reset input. Taken active it resets the processor, which fetches its start address and runs the "
      "program again from there; the working registers are not cleared and must be set by the program.",
      ""},
-    {H::Item, 170, 222, 0, 0, "IRQ",
+    {H::Box, 169, 221, 200, 235, "IRQ",
      "The interrupt request input, looked at after each instruction. When it is active the program counter and the "
      "status register are saved on the stack and an interrupt service routine runs before the program carries on; "
      "the routine itself saves any other register it uses.",
      ""},
-    {H::Item, 170, 236, 0, 0, "Sync",
+    {H::Box, 164, 235, 200, 249, "Sync",
      "Produces a synchronising pulse each time an instruction is fetched from the program memory.", ""},
-    {H::Item, 395, 137, 0, 0, "Osc1",
+    {H::Box, 394, 135, 478, 149, "Osc1",
      "The oscillator input, of one of four types: RC (resistor and capacitor), XT (crystal or ceramic resonator), HS "
      "(high-speed crystal) or LP (low-power crystal).",
      "The input clock is divided by four into non-overlapping phases, so that the fetch of the next instruction "
      "overlaps the execution of the current one."},
-    {H::Item, 395, 151, 0, 0, "Osc2",
+    {H::Box, 394, 149, 478, 163, "Osc2",
      "The oscillator output. In RC mode it gives CLKOUT at a quarter of the Osc1 frequency, the rate of the "
      "instruction cycle.",
      ""},
-    {H::Item, 395, 163, 0, 0, "MCLR",
+    {H::Box, 394, 163, 478, 177, "MCLR",
      "The master clear (reset) input, which resets the device while it is held low. It also puts the PIC® into "
      "programming mode, when port B pins 6 and 7 take the serial clock and the serial data.",
      ""},
@@ -252,8 +254,10 @@ const H kMicroprocessorSpots[] = {
      ""},
 };
 
+// The program memory's, the processor's and the register file map's areas are their drawn boxes; the parts named
+// inside the processor and the map's lines, tested later, open their own texts.
 const H kOperationSpots[] = {
-    {H::Box, 57, 100, 126, 250, "Program Memory",
+    {H::Box, 30, 50, 130, 250, "Program Memory",
      "Read-only program memory of 1024 (1K) 14-bit locations that holds the PIC® program. It changes only when new "
      "software is downloaded into it and keeps the program for years.",
      "The PIC16x84 is erased electrically by the programming device, which sets every bit of every 14-bit location "
@@ -273,7 +277,7 @@ const H kOperationSpots[] = {
      "An oscillator output: with a crystal or resonator it drives the crystal; in RC mode it gives a quarter of the "
      "clock frequency, to enable synchronisation of external devices.",
      ""},
-    {H::Box, 235, 86, 320, 103, "Central Processing Unit",
+    {H::Box, 230, 80, 330, 180, "Central Processing Unit",
      "The CPU is the collection of internal registers and logic operations that carries out the program. It works "
      "like the processor of a conventional microprocessor.",
      ""},
@@ -309,32 +313,32 @@ const H kOperationSpots[] = {
      ""},
     {H::Item, 370, 150, 0, 0, "RB6", kProgrammingPins, ""},
     {H::Item, 415, 215, 0, 0, "RB7", kProgrammingPins, ""},
-    {H::Box, 442, 60, 518, 80, "File Register Map",
+    {H::Box, 430, 50, 530, 200, "File Register Map",
      "The table of all the RAM file registers, in two banks. The twelve upper locations are the special function "
      "registers; below them lie 36 (PIC16C71 and PIC16C84) or 68 (PIC16F84) general-purpose registers.",
      ""},
-    {H::Item, 462, 90, 0, 0, "Status Register",
+    {H::Box, 430, 90, 530, 105, "Status Register",
      "Holds the status of the ALU, the reset status and the bank select bit of the data memory. The program reads and "
      "writes it, typically while it sets up the inputs and outputs, which needs a switch of bank.",
      ""},
-    {H::Item, 455, 105, 0, 0, "Interrupts",
+    {H::Box, 430, 105, 530, 120, "Interrupts",
      "The INTCON register holds the enable and flag bits of all the interrupt sources; the program can read and "
      "write it.",
      "Typical sources of interrupt are:- a change on port B pin 0, an internal clock counter, a change on port B pins "
      "<4:7>"},
-    {H::Item, 460, 120, 0, 0, "Port A",
+    {H::Box, 430, 120, 530, 135, "Port A",
      "The ports connect the chip to the rest of the circuit. Port A is a 5-bit digital input/output port, on the "
      "PIC16C71 also four analog inputs. Its outputs stay latched until they are written again.",
      ""},
-    {H::Item, 460, 135, 0, 0, "TRISA",
+    {H::Box, 430, 135, 530, 150, "TRISA",
      "The data direction register of port A: a 1 makes the matching pin an input, a 0 an output. Analog inputs need "
      "further settings, also in RAM file registers.",
      ""},
-    {H::Item, 460, 150, 0, 0, "Port B",
+    {H::Box, 430, 150, 530, 165, "Port B",
      "An 8-bit, digital-only, bi-directional port with latched outputs. RB6 and RB7 also serve the serial "
      "programming.",
      ""},
-    {H::Item, 460, 165, 0, 0, "TRISB",
+    {H::Box, 430, 165, 530, 180, "TRISB",
      "The data direction register of port B: a 1 makes the matching pin an input, a 0 an output. Setting the TRIS "
      "bits needs a switch to bank 1.",
      ""},
@@ -443,62 +447,70 @@ const H kInstructionSpots[] = {
 
 #undef DESTINATION
 
+// A register's area is its cell as the page draws it, and the general-purpose registers' their whole box.
+constexpr H registerSpot(int x, int y, const char* caption, const char* text1, const char* text2) {
+    return {H::Box, x, y, x + kRegisterCellWidth, y + kRegisterCellHeight, caption, text1, text2};
+}
+constexpr H gprSpot(int x, const char* caption, const char* text1, const char* text2) {
+    return {H::Box, x, kGprTop, x + kRegisterCellWidth, kGprTop + kGprHeight, caption, text1, text2};
+}
+
 const H kRegisterSpots[] = {
-    {H::Item, 130, 10, 0, 0, "INDF File Register.",
+    registerSpot(130, 10, "INDF File Register.",
      "Uses contents of FSR to address data memory for Indirect Addressing.",
      "In indirect addressing another register holds the address of the data and points to it, while direct "
      "addressing goes straight to the address. In the PIC® architecture data addresses and program memory "
-     "addresses are separate."},
-    {H::Item, 350, 10, 0, 0, "INDF File Register.",
-     "Uses contents of FSR to address data memory for Indirect Addressing.", kMapped},
-    {H::Item, 130, 25, 0, 0, "TMR0 File Register.", "8-bit real-time clock counter.",
-     "It is used only in advanced PIC® programming and is not needed at this stage."},
-    {H::Item, 130, 40, 0, 0, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)",
+     "addresses are separate."),
+    registerSpot(350, 10, "INDF File Register.",
+     "Uses contents of FSR to address data memory for Indirect Addressing.", kMapped),
+    registerSpot(130, 25, "TMR0 File Register.", "8-bit real-time clock counter.",
+     "It is used only in advanced PIC® programming and is not needed at this stage."),
+    registerSpot(130, 40, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)",
      "The program counter is 13 bits wide: PCL holds its lower 8 bits and PCLATH its upper 5. The two are joined "
-     "because 8 bits reach only 256 locations, while the program memory needs 1024."},
-    {H::Item, 350, 40, 0, 0, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)", kMapped},
-    {H::Item, 130, 55, 0, 0, "STATUS File Register.",
-     "Eight flags which reflect the status of the ALU, RESET status and bank select bits.", ""},
-    {H::Item, 350, 55, 0, 0, "STATUS File Register.", kMapped, ""},
-    {H::Item, 130, 70, 0, 0, "FSR File Register.", "Indirect data memory address pointer 0.",
-     "Used in conjunction with INDF register for the indirect addressing operations."},
-    {H::Item, 350, 70, 0, 0, "FSR File Register.", "Indirect data memory address pointer 0.", kMapped},
-    {H::Item, 130, 85, 0, 0, "PORTA File Register.",
+     "because 8 bits reach only 256 locations, while the program memory needs 1024."),
+    registerSpot(350, 40, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)", kMapped),
+    registerSpot(130, 55, "STATUS File Register.",
+     "Eight flags which reflect the status of the ALU, RESET status and bank select bits.", ""),
+    registerSpot(350, 55, "STATUS File Register.", kMapped, ""),
+    registerSpot(130, 70, "FSR File Register.", "Indirect data memory address pointer 0.",
+     "Used in conjunction with INDF register for the indirect addressing operations."),
+    registerSpot(350, 70, "FSR File Register.", "Indirect data memory address pointer 0.", kMapped),
+    registerSpot(130, 85, "PORTA File Register.",
      "The lower 5 bits are the digital input/output pins of port A; on the PIC16C71 four of them can be analog "
      "inputs.",
-     ""},
-    {H::Item, 130, 100, 0, 0, "PORTB File Register.",
-     "Eight digital input/output pins. Ports A and B connect the PIC® to external devices.", ""},
-    {H::Item, 130, 115, 0, 0, "Address 07h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""},
-    {H::Item, 130, 130, 0, 0, "EEDATA File Register.", "EEPROM data register.",
+     ""),
+    registerSpot(130, 100, "PORTB File Register.",
+     "Eight digital input/output pins. Ports A and B connect the PIC® to external devices.", ""),
+    registerSpot(130, 115, "Address 07h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""),
+    registerSpot(130, 130, "EEDATA File Register.", "EEPROM data register.",
      "Reads and writes the EEPROM data memory, a permanent store that keeps its contents through power-down, for "
-     "example the settings and switching times of a heating controller."},
-    {H::Item, 130, 145, 0, 0, "EEADR File Register.", "EEPROM address register.",
-     "Contains address of one of 64 EEPROM memory locations. The data register is EEDATA."},
-    {H::Item, 130, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).",
-     "Used to extend the maximum addressing range of the PCL register."},
-    {H::Item, 350, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).", kMapped},
-    {H::Item, 130, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", ""},
-    {H::Item, 350, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", kMapped},
-    {H::Item, 130, 190, 0, 0, "GPR File Registers.", "68 General Purpose Registers (SRAM).",
+     "example the settings and switching times of a heating controller."),
+    registerSpot(130, 145, "EEADR File Register.", "EEPROM address register.",
+     "Contains address of one of 64 EEPROM memory locations. The data register is EEDATA."),
+    registerSpot(130, 160, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).",
+     "Used to extend the maximum addressing range of the PCL register."),
+    registerSpot(350, 160, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).", kMapped),
+    registerSpot(130, 175, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", ""),
+    registerSpot(350, 175, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", kMapped),
+    gprSpot(130, "GPR File Registers.", "68 General Purpose Registers (SRAM).",
      "These are the file registers a program uses for its own data; each is best given a name with an EQU "
-     "statement. The range begins at 0Ch."},
-    {H::Item, 350, 190, 0, 0, "GPR File Registers.", "68 General Purpose Registers (SRAM).", kMappedPlural},
-    {H::Item, 350, 25, 0, 0, "OPTION File Register.",
+     "statement. The range begins at 0Ch."),
+    gprSpot(350, "GPR File Registers.", "68 General Purpose Registers (SRAM).", kMappedPlural),
+    registerSpot(350, 25, "OPTION File Register.",
      "Control flags for the internal timers and the prescaler, and the enable of port B's internal pull-up resistors "
      "for switched inputs.",
-     ""},
-    {H::Item, 350, 85, 0, 0, "TRISA File Register.", "PORT A data direction register.",
+     ""),
+    registerSpot(350, 85, "TRISA File Register.", "PORT A data direction register.",
      "Five bits <4 : 0>: a 1 makes the matching bit of port A an input, a 0 an output. Changing it needs a switch "
-     "from bank 0 to bank 1 with the RP0 bit of STATUS."},
-    {H::Item, 350, 100, 0, 0, "TRISB File Register.", "PORT B data direction register.",
+     "from bank 0 to bank 1 with the RP0 bit of STATUS."),
+    registerSpot(350, 100, "TRISB File Register.", "PORT B data direction register.",
      "Sets each of port B's eight bits as an input or an output. Changing it needs bank 1, selected by setting RP0 "
-     "in STATUS."},
-    {H::Item, 350, 115, 0, 0, "Address 87h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""},
-    {H::Item, 350, 130, 0, 0, "EECON1 File Register.", "Controls the read/write operation of the Data EEPROM memory.",
-     ""},
-    {H::Item, 350, 145, 0, 0, "EECON2 File Register.", "EEPROM control register 2 (not a physical register).",
-     "Used exclusively in the Data EEPROM write sequence."},
+     "in STATUS."),
+    registerSpot(350, 115, "Address 87h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""),
+    registerSpot(350, 130, "EECON1 File Register.", "Controls the read/write operation of the Data EEPROM memory.",
+     ""),
+    registerSpot(350, 145, "EECON2 File Register.", "EEPROM control register 2 (not a physical register).",
+     "Used exclusively in the Data EEPROM write sequence."),
 };
 
 constexpr const char* kHeader =
@@ -531,26 +543,31 @@ constexpr const char* kEnd = "Must be the last line in your program code.";
 constexpr const char* kEndMore =
     "Without a clearly defined end point the program will try to run-on, probably with some very peculiar results.";
 
+// A flow-chart box's area is the box as the page draws it, from the same row.
+constexpr H flowSpot(const FlowBox& b, const char* text1, const char* text2) {
+    return {H::Box, b.x, b.y, b.x + b.width, b.y + kFlowBoxHeight, b.text, text1, text2};
+}
+
 const H kStructureSpots[] = {
-    {H::Box, 32, 22, 129, 40, "Header.", kHeader, kHeaderMore},
-    {H::Box, 332, 22, 429, 40, "Header.", kHeader, kHeaderMore},
-    {H::Box, -29, 70, 190, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
-    {H::Box, 271, 70, 490, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
-    {H::Box, 4, 120, 153, 140, "Configure I/O ports.", kPorts, kPortsMore},
-    {H::Box, 304, 120, 453, 140, "Configure I/O ports.", kPorts, kPortsMore},
-    {H::Box, 26, 169, 133, 190, "Initialisation.", kInitialisation,
-     "Comment every line of code: comments after a semicolon are ignored when the program is compiled."},
-    {H::Box, 326, 169, 433, 190, "Initialisation.", kInitialisation,
+    flowSpot(kStraightRun[0], kHeader, kHeaderMore),
+    flowSpot(kRepeatingRun[0], kHeader, kHeaderMore),
+    flowSpot(kStraightRun[1], kRegisters, kRegistersMore),
+    flowSpot(kRepeatingRun[1], kRegisters, kRegistersMore),
+    flowSpot(kStraightRun[2], kPorts, kPortsMore),
+    flowSpot(kRepeatingRun[2], kPorts, kPortsMore),
+    flowSpot(kStraightRun[3], kInitialisation,
+     "Comment every line of code: comments after a semicolon are ignored when the program is compiled."),
+    flowSpot(kRepeatingRun[3], kInitialisation,
      "Comment every line of code: everything that follows a ';' character is a comment, which the compiler "
-     "ignores."},
-    {H::Box, 8, 222, 154, 239, "Your Program Code.", kCode, kCodeMore},
-    {H::Box, 308, 238, 454, 259, "Your Program Code.", kCode, kCodeMore},
-    {H::Box, 50, 268, 105, 288, "END.", kEnd, kEndMore},
-    {H::Box, 570, 290, 630, 311, "END.", kEnd, kEndMore},
-    {H::Box, 485, 239, 563, 259, "Repeat ?",
+     "ignores."),
+    flowSpot(kStraightRun[4], kCode, kCodeMore),
+    flowSpot(kRepeatingRun[4], kCode, kCodeMore),
+    flowSpot(kStraightRun[5], kEnd, kEndMore),
+    flowSpot(kRepeatingRun[6], kEnd, kEndMore),
+    flowSpot(kRepeatingRun[5],
      "This is a decision making branch. Do you want to repeat the previous program code or exit?",
      "The usual decision instructions are BTFSC, BTFSS, DECFSZ and INCFSZ: each goes on with the next line unless the "
-     "condition it tests says otherwise, when it skips that line."},
+     "condition it tests says otherwise, when it skips that line."),
 };
 
 // Each statement's area lies on its listing row, twelve units a row, as the names' areas do.

@@ -48,7 +48,8 @@ struct ArrowRow {
     const char* label;
     bool left, right;
 };
-// A flow-chart box: shadowed, 20 high, with its text inside.
+// A flow-chart box: shadowed, kFlowBoxHeight high, with its text inside.
+inline constexpr int kFlowBoxHeight = 20;
 struct FlowBox {
     int x, y, width, colour;
     int textX, textY;
@@ -68,6 +69,12 @@ std::span<const FlowBox> repeatingRunBoxes();
 
 // The register file summary: the cell names of row r (0 to 11) of each bank.
 inline constexpr int kRegisterRows = 12;
+// A register's cell on the register file page, the cells one under another from y 10, and the general-purpose
+// registers' box below them.
+inline constexpr int kRegisterCellWidth = 120;
+inline constexpr int kRegisterCellHeight = 15;
+inline constexpr int kGprTop = 10 + kRegisterRows * kRegisterCellHeight;
+inline constexpr int kGprHeight = 100;
 std::span<const std::array<const char*, 2>> registerCells();
 // The address label of the register file summary: bank 0 (i from 0) "0" & upper-case hex & "h", bank 1 (i from
 // 128) upper-case hex & "h".

@@ -221,31 +221,32 @@ const TheoryNotes kNotes[] = {
      nullptr},
 };
 
-// The blocks of the two diagrams, in the order they are tested.
+// The blocks of the two diagrams, in the order they are tested: each block's area is its drawn box, and a
+// symbol's the bounds of its drawing (the loudspeaker's of its magnet and of its cone).
 const BoxInfo kTransmitterBlocks[] = {
-    {63, 105, 80, 120, "Microphone",
+    {60, 105, 85, 125, "Microphone",
      "The microphone is a device that turns sound into electrical energy.",
      "The speech drives a moving-coil or crystal transducer, whose small output voltage follows the speech in "
      "amplitude and frequency."},
-    {107, 90, 222, 142, "Audio Amplifier",
+    {105, 90, 220, 140, "Audio Amplifier",
      "The microphone gives less than a volt. The audio amplifier raises it to the level needed to modulate the "
      "carrier.",
      "A low-pass filter severely limits the frequencies above 3 kHz, which is enough for intelligible speech."},
-    {283, 97, 394, 130, "Modulator",
+    {280, 95, 395, 130, "Modulator",
      "The modulator has two inputs: the carrier, a sine wave of 1 to 500 MHz from the variable-frequency "
      "oscillator, and the amplified audio.",
      "Its output combines the two, so that the carrier now carries the audio."},
-    {280, 170, 396, 270, "Variable Frequency Oscillator",
+    {280, 170, 395, 270, "Variable Frequency Oscillator",
      "The oscillator generates the pure sine-wave carrier, between 1 MHz and 500 MHz. An error puts the signal "
      "outside the allocated bands. Plain AM is inefficient, two thirds or more of its power going into the carrier, "
      "yet broadcasting still uses it, and it is the principle of all radio.",
      "The chosen frequency must stay stable, by anything from switched crystals to digital synthesisers; the "
      "calibration is what separates budget equipment from the top of the range."},
-    {444, 74, 576, 172, "Radio Frequency (RF) Power Amplifier",
+    {440, 70, 600, 170, "Radio Frequency (RF) Power Amplifier",
      "The modulator gives a voltage at a high impedance, while the antenna needs power at a low impedance.",
      "The amplifier works like an audio power amplifier, at radio frequency, with a low-pass filter that keeps the "
      "output within the permitted band."},
-    {624, 27, 655, 114, "Antenna",
+    {625, 25, 655, 115, "Antenna",
      "The antenna is the electromagnetic interface to the outside world. It is matched to the output impedance of "
      "the transmitter and built so that it neither obstructs nor interferes.",
      "In a simplified view it is a high-frequency transformer: its current builds a radiating magnetic field "
@@ -253,18 +254,20 @@ const BoxInfo kTransmitterBlocks[] = {
      "amplifies and demodulates."},
 };
 const BoxInfo kReceiverBlocks[] = {
-    {70, 27, 103, 113, "Antenna",
+    {70, 25, 100, 115, "Antenna",
      "The antenna, tuned to the band by the length of its dipole, picks up the modulated carrier.",
      "Coax or twin feeder carries it to the RF amplifier, together with every other signal in the band."},
-    {113, 97, 276, 128, "Tuning and RF Amplifier",
+    {110, 95, 287, 130, "Tuning and RF Amplifier",
      "This block selects the one wanted carrier and rejects the others: its selectivity is the tuning.",
      "It then amplifies the very weak signal enough to drive the demodulator."},
-    {313, 96, 425, 128, "Demodulator", "The demodulator recovers the audio by removing the carrier.",
+    {310, 95, 425, 130, "Demodulator", "The demodulator recovers the audio by removing the carrier.",
      "See the page \"Simple AM Diode Detector\"."},
-    {465, 90, 583, 140, "Audio Amplifier",
+    {465, 90, 580, 140, "Audio Amplifier",
      "Like any home audio amplifier, it raises the audio to the power the loudspeaker needs.",
      "For speech limited to about 3 kHz it need not be of high quality, but it must add no distortion or noise."},
-    {630, 100, 669, 135, "Loudspeaker",
+    {630, 100, 645, 130, "Loudspeaker",
+     "The loudspeaker turns electrical energy into sound, the opposite of a microphone.", ""},
+    {645, 95, 670, 135, "Loudspeaker",
      "The loudspeaker turns electrical energy into sound, the opposite of a microphone.", ""},
 };
 

@@ -469,6 +469,35 @@ private slots:
         QTest::newRow("end symbol, single pass") << 0 << false << 180.0 << 350.0 << "END";
         QTest::newRow("end symbol, loop") << 0 << true << 180.0 << 350.0 << "";
         QTest::newRow("goto, loop") << 0 << true << 320.0 << 185.0 << "GOTO START";
+        // A flowchart symbol's area is its drawing's bounds: the rows once fell outside the symbols' areas.
+        QTest::newRow("start's left arc, once 4 left of its area") << 0 << false << 152.0 << 32.0 << "START";
+        QTest::newRow("start's right arc, once 7 right of its area") << 0 << false << 208.0 << 32.0 << "START";
+        QTest::newRow("start's lower line, once below its area") << 0 << false << 180.0 << 46.72 << "START";
+        QTest::newRow("left of start") << 0 << false << 148.0 << 32.0 << "";
+        QTest::newRow("input's lower left corner, once 12 left of its area")
+            << 0 << false << 132.0 << 107.52 << "INPUT FIRST NO.";
+        QTest::newRow("input's upper right corner, once 14 right of its area")
+            << 0 << false << 223.0 << 71.68 << "INPUT FIRST NO.";
+        QTest::newRow("add numbers' upper left corner, once above its area")
+            << 0 << false << 132.0 << 199.68 << "ADD NUMBERS STORE RESULT";
+        QTest::newRow("program constants' right edge") << 1 << false << 228.0 << 96.0 << "PROGRAM CONSTANTS.";
+        QTest::newRow("end's left arc, once 9 left of its area") << 1 << false << 153.0 << 352.0 << "END";
+        QTest::newRow("print d's lower left corner, once 14 left of its area")
+            << 1 << false << 132.0 << 312.32 << "PRINT D";
+        QTest::newRow("check's left corner, once 15 left of its area") << 5 << false << 44.0 << 152.32
+                                                                        << "CHECK < DATE ?";
+        QTest::newRow("process new order's upper left corner, once left of its area")
+            << 5 << false << 32.0 << 199.68 << "PROCESS NEW ORDER.";
+        QTest::newRow("case 0 - 9's left corner, once 6 left of its area") << 6 << false << 44.0 << 124.16
+                                                                            << "CASE 0 - 9";
+        QTest::newRow("statement block 1's top edge, once above its area")
+            << 6 << false << 180.0 << 101.12 << "STATEMENT BLOCK 1.";
+        QTest::newRow("upper limit's left corner, once 12 left of its area") << 7 << false << 44.0 << 303.36
+                                                                             << "UPPER LIMIT?";
+        QTest::newRow("do until's start, its left arc once 7 left of its area") << 8 << false << 53.0 << 32.0
+                                                                                << "START";
+        QTest::newRow("is stop?'s top vertex, once above its area") << 8 << false << 80.0 << 264.96 << "IS STOP?";
+        QTest::newRow("stop's lower line, once below its area") << 8 << false << 80.0 << 359.68 << "STOP";
         QTest::newRow("end line, single pass") << 0 << false << 320.0 << 185.0 << "END";
         QTest::newRow("formula symbol") << 1 << false << 180.0 << 220.0 << "USE FORMULA D = (B \u00d7 C) / A";
         QTest::newRow("boolean row") << 2 << false << 100.0 << 80.0 << "BOOLEAN DATA TYPE ";

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/PressAreas.h"
 #include "topics/computing/ComputerSystems.h"
 
 using topics::computing::ComputerSystems;
@@ -122,6 +123,8 @@ private slots:
         QTest::newRow("hardware core") << 1 << 0 << 350.0 << 380.0 << "COMPUTER HARDWARE.";
         QTest::newRow("star server") << 2 << 0 << 330.0 << 220.0 << "CENTRAL SERVER";
         QTest::newRow("star station 1") << 2 << 0 << 90.0 << 300.0 << "WORK STATION 1.";
+        QTest::newRow("star station 2's keyboard, once below its area") << 2 << 0 << 95.0 << 1.28 * 122 << "WORK STATION 2.";
+        QTest::newRow("below star station 2's keyboard") << 2 << 0 << 95.0 << 1.28 * 126 << "";
         QTest::newRow("bus, where the star's server was") << 2 << 1 << 330.0 << 220.0 << "";
         QTest::newRow("bus printer server") << 2 << 1 << 330.0 << 260.0 << "PRINTER SERVER.";
         QTest::newRow("ring, empty middle") << 2 << 2 << 330.0 << 220.0 << "";
@@ -144,6 +147,39 @@ private slots:
         w->Picture1->onMouseDown(2, 0, x, y);
         QCOMPARE(shownSpot(), title);
         if (!title.isEmpty()) QCOMPARE(shell::subTextWindow()->Caption(), w->Caption());
+    }
+
+    // Every drawn block opens its own text wherever it is pressed, just inside each corner and side as at its middle,
+    // and a press just outside it on nothing drawn opens none (the window is closed before each press, which else
+    // keeps its text).
+    void drawnBlocksOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("clicks");  // of Trigger(0) before the presses
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("hardware: the disk's area once began 15 left of its box and ended 9 short, the cache's and the "
+                      "main memory's reached 6 and 7 past theirs") << 0 << 0 << 10;
+        QTest::newRow("operating system: the applications' area once began 10 left of its box, the utilities' ended "
+                      "6 short, the system's and the hardware's reached 4 and 9 past theirs") << 1 << 0 << 5;
+        QTest::newRow("star: each computer's area once ended above its keyboard's last 5 units") << 2 << 0 << 13;
+        QTest::newRow("bus: each computer's area once ended above its keyboard's last 5 units") << 2 << 1 << 16;
+        QTest::newRow("ring: each computer's area once ended above its keyboard's last 5 units") << 2 << 2 << 12;
+    }
+    void drawnBlocksOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, clicks);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(page);
+        for (int i = 0; i < clicks; ++i) step(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
     }
 
     // A ring station's text tells how a token ring works: every frame comes back round to its sender.

@@ -360,6 +360,16 @@ private slots:
         QTest::newRow("desk just inside the foot") << 0 << 0 << 450.0 << 319.0 << "DESKTOP";
         QTest::newRow("mainframe") << 1 << 0 << 360.0 << 200.0 << "MAINFRAME COMPUTER";
         QTest::newRow("tape") << 1 << 0 << 480.0 << 50.0 << "TAPE BACKING STORE";
+        QTest::newRow("the tape drive's left reel, once left of its area")
+            << 1 << 0 << 440.0 << 1.28 * 35 << "TAPE BACKING STORE";
+        QTest::newRow("operator 1's keyboard") << 1 << 0 << 100.0 << 1.28 * 103 << "WORK STATION 'OPERATOR 1.'";
+        QTest::newRow("below operator 1's keyboard, once 35 deep in its area") << 1 << 0 << 100.0 << 1.28 * 110 << "";
+        QTest::newRow("the administrator's keyboard") << 1 << 0 << 600.0 << 1.28 * 292 << "DESKTOP PC 'ADMINISTRATOR'";
+        QTest::newRow("below the administrator's keyboard, once in its area") << 1 << 0 << 600.0 << 1.28 * 297 << "";
+        QTest::newRow("printer 1's paper, once above its area") << 1 << 0 << 260.0 << 1.28 * 265 << "PRINTER 1.";
+        QTest::newRow("left of printer 1's body, once in its area") << 1 << 0 << 205.0 << 1.28 * 295 << "";
+        QTest::newRow("the modem's right end, once past its area") << 1 << 0 << 312.0 << 1.28 * 210 << "MODEM";
+        QTest::newRow("left of the modem, once 30 deep in its area") << 1 << 0 << 215.0 << 1.28 * 210 << "";
         QTest::newRow("information") << 2 << 0 << 550.0 << 280.0 << "INFORMATION";
         QTest::newRow("bar code reader to the foot") << 3 << 0 << 200.0 << 590.0 << "AUTOMATED BAR CODE READER";
         QTest::newRow("above the bar code reader") << 3 << 0 << 200.0 << 253.0 << "";

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/PressAreas.h"
 #include "pagedump/LayoutCheck.h"
 #include "topics/computing/SystemDevelopment.h"
 
@@ -142,6 +143,33 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Picture1, "abc9") && !pagecheck::shows(w->Picture1, "cde3"));
     }
 
+    // Every drawn box opens its own text wherever it is pressed, just inside each corner and side as at its middle, and
+    // a press just outside it on nothing drawn opens none (the window is closed before each press, which else keeps
+    // its text).
+    void drawnBoxesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("stages: every area once ended 2 above its box's bottom, some 1 to 3 inside its left edge")
+            << 0 << 13;
+        QTest::newRow("software: areas once began 1 to 5 inside their boxes' left edges, the customer services' "
+                      "3 below its top and past its bottom, the word processor's past its right edge") << 5 << 16;
+    }
+    void drawnBoxesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("clicks");
@@ -149,10 +177,16 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<QString>("title");
         QTest::newRow("original concept") << 0 << 0 << 300.0 << 30.0 << "ORIGINAL CONCEPT.";
-        QTest::newRow("on its left edge") << 0 << 0 << 285.0 << 30.0 << "";
+        QTest::newRow("at 285, inside the drawn box from 284, once its area's left edge")
+            << 0 << 0 << 285.0 << 30.0 << "ORIGINAL CONCEPT.";
+        QTest::newRow("on its drawn left edge") << 0 << 0 << 284.0 << 30.0 << "";
         QTest::newRow("on its right edge") << 0 << 0 << 418.0 << 30.0 << "";
-        QTest::newRow("on its top edge, scaled") << 0 << 0 << 300.0 << 14.0 << "";
-        QTest::newRow("on its bottom edge") << 0 << 0 << 300.0 << 56.0 << "";
+        QTest::newRow("at 14, inside the drawn box from 12.8, once its area's top edge")
+            << 0 << 0 << 300.0 << 14.0 << "ORIGINAL CONCEPT.";
+        QTest::newRow("on its drawn top edge, scaled") << 0 << 0 << 300.0 << 13.0 << "";
+        QTest::newRow("at 56, inside the drawn box down to 57.6, once its area's bottom edge")
+            << 0 << 0 << 300.0 << 56.0 << "ORIGINAL CONCEPT.";
+        QTest::newRow("on its drawn bottom edge") << 0 << 0 << 300.0 << 58.0 << "";
         QTest::newRow("just inside the bottom") << 0 << 0 << 300.0 << 55.0 << "ORIGINAL CONCEPT.";
         QTest::newRow("monitoring column") << 0 << 0 << 120.0 << 390.0 << "MONITORING AND REVIEW.";
         QTest::newRow("below the column") << 0 << 0 << 120.0 << 391.0 << "";

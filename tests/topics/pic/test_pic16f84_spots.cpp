@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PressAreas.h"
 #include "support/TopicPages.h"
 #include "topics/pic/PIC16F84Hardware.h"
 #include "topics/pic/PicPageFigures.h"
@@ -104,6 +105,36 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
     }
 
+    // Every drawn box, register cell and pin square opens its own text wherever it is pressed, just inside each corner
+    // and side as at its middle, and a press just outside it on nothing drawn opens none.
+    void drawnBoxesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("block diagram: areas once ended short of the boxes' right and bottom edges, the I/O ports' "
+                      "at its inner box") << 0 << 28;
+        QTest::newRow("STATUS: bit cells once ended 2 short of their bottom and of the next cell") << 4 << 8;
+        QTest::newRow("OPTION: INTEDG's area once reached into T0CS's cell") << 5 << 8;
+        QTest::newRow("INTCON: bit cells once ended short of their bottom") << 6 << 8;
+        QTest::newRow("data EEPROM: EECON1's cells, the registers and the memory once ended short") << 13 << 25;
+        QTest::newRow("fuses: the cells once ended up to 3 short of the next cell and 2 above the bottom") << 16 << 24;
+    }
+    void drawnBoxesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            press(w, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
+    }
+
     void pressShowsTheLastRowHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");
@@ -116,16 +147,19 @@ private slots:
         QTest::newRow("right button acts as the left")
             << 0 << 90.5 << 50.0 << 2 << QStringLiteral("Flash Program Memory 1K \u00d7 14");
         QTest::newRow("block diagram, outside every row") << 0 << 700.0 << 5.0 << 1 << "";
-        QTest::newRow("status, between IRP and RP1:RP0") << 4 << 176.0 << 50.0 << 1 << "";
+        QTest::newRow("status, at 141 in IRP's drawn cell (92 to 142), once a gap before RP1:RP0")
+            << 4 << 176.0 << 50.0 << 1 << "IRP:";
         QTest::newRow("status, C") << 4 << 500.0 << 50.0 << 1 << "C: Carry/Borrow Bit.";
-        QTest::newRow("option, overlap: the later row")
-            << 5 << 227.5 << 50.0 << 1 << "INTEDG: Interrupt Edge Select bit.";
+        QTest::newRow("option, at 192.5 in T0CS's drawn cell, once INTEDG's overlapping area")
+            << 5 << 227.5 << 50.0 << 1 << "T0CS: TMR0 Clock Source Select bit.";
         QTest::newRow("intcon, GIE") << 6 << 150.0 << 50.0 << 1 << "GIE: Global Interrupt Enable bit.";
         QTest::newRow("eeprom, EECON1 bit 6") << 13 << 460.0 << 110.0 << 1 << "EECON1 bit6:";
         QTest::newRow("eeprom, EEADR register") << 13 << 100.0 << 160.0 << 1 << "EEADR: register.";
         QTest::newRow("fuses, CP left of the origin") << 16 << 31.0 << 50.0 << 1 << "CP: Code Protection bit.";
         QTest::newRow("fuses, WDTE above its bottom") << 16 << 546.0 << 72.5 << 1 << "WDTE: Watchdog Timer Enable bit.";
-        QTest::newRow("fuses, WDTE bottom is 73") << 16 << 546.0 << 73.5 << 1 << "";
+        QTest::newRow("fuses, WDTE at 57.4, inside its drawn cell down to 60, once past the area's bottom")
+            << 16 << 546.0 << 73.5 << 1 << "WDTE: Watchdog Timer Enable bit.";
+        QTest::newRow("fuses, below WDTE's drawn cell") << 16 << 546.0 << 78.0 << 1 << "";
         QTest::newRow("features, on the drawn SLEEP box, not the flash applications' text beside it")
             << 17 << 400.0 << 300.0 << 1 << "Wake-up from SLEEP";
         QTest::newRow("features, on the drawn OST box's left edge, not the TMR0 interrupt's text")
@@ -227,7 +261,14 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("drawn");
-        QTest::newRow("below the unscaled press height") << 100.0 << 87.0 << "" << QStringList{};
+        QTest::newRow("status at 87, in its drawn cell down to 89.6, once below its unscaled press height")
+            << 100.0 << 87.0 << "SELECTED REGISTER.STATUS" << QStringList{};
+        QTest::newRow("fsr just below status's drawn cell") << 100.0 << 91.0 << "SELECTED REGISTER.FSR"
+                                                            << QStringList{};
+        QTest::newRow("gpr at 300, low in its drawn box, once only its top line") << 200.0 << 300.0
+                                                                                  << "SELECTED REGISTER.GPR"
+                                                                                  << QStringList{};
+        QTest::newRow("below the drawn gpr box of bank 1") << 200.0 << 372.0 << "" << QStringList{};
         QTest::newRow("on the border between the banks") << 150.0 << 80.0 << "" << QStringList{};
         QTest::newRow("status") << 100.0 << 80.0 << "SELECTED REGISTER.STATUS"
                                 << QStringList{"TO", "PD", "IRP", "TO: Time-out bit.", "C: Carry/borrow bit."};
@@ -278,6 +319,27 @@ private slots:
         // 07h and 87h have no description lines.
         if (heading.endsWith(QStringLiteral("07h")))
             for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY(qAbs(op->p1.x() - 350) > 0.5);
+    }
+
+    // Every drawn cell of the register map selects its register wherever it is pressed, just inside each corner and
+    // side as at its middle, and a press just outside it on nothing drawn selects none.
+    void registerCellsSelectThroughout() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(2);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            w->SelectedRegister = -1;
+            press(w, pt.x(), pt.y());
+            return w->SelectedRegister < 0 ? QString() : QString::number(w->SelectedRegister);
+        };
+        std::vector<QRectF> cells;
+        for (const QRectF& r : testsupport::filledBoxes(*w->Picture1))
+            if (r.left() < 300) cells.push_back(r);
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(cells, {}, shownAt);
+        // The cells once took presses only on their top 15 pixels, 4 short of their scaled height, and the
+        // general-purpose registers' 100-unit box only on its top line.
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, 26);
     }
 
     void panelIsPageState() {

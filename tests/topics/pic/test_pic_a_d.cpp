@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PressAreas.h"
 #include "support/TopicPages.h"
 #include "topics/pic/PICa_d.h"
 #include "values/Units.h"
@@ -479,6 +480,36 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
     }
 
+    // Every drawn box, register cell and pin square opens its own text wherever it is pressed, just inside each corner
+    // and side as at its middle, and a press just outside it on nothing drawn opens none.
+    void drawnBoxesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("block diagram") << 0 << 31;
+        QTest::newRow("A/D block diagram: pins, port, converter, ADRES and the register cells once ended short of "
+                      "their boxes' right and bottom edges") << 2 << 39;
+        QTest::newRow("ADCON0: bit cells once ended 2 short of their bottom and of the next cell") << 3 << 9;
+        QTest::newRow("ADCON1: bit cells once ended 2 short of their bottom and of the next cell") << 4 << 14;
+    }
+    void drawnBoxesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
+    }
+
     void pressShowsTheLastAreaHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");
@@ -558,6 +589,29 @@ private slots:
         QVERIFY(sub->labelText().contains(QStringLiteral("\n\n")));
     }
 
+    // Every drawn cell of the register file map selects its register wherever it is pressed, just inside each corner
+    // and side as at its middle, and a press just outside it on nothing drawn selects none.
+    void registerCellsSelectThroughout() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(1);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            w->SelectedRegister = -1;
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return w->SelectedRegister < 0 ? QString() : QString::number(w->SelectedRegister);
+        };
+        std::vector<QRectF> cells;
+        for (const QRectF& r : testsupport::filledBoxes(*w->Picture1))
+            if (r.right() < 380) cells.push_back(r);
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(cells, {}, shownAt);
+        // The cells once took presses only on their top 15 pixels, 4 short of their scaled height, and the
+        // general-purpose registers' 100-unit box only on its top line (the two unimplemented cells select none).
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, 24);
+    }
+
     void registerCells_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
@@ -570,7 +624,10 @@ private slots:
         QTest::newRow("PORTA at 100: labels") << 100.0 << 115.0 << "PORTA" << true;
         QTest::newRow("ADCON1 labels") << 200.0 << 170.0 << "ADCON1" << true;
         QTest::newRow("ADCON0 labels: ADON with the letter O") << 100.0 << 170.0 << "ADCON0" << true;
-        QTest::newRow("below the test height") << 60.0 << 89.0 << "" << false;
+        QTest::newRow("STATUS at 89, in its drawn cell down to 89.6, once below the unscaled test height")
+            << 60.0 << 89.0 << "STATUS" << false;
+        QTest::newRow("GPR low in its drawn box, once only its top line") << 60.0 << 330.0 << "GPR" << false;
+        QTest::newRow("below the drawn GPR box") << 60.0 << 373.0 << "" << false;
         QTest::newRow("empty cell") << 60.0 << 151.0 << "" << false;
     }
     void registerCells() {

@@ -242,9 +242,13 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("secondParagraph");
         QTest::newRow("OPCODE") << 0 << 100.0 << 90.0 << "OPCODE" << false;
-        QTest::newRow("between OPCODE and b") << 0 << 218.5 << 90.0 << "" << false;
-        QTest::newRow("b and f overlap: f") << 0 << 333.0 << 90.0 << "f(FILE #)" << true;
-        QTest::newRow("on the bottom edge") << 0 << 400.0 << 106.0 << "" << false;
+        QTest::newRow("at 168.5 in OPCODE's drawn bit 10 cell, once a gap before b")
+            << 0 << 218.5 << 90.0 << "OPCODE" << false;
+        QTest::newRow("at 283 in b's drawn bit 7 cell, once under f's overlapping area")
+            << 0 << 333.0 << 90.0 << "b" << false;
+        QTest::newRow("at 82.8, inside the drawn cells down to 85, once the area's bottom edge")
+            << 0 << 400.0 << 106.0 << "f(FILE #)" << true;
+        QTest::newRow("on the drawn cells' bottom edge") << 0 << 400.0 << 109.0 << "" << false;
         QTest::newRow("other pages have none") << 2 << 100.0 << 90.0 << "" << false;
     }
     void formatPresses() {

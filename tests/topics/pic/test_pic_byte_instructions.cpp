@@ -7,8 +7,10 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "shell/TopicWindow.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "support/PressAreas.h"
 #include "support/TopicPages.h"
 #include "topics/pic/PICByteInstructions.h"
 
@@ -475,6 +477,37 @@ private slots:
     }
 
     // Presses in picture units: the areas take XOffset 50 on x and YScale 1.28 on y (top 77, bottom 106).
+    // Every drawn bit cell of an instruction word opens its field's text wherever it is pressed, just inside each
+    // corner and side as at its middle, and a press just outside it on nothing drawn opens none. The three windows
+    // share the format page's press.
+    void formatCellsOpenTheirFieldsText_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("byte: OPCODE's and d's areas once reached into the next field, all 2 short of the bottom")
+            << "PICByteInstructions" << 18;
+        QTest::newRow("literal: the address word's OPCODE area once ended inside bit 11's cell")
+            << "PICLiteralInstructions" << 31;
+        QTest::newRow("bit: OPCODE's area once ended 3 short of b, b's reached into f") << "PICBitInstructions" << 18;
+    }
+    void formatCellsOpenTheirFieldsText() {
+        QFETCH(QString, window);
+        QFETCH(int, cells);
+        testsupport::ShellFixture fx(true);
+        auto* w = testsupport::openPage<shell::TopicWindow>(window, 0);
+        QVERIFY(w && w->Picture1);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, cells);
+    }
+
     void formatPresses_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");
@@ -483,8 +516,10 @@ private slots:
         QTest::newRow("OPCODE") << 0 << 100.0 << 90.0 << "OPCODE";
         QTest::newRow("on the left edge") << 0 << 60.0 << 90.0 << "";
         QTest::newRow("on the top edge") << 0 << 100.0 << 77.0 << "";
-        QTest::newRow("OPCODE and d overlap: d") << 0 << 293.0 << 90.0 << "d";
-        QTest::newRow("d and f overlap: f") << 0 << 333.0 << 90.0 << "f(FILE #)";
+        QTest::newRow("at 243 in OPCODE's drawn bit 8 cell, once under d's overlapping area")
+            << 0 << 293.0 << 90.0 << "OPCODE";
+        QTest::newRow("at 283 in d's drawn bit 7 cell, once under f's overlapping area")
+            << 0 << 333.0 << 90.0 << "d";
         QTest::newRow("below the bar") << 0 << 100.0 << 120.0 << "";
         QTest::newRow("other pages have none") << 1 << 100.0 << 90.0 << "";
     }

@@ -4,9 +4,11 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PressAreas.h"
 #include "support/TopicPages.h"
 #include "topics/pic/PICintroduction.h"
 #include "topics/pic/PicIntroductionData.h"
@@ -234,6 +236,39 @@ private slots:
 
     // ---- Hot-spots ----
 
+    // Every drawn box and register cell opens its own text wherever it is pressed, just inside each corner and side as
+    // at its middle, and a press just outside it on nothing drawn opens none; the processor and the register file
+    // map hold named parts of their own, and a press anywhere on them opens their text or a part's.
+    void drawnBoxesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("parts");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("operation: the memory's area once began half way down, the processor's and the map's held "
+                      "only their titles") << 1 << true << 3;
+        QTest::newRow("register file: each cell's area once 100 of its 120 wide and 15 of its 19 pixels high, the "
+                      "general-purpose registers' only their top line") << 4 << false << 26;
+        QTest::newRow("structure: flow boxes' areas once 1 to 3 inside their drawn edges") << 5 << false << 23;
+    }
+    void drawnBoxesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(bool, parts);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        auto* w = testsupport::openPage<PICintroduction>(QStringLiteral("PICintroduction"), page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt, parts);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
+    }
+
     void pressShowsTheLastAreaHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");  // picture units
@@ -244,9 +279,18 @@ private slots:
         QTest::newRow("port B box passed rounded: its top edge is 177") << 0 << 550.0 << 176.8 << "" << "";
         QTest::newRow("port B box reaches 291") << 0 << 550.0 << 290.6 << "Port B" << "";
         QTest::newRow("on port B's left edge") << 0 << 531.0 << 250.0 << "" << "";
-        QTest::newRow("R/W item") << 0 << 260.0 << 254.0 << "R/W" << "An output pin to instruct other devices";
+        QTest::newRow("R/W on its label") << 0 << 225.0 << 254.0 << "R/W" << "An output pin to instruct other devices";
+        QTest::newRow("at 260, right of the chip by the control pins' brace, once in R/W's 100-wide item")
+            << 0 << 260.0 << 254.0 << "" << "";
+        QTest::newRow("the control pins' label, once under RES's item") << 0 << 285.0 << 270.0 << "" << "";
+        QTest::newRow("clock (out) at its label's start, once left of its item")
+            << 0 << 188.0 << 235.0 << "Clock (out)." << "";
+        QTest::newRow("the RB0 label's left end, once under Osc1's item") << 0 << 530.5 << 180.0 << "" << "";
+        QTest::newRow("Osc1 at its label's top, once above its item") << 0 << 460.0 << 174.0 << "Osc1" << "";
         QTest::newRow("5, I/O pins over port A") << 1 << 605.0 << 160.0 << "5, I/O pins" << "";
-        QTest::newRow("port A alone") << 1 << 590.0 << 160.0 << "Port A" << "";
+        QTest::newRow("at 590, on the arrow right of the drawn map box, once port A's line reached past the box")
+            << 1 << 590.0 << 160.0 << "" << "";
+        QTest::newRow("port A alone, on its line of the map box") << 1 << 570.0 << 160.0 << "Port A" << "";
         QTest::newRow("8, I/O pins over port B") << 1 << 605.0 << 200.0 << "8, I/O pins" << "";
         QTest::newRow("port B over RB6") << 1 << 515.0 << 200.0 << "Port B" << "";
         QTest::newRow("RB6 alone") << 1 << 450.0 << 200.0 << "RB6" << "Programming mode";
@@ -262,8 +306,9 @@ private slots:
                                                 << "Not implemented on the PIC16F84 or PIC16C71: reads as 0.";
         QTest::newRow("set-up box left of the origin") << 5 << 30.0 << 100.0 << "Set-up Special Function Registers."
                                                        << "";
-        QTest::newRow("on the set-up box's left edge, widened 5 to the left to hold its text") << 5 << 21.0 << 100.0
-                                                                                              << "" << "";
+        QTest::newRow("at -29, inside the drawn set-up box from -30, once its area's left edge")
+            << 5 << 21.0 << 100.0 << "Set-up Special Function Registers." << "";
+        QTest::newRow("on the drawn set-up box's left edge") << 5 << 20.0 << 100.0 << "" << "";
         QTest::newRow("repeat box") << 5 << 560.0 << 320.0 << "Repeat ?" << "This is a decision making branch.";
         QTest::newRow("statement over name") << 6 << 410.0 << 65.0 << "equ 5"
                                              << "A statement to equate or make equal to a register address value.";

@@ -411,8 +411,8 @@ private slots:
                                        << "eight bit";
         QTest::newRow("11-bit OPCODE") << 0 << 150.0 << 180.0 << "OPCODE"
                                        << "e.g. CALL";
-        QTest::newRow("overlap: the literal, opened last") << 0 << 173.0 << 180.0 << "k(literal)"
-                                                           << "eleven bit";
+        QTest::newRow("at 123 in the address word's drawn bit 11 cell, once under the literal's area")
+            << 0 << 173.0 << 180.0 << "OPCODE" << "e.g. CALL";
         QTest::newRow("other pages have none") << 1 << 100.0 << 90.0 << ""
                                                << "";
     }

@@ -5,6 +5,7 @@
 #include "../signals/SignalsTestSupport.h"
 #include "pagedump/LayoutCheck.h"
 #include "support/LayoutChecks.h"
+#include "support/PressAreas.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/SharedWindows.h"
 #include "topics/radio/Radio.h"
@@ -552,7 +553,15 @@ private slots:
         QTest::addColumn<QString>("caption");  // empty: nothing opens
         QTest::newRow("inside the audio amplifier") << 0 << 150.0 << 150.0 << "Audio Amplifier";
         QTest::newRow("above it once scaled") << 0 << 150.0 << 100.0 << "";
-        QTest::newRow("on its left edge") << 0 << 107.0 << 150.0 << "";
+        QTest::newRow("at 107, inside its drawn box from 105, once its area's left edge")
+            << 0 << 107.0 << 150.0 << "Audio Amplifier";
+        QTest::newRow("on its drawn left edge") << 0 << 105.0 << 150.0 << "";
+        QTest::newRow("the microphone's capsule at its left, once outside its area")
+            << 0 << 61.0 << 1.28 * 115 << "Microphone";
+        QTest::newRow("the transmitter's antenna at its left arm's tip, once above its area")
+            << 0 << 627.0 << 1.28 * 26 << "Antenna";
+        QTest::newRow("the loudspeaker's cone at its top corner, once above its area")
+            << 1 << 668.0 << 1.28 * 97 << "Loudspeaker";
         QTest::newRow("the receiver's antenna") << 1 << 90.0 << 80.0 << "Antenna";
         QTest::newRow("not on the transmitter") << 0 << 90.0 << 80.0 << "";
         QTest::newRow("the loudspeaker") << 1 << 650.0 << 150.0 << "Loudspeaker";
@@ -573,6 +582,30 @@ private slots:
         if (caption.isEmpty()) return;
         QCOMPARE(sub->Caption(), caption);
         if (caption == "Loudspeaker") QVERIFY(sub->labelText().endsWith("\n\n"));
+    }
+
+    // Every drawn block opens its own text wherever it is pressed, just inside each corner and side as at its middle,
+    // and a press just outside it on nothing drawn opens none.
+    void drawnBlocksOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("transmitter: areas once began 2 to 4 inside the blocks' left and top edges") << 0 << 4;
+        QTest::newRow("receiver: areas once ended 2 short of the blocks' bottom edges") << 1 << 4;
+    }
+    void drawnBlocksOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(page);
+        const auto shownAt = [&](const QPointF& pt) {
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            return sub->isVisible() ? sub->Caption() : QString();
+        };
+        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
+            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
+        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+        QCOMPARE(found.checked, boxes);
     }
 
     // What a block's hot-spot says, a row for each mend with its reason.

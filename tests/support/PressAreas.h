@@ -1,0 +1,147 @@
+// Presses on the drawn boxes of a page's picture: a box that opens a text when pressed at its middle opens that same
+// text wherever it is pressed, and a press just outside it, on no other box, opens nothing.
+#pragma once
+
+#include "platform/picture/PictureBox.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// The filled boxes of a picture's draw log, in picture units, in drawing order. A drop shadow (a box of the same size
+// drawn 2 units right of and 2 units or 2 scaled units below another) is no box of its own, and a box that vertical lines cross from top to
+// bottom counts as the cells between them, as a register's bits are drawn.
+inline std::vector<QRectF> filledBoxes(const picture::PictureBox& picture) {
+    std::vector<QRectF> drawn;
+    std::vector<double> lines;
+    std::vector<std::pair<double, double>> spans;
+    for (const picture::DrawOp& op : picture.drawLog()) {
+        if (op.kind == picture::DrawOp::FilledBox) drawn.push_back(QRectF(op.p1, op.p2).normalized());
+        if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x()) {
+            lines.push_back(op.p1.x());
+            spans.emplace_back(std::min(op.p1.y(), op.p2.y()), std::max(op.p1.y(), op.p2.y()));
+        }
+    }
+    std::vector<QRectF> boxes;
+    for (const QRectF& r : drawn) {
+        const bool shadow = std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& o) {
+            const QPointF d = r.topLeft() - o.topLeft();
+            return o.size() == r.size() && d.x() == 2 && d.y() >= 2 && d.y() < 2.6;
+        });
+        if (shadow) continue;
+        std::vector<double> cuts{r.left()};
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] > r.left() + 1 && lines[i] < r.right() - 1 && spans[i].first <= r.top() + 1 &&
+                spans[i].second >= r.bottom() - 1)
+                cuts.push_back(lines[i]);
+        cuts.push_back(r.right());
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); ++i)
+            boxes.push_back(QRectF(QPointF(cuts[i], r.top()), QPointF(cuts[i + 1], r.bottom())));
+    }
+    return boxes;
+}
+
+// What a search over the drawn boxes found: the boxes that open a text and the presses that did not agree.
+struct BoxPresses {
+    int checked = 0;
+    QStringList wrong;
+};
+
+// The bounds of the shapes a page builds of slanted lines (a trapezoid's filling, a loudspeaker's cone): each run of
+// lines of one colour drawn one after another, each slanted or starting where the line before it ended, that holds a
+// slanted line.
+inline std::vector<QRectF> slantedShapes(const picture::PictureBox& picture) {
+    std::vector<QRectF> shapes;
+    QRectF run;
+    bool inRun = false, slantedRun = false, lastSlanted = false;
+    QColor colour;
+    QPointF end;
+    const auto close = [&] {
+        if (inRun && slantedRun) shapes.push_back(run);
+        inRun = slantedRun = false;
+    };
+    for (const picture::DrawOp& op : picture.drawLog()) {
+        if (op.kind != picture::DrawOp::Line) {
+            close();
+            continue;
+        }
+        const bool slanted = op.p1.x() != op.p2.x() && op.p1.y() != op.p2.y();
+        const QRectF bounds = QRectF(op.p1, op.p2).normalized();
+        const bool joins = inRun && op.colour == colour && ((slanted && lastSlanted) || op.p1 == end);
+        if (!joins) {
+            close();
+            run = bounds;
+            inRun = true;
+        } else {
+            run = run.united(bounds);
+        }
+        slantedRun = slantedRun || slanted;
+        lastSlanted = slanted;
+        colour = op.colour;
+        end = op.p2;
+    }
+    close();
+    return shapes;
+}
+
+// Every box at least minSide units on each side that holds no other box (a panel's boxes are its own) and that opens
+// a text at its middle is pressed `in` units inside each corner and side, where it must open the same text, and
+// `in` + 1 units outside each side, where a point on no drawn box and no slanted shape must open nothing. shownAt gives what a press at a
+// point opens (empty for nothing).
+// With partsInside, a box may hold named parts of its own (a processor's ALU and decoder): a press inside it must then
+// open some text, its own or a part's.
+inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::vector<QRectF>& shapes,
+                                  const std::function<QString(QPointF)>& shownAt, bool partsInside = false,
+                                  double minSide = 10, double in = 2) {
+    BoxPresses found;
+    const auto onABox = [&](const QPointF& pt) {
+        const auto on = [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(pt); };
+        return std::any_of(boxes.begin(), boxes.end(), on) || std::any_of(shapes.begin(), shapes.end(), on);
+    };
+    const auto where = [](const QPointF& pt) {
+        return QString::number(pt.x()) + QStringLiteral(",") + QString::number(pt.y());
+    };
+    for (const QRectF& r : boxes) {
+        if (r.width() < minSide || r.height() < minSide) continue;
+        const bool panel = std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& o) {
+            return o != r && o.width() >= minSide && o.height() >= minSide && r.contains(o);
+        });
+        if (panel) continue;
+        const QString centre = shownAt(r.center());
+        if (centre.isEmpty()) continue;
+        ++found.checked;
+        const QPointF inside[] = {r.topLeft() + QPointF(in, in),     r.topRight() + QPointF(-in, in),
+                                  r.bottomLeft() + QPointF(in, -in), r.bottomRight() + QPointF(-in, -in),
+                                  QPointF(r.left() + in, r.center().y()), QPointF(r.right() - in, r.center().y()),
+                                  QPointF(r.center().x(), r.top() + in),  QPointF(r.center().x(), r.bottom() - in)};
+        for (const QPointF& pt : inside) {
+            const QString shown = shownAt(pt);
+            if (partsInside ? shown.isEmpty() : shown != centre)
+                found.wrong << centre.left(30) + QStringLiteral(" at ") + where(pt) + QStringLiteral(" shows '") +
+                                   shown.left(30) + QStringLiteral("'");
+        }
+        const double out = in + 1;
+        const QPointF outside[] = {QPointF(r.left() - out, r.center().y()), QPointF(r.right() + out, r.center().y()),
+                                   QPointF(r.center().x(), r.top() - out), QPointF(r.center().x(), r.bottom() + out)};
+        for (const QPointF& pt : outside) {
+            if (onABox(pt)) continue;
+            const QString shown = shownAt(pt);
+            if (!shown.isEmpty())
+                found.wrong << centre.left(30) + QStringLiteral(": outside at ") + where(pt) + QStringLiteral(" shows '") +
+                                   shown.left(30) + QStringLiteral("'");
+        }
+    }
+    return found;
+}
+
+}  // namespace testsupport
