@@ -63,6 +63,7 @@ void InstructionSetFrame::setUpPage(int) {
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
     values::LastInputIndex = shownAtSetUp() - 1;
     operandHeld_ = false;
+    operandPending_ = false;
 }
 
 void InstructionSetFrame::drawPage(int) {
@@ -224,6 +225,11 @@ void InstructionSetFrame::restoreOperand() {
 
 void InstructionSetFrame::enterAddressOperand() {
     using namespace processor;
+    if (operandPending_)
+        ProgramCounter = counterBeforeOperand_;
+    else
+        counterBeforeOperand_ = ProgramCounter;
+    operandPending_ = true;
     switch (AddressingMode) {
         case 1:
             vb::skip(AbsoluteAddress);
@@ -308,6 +314,8 @@ void CatalogueSetFrame::enterOperand(int index) {
 void CatalogueSetFrame::Trigger_Click(int) {
     beginExecute();
     restoreOperand();
+    beforeExecute(operandPending_);
+    operandPending_ = false;
     vb::skip(executors_[size_t(page())]);
     holdOperand();
     refreshExampleStrip();
