@@ -244,6 +244,13 @@ QString Instr_2::exampleText(int mode) const {
     return CatalogueSetFrame::exampleText(mode);
 }
 
+// A JSR run again, or run with no address typed, is fetched as it runs: the counter moves past its three bytes
+// first, so the stack takes the address of its own last byte (JSR 0000h at 0000h stacks 0002h, never FFFFh).
+void Instr_2::beforeExecute(bool operandFetched) {
+    if (page() != JSRPage || operandFetched) return;
+    processor::ProgramCounter = processor::busAddress(int64_t(processor::ProgramCounter) + 3);
+}
+
 void Instr_2::enterFirstOperand() {
     if (AddressingMode == 2 && page() == JMPPage)
         vb::skip(enterJumpPointer);

@@ -15,6 +15,7 @@ protected:
     void drawInstructions() override;
     int hexDigitCount(int index) const override;
     void enterFirstOperand() override;
+    void beforeExecute(bool operandFetched) override;
     bool showsStack() const override;
     QString exampleText(int mode) const override;
 };

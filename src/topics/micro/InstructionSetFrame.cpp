@@ -64,6 +64,7 @@ void InstructionSetFrame::setUpPage(int) {
     values::LastInputIndex = shownAtSetUp() - 1;
     operandHeld_ = false;
     pickedAddress_ = -1;
+    operandPending_ = false;
 }
 
 void InstructionSetFrame::drawPage(int) {
@@ -240,6 +241,11 @@ void InstructionSetFrame::fillPickedCell() {
 
 void InstructionSetFrame::enterAddressOperand() {
     using namespace processor;
+    if (operandPending_)
+        ProgramCounter = counterBeforeOperand_;
+    else
+        counterBeforeOperand_ = ProgramCounter;
+    operandPending_ = true;
     switch (AddressingMode) {
         case 1:
             vb::skip(AbsoluteAddress);
@@ -327,6 +333,8 @@ void CatalogueSetFrame::Trigger_Click(int) {
     reformPointerOperand();
     // The held operand is not taken from what the instruction leaves: JMP (addr) shows its target, and a second
     // execute still reads the pointer the operand names.
+    beforeExecute(operandPending_);
+    operandPending_ = false;
     vb::skip(executors_[size_t(page())]);
     refreshExampleStrip();
 }

@@ -131,6 +131,12 @@ private:
     int heldAddress_ = 0;
     QString heldOperandText_;
     int pickedAddress_ = -1;
+
+protected:
+    // Whether an operand has been typed since the last execution, and the counter before it: typing the operand
+    // again corrects the same instruction, it does not fetch a second one.
+    bool operandPending_ = false;
+    int counterBeforeOperand_ = 0;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute
@@ -154,6 +160,9 @@ protected:
     void Trigger_Click(int index) override;
     // The entry on the first value button: an address operand by addressing mode unless a page says otherwise.
     virtual void enterFirstOperand() { enterAddressOperand(); }
+    // What a page does as its button is pressed, before the instruction runs; operandFetched says whether an
+    // operand typed since the last execution has moved the counter past the instruction.
+    virtual void beforeExecute(bool operandFetched) { (void)operandFetched; }
     const InstructionPage& instruction() const { return catalogue_[size_t(page())]; }
 
 private:

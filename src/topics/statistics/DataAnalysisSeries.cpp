@@ -403,7 +403,7 @@ void DataAnalysis::DrawCorrelation() {
         text(40, y, QString(QChar(64 + i)), 12, 8, true);
         const double cells[] = {x, yv, x * x, yv * yv, x * yv, x + yv, (x + yv) * (x + yv)};
         for (size_t c = 0; c < 7; ++c)
-            rightText(columns[c].rightX, y, values::GeneralText(round2(cells[c])), columns[c].colour);
+            rightText(columns[c].rightX, y, values::Format(cells[c], T("0.00")), columns[c].colour);
     }
     int j = rows + 1;
     if (n > 10) {
@@ -412,7 +412,7 @@ void DataAnalysis::DrawCorrelation() {
     }
     sigma(46, 12 * j + 37, 12);
     const double sums[] = {r.sumX, r.sumY, r.sumX2, r.sumY2, r.sumXY, r.sumXplusY, r.sumXplusY2};
-    for (size_t c = 0; c < 7; ++c) rightText(columns[c].rightX, 12 * j + 35, NumberText(sums[c]), columns[c].colour);
+    for (size_t c = 0; c < 7; ++c) rightText(columns[c].rightX, 12 * j + 35, values::Format(sums[c], T("0.00")), columns[c].colour);
 
     backToPicture(*this, 0, 1.28);
     const int end = fractionOverRoot(20, 250, T("r"), true,

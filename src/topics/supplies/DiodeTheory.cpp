@@ -609,8 +609,9 @@ void DiodeTheory::ForwardResistancePage() {
     text(end + 10, 125, T(" = ") + resistance, 2);
 
     beginCalculation(*this);
-    // The point read off the curve keeps six figures, so the shown division gives the shown resistance.
-    const auto figures = [](double v) { return QString::number(v, 'g', 6); };
+    // The point read off the curve keeps six figures, so the shown division gives the shown resistance; a small
+    // current is written in the E form the other worked lines use.
+    const auto figures = [](double v) { return QString::number(v, 'g', 6).toUpper(); };
     if (origin) workedLine(10, 8, T("At 0V, 0A: V/I along the straight first part of the curve"));
     calculationFraction(30, T("Forward resistance"), figures(ratioVolts), figures(ratioAmps),
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);

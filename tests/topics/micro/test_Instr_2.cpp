@@ -104,6 +104,19 @@ private slots:
             << 9 << 2 << Entries{{0, "0500"}} << 2 << "05" << "0000" << -1 << "" << 0x34;
         QTest::newRow("NOP at 0420h is one byte: the counter goes on to 0421h, not 0004h past a three-byte operand")
             << 11 << 1 << Entries{{0, "0420"}} << 1 << "05" << "0000" << -1 << "" << 0x421;
+        // Typing the operand again corrects the instruction not yet run: the counter moves past it once.
+        QTest::newRow("DEC zero page, operand typed twice: counter 0002h, not 0004h")
+            << 2 << 2 << Entries{{0, "20"}, {0, "10"}} << 1 << "05"
+            << "1000" << 0x10 << "A9" << 2;
+        QTest::newRow("JSR, address typed twice: one JSR at 0000h stacks 0002h, not 0005h")
+            << 10 << 1 << Entries{{0, "1234"}, {0, "0503"}} << 1 << "05"
+            << "0000" << 0x1FE << "02" << 0x503;
+        QTest::newRow("JSR with no address typed: JSR 0000h at 0000h stacks 0002h, not FFFFh")
+            << 10 << 1 << Entries{} << 1 << "05"
+            << "0000" << 0x1FE << "02" << 0;
+        QTest::newRow("JSR run again at 0503h stacks 0505h, its own last byte")
+            << 10 << 1 << Entries{{0, "0503"}} << 2 << "05"
+            << "0000" << 0x1FC << "05" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }

@@ -694,6 +694,25 @@ private slots:
         }
     }
 
+    // Every cell of the correlation table carries its two decimals, so a column's points line up (16.55 squared
+    // reads 273.90, not 273.9).
+    void correlationCellsKeepTwoDecimals() {
+        static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
+        static const QRegularExpression twoDecimals(QStringLiteral("^[0-9]+\\.[0-9]{2}$"));
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(10);
+            QVERIFY(w);
+            int cells = 0;
+            for (const QString& t : pagecheck::texts(w->Picture1)) {
+                if (!number.match(t).hasMatch()) continue;
+                ++cells;
+                QVERIFY2(twoDecimals.match(t).hasMatch(), qPrintable(QString::number(seed) + QStringLiteral(": ") + t));
+            }
+            QVERIFY2(cells >= 35, qPrintable(QString::number(cells)));
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);

@@ -365,19 +365,24 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0.64V: 0.64 / 3.10082mA") << 0 << "0.64" << "= 206.40R";
-        QTest::newRow("0.35V on the straight first part") << 0 << "0.35" << "= 5.08k";
+        QTest::addColumn<QString>("worked");  // a figure of the worked division, where a row names one
+        QTest::newRow("0.64V: 0.64 / 3.10082mA") << 0 << "0.64" << "= 206.40R" << "0.00310082";
+        QTest::newRow("0.35V on the straight first part") << 0 << "0.35" << "= 5.08k" << "";
         QTest::newRow("I of 0: 0/0 at the origin is the straight part's V/I, not infinity")
-            << 1 << "0" << "= 5.08k";
+            << 1 << "0" << "= 5.08k" << "";
+        QTest::newRow("0.30V: the current in the program's E form, 5.90551E-05, not 5.90551e-05")
+            << 0 << "0.3" << "= 5.08k" << "5.90551E-05";
     }
     void forwardResistanceAtThePoint() {
         QFETCH(int, button);
         QFETCH(QString, entry);
         QFETCH(QString, shown);
+        QFETCH(QString, worked);
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(4);
         QVERIFY(pagecheck::enterValue(w, button, entry));
         VERIFY_SHOWS(w->Picture1, shown);
+        if (!worked.isEmpty()) VERIFY_SHOWS(w->Calcbox, worked);
         QVERIFY(std::isfinite(w->DiodeResistance));
     }
 
