@@ -181,14 +181,19 @@ private slots:
         QChart* chart = buildChart(model);
         scene.addItem(chart);
         chart->setGeometry(0, 0, 500, 340);
-        for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->gridLinePen().style(), Qt::NoPen);
-        int pennedGrid = 0;
+        // The chart's own axes stay hidden, and with them their grid, axis lines and ticks: no line item of the
+        // chart draws. The frame draws the grid at the categories' values, rows 0 to 10 every second row.
+        for (QAbstractAxis* axis : chart->axes()) QVERIFY(!axis->isVisible());
+        int drawnLines = 0;
         for (QGraphicsItem* item : scene.items())
-            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->isVisible() &&
-                                                                           line->line().length() > 200)
-                pennedGrid += line->pen().style() != Qt::NoPen;
-        // Only the two axis lines are long lines with a pen of their own.
-        QCOMPARE(pennedGrid, 2);
+            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->isVisible())
+                drawnLines += line->pen().style() != Qt::NoPen;
+        QCOMPARE(drawnLines, 0);
+        const ChartFrameLayout* frame = chartFrame(chart);
+        QVERIFY(frame);
+        QCOMPARE(frame->upLines.size(), size_t(6));
+        QCOMPARE(frame->upLines.front(), chart->plotArea().left());
+        QCOMPARE(frame->upLines.back(), chart->plotArea().right());
 
         const QImage image = renderChart(model, QSize(500, 340));
         QChart* shown = buildChart(model);
