@@ -52,19 +52,25 @@ QFont settled(QFont font) {
 // stay hidden. The chart library gives every axis label a rich-text item of its own and lays each axis out several
 // times, which made the axes most of the cost of a chart's first picture; here one item measures the texts once a
 // size and sets the plot area the labels leave.
-class ChartFrame : public QGraphicsItem {
+class ChartFrame : public QGraphicsObject {
 public:
     enum { Type = UserType + 0x4346 };
 
     ChartFrame(QChart* chart, QCategoryAxis* x, QValueAxis* y, QGraphicsSimpleTextItem* upright)
-        : QGraphicsItem(chart), chart_(chart), x_(x), y_(y), upright_(upright), xFont_(x->labelsFont()) {
+        : QGraphicsObject(chart), chart_(chart), x_(x), y_(y), upright_(upright), xFont_(x->labelsFont()) {
         // The level the chart gives its own grid and axes: over its background, beneath its series.
         setZValue(2);
-        QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { layOut(); });
-        QObject::connect(x, &QValueAxis::rangeChanged, chart, [this] { layOut(); });
-        QObject::connect(x, &QCategoryAxis::categoriesChanged, chart, [this] { layOut(); });
-        QObject::connect(y, &QValueAxis::rangeChanged, chart, [this] { layOut(); });
-        QObject::connect(y, &QValueAxis::tickCountChanged, chart, [this] { layOut(); });
+        // A new size is laid out as the chart hears of it, before its own layout places the series: the plot area
+        // is set once a size.
+        chart->installEventFilter(this);
+        connect(x, &QValueAxis::rangeChanged, this, &ChartFrame::layOut);
+        connect(x, &QCategoryAxis::categoriesChanged, this, &ChartFrame::layOut);
+        connect(y, &QValueAxis::rangeChanged, this, &ChartFrame::layOut);
+        connect(y, &QValueAxis::tickCountChanged, this, &ChartFrame::layOut);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == chart_ && event->type() == QEvent::GraphicsSceneResize) layOut();
+        return false;
     }
     int type() const override { return Type; }
     QRectF boundingRect() const override { return QRectF(QPointF(0, 0), chart_->size()); }
@@ -177,17 +183,14 @@ private:
 
 // Category labels stand as far apart as their rows: where the widest would run into the next, every label is set
 // in a font small enough to leave a space between them (down to a smallest size that still reads).
-QFont fittedCategoryFont(const ChartFrameInput& in, qreal plotWidth) {
+QFont fittedCategoryFont(const ChartFrameInput& in, qreal widest, qreal plotWidth) {
     const auto& categories = in.categories;
     const qreal span = in.xMax - in.xMin;
     if (categories.size() < 2 || !(span > 0) || !(plotWidth > 0)) return in.xFont;
     qreal spacing = plotWidth;
     for (size_t i = 1; i < categories.size(); ++i)
         spacing = std::min(spacing, (categories[i].value - categories[i - 1].value) * plotWidth / span);
-    const QFontMetricsF metrics(in.xFont);
-    qreal widest = 0;
-    for (const ChartFrameInput::Category& c : categories) widest = std::max(widest, metrics.horizontalAdvance(c.label));
-    const qreal room = spacing - metrics.horizontalAdvance(u' ');
+    const qreal room = spacing - QFontMetricsF(in.xFont).horizontalAdvance(u' ');
     QFont fitted = in.xFont;
     if (widest > room && widest > 0) {
         constexpr qreal kSmallestPoints = 6;
@@ -267,7 +270,7 @@ QStringList valueAxisLabels(double low, double high, int ticks) {
 ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
     // The chart's background stands this far inside its margins; the texts keep a little further in at the left and
     // the bottom, the top label just inside it. Between the axis line and its labels, and the labels and the title:
-    // kGap. A tick runs kTick out from the axis line.
+    // kGap.
     constexpr double kInset = 9, kGap = 5;
     ChartFrameLayout out;
     const QRectF chart(QPointF(0, 0), in.size);
@@ -276,24 +279,34 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
     const QFontMetricsF yMetrics(in.yFont), xTitleMetrics(in.xTitleFont), yTitleMetrics(in.yTitleFont);
     // A line of text takes whole pixels down, so labels and grid rows stay on the pixel rows they are drawn at.
     const auto height = [](const QFontMetricsF& m) { return std::ceil(m.height()); };
+    // Each text is measured once (the first measure of a font loads it).
+    const auto advances = [](const QFontMetricsF& m, const auto& texts, const auto& textOf) {
+        std::vector<double> widths;
+        widths.reserve(texts.size());
+        for (const auto& t : texts) widths.push_back(m.horizontalAdvance(textOf(t)));
+        return widths;
+    };
+    const auto itself = [](const QString& t) -> const QString& { return t; };
+    const auto labelOf = [](const ChartFrameInput::Category& c) -> const QString& { return c.label; };
 
     const QStringList yTexts = in.yLabels ? valueAxisLabels(in.yMin, in.yMax, in.yTicks) : QStringList();
-    double yWidth = 0;
-    for (const QString& t : yTexts) yWidth = std::max(yWidth, yMetrics.horizontalAdvance(t));
+    const std::vector<double> yAdvances = advances(yMetrics, yTexts, itself);
+    const double yWidth = yAdvances.empty() ? 0 : *std::max_element(yAdvances.begin(), yAdvances.end());
     const double yRoom = yTexts.isEmpty() ? 0 : yWidth + kGap;
     const double yTitleRoom = in.yTitle.isEmpty() ? 0 : height(yTitleMetrics) + kGap;
 
     // The category labels within the axis' range, each at its fraction of the plot's width.
+    std::vector<double> xAdvances = advances(QFontMetricsF(in.xFont), in.categories, labelOf);
     struct Placed {
-        QString text;
+        size_t index;
         double at;
     };
     std::vector<Placed> xs;
     const double xSpan = in.xMax - in.xMin;
     if (xSpan > 0)
-        for (const ChartFrameInput::Category& c : in.categories) {
-            const double at = (c.value - in.xMin) / xSpan;
-            if (at >= -1e-9 && at <= 1 + 1e-9) xs.push_back({c.label, std::clamp(at, 0.0, 1.0)});
+        for (size_t i = 0; i < in.categories.size(); ++i) {
+            const double at = (in.categories[i].value - in.xMin) / xSpan;
+            if (at >= -1e-9 && at <= 1 + 1e-9) xs.push_back({i, std::clamp(at, 0.0, 1.0)});
         }
 
     double top = area.top() + (yTexts.isEmpty() ? 0 : height(yMetrics) / 2);
@@ -302,25 +315,27 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
 
     // The labels at the ends stand centred on their values, partly beside the plot: the plot leaves them room
     // inside the chart's background.
-    const auto sides = [&](const QFont& font, double& left, double& right) {
+    const auto sides = [&](double& left, double& right) {
         left = area.left() + yTitleRoom + yRoom;
         right = inner.right() - 0.5;
         if (xs.empty()) return;
-        const QFontMetricsF m(font);
         const double edgeLeft = chart.left() + kInset, edgeRight = chart.right() - kInset;
-        const double firstHalf = m.horizontalAdvance(xs.front().text) / 2, firstAt = xs.front().at;
-        const double lastHalf = m.horizontalAdvance(xs.back().text) / 2, lastAt = xs.back().at;
+        const double firstHalf = xAdvances[xs.front().index] / 2, firstAt = xs.front().at;
+        const double lastHalf = xAdvances[xs.back().index] / 2, lastAt = xs.back().at;
         for (int pass = 0; pass < 2; ++pass) {
-            if (firstAt < 1)
-                left = std::max(left, (edgeLeft + firstHalf - firstAt * right) / (1 - firstAt));
+            if (firstAt < 1) left = std::max(left, (edgeLeft + firstHalf - firstAt * right) / (1 - firstAt));
             if (lastAt > 0) right = std::min(right, (edgeRight - lastHalf - (1 - lastAt) * left) / lastAt);
         }
     };
     double left = 0, right = 0;
-    sides(in.xFont, left, right);
-    out.xLabelFont = fittedCategoryFont(in, right - left);
-    if (out.xLabelFont != in.xFont) sides(out.xLabelFont, left, right);
+    sides(left, right);
+    const double widest = xAdvances.empty() ? 0 : *std::max_element(xAdvances.begin(), xAdvances.end());
+    out.xLabelFont = fittedCategoryFont(in, widest, right - left);
     const QFontMetricsF xMetrics(out.xLabelFont);
+    if (out.xLabelFont != in.xFont) {
+        xAdvances = advances(xMetrics, in.categories, labelOf);
+        sides(left, right);
+    }
 
     double bottom = area.bottom();
     if (!in.xTitle.isEmpty()) bottom -= height(xTitleMetrics) + kGap;
@@ -329,48 +344,48 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
     right = std::max(right, left + 1);
     bottom = std::max(bottom, top + 1);
 
-    const auto text = [&](const QString& s, ChartFrameLayout::Role role, const QFont& font, const QPointF& at) {
-        const QFontMetricsF m(font);
-        ChartFrameLayout::Text t{s, role, font, QRectF(at, QSizeF(m.horizontalAdvance(s), height(m))), {},
-                                 m.ascent()};
+    const auto text = [&](const QString& s, double advance, ChartFrameLayout::Role role, const QFont& font,
+                          const QFontMetricsF& m, const QPointF& at) {
+        ChartFrameLayout::Text t{s, role, font, QRectF(at, QSizeF(advance, height(m))), {}, m.ascent()};
         t.ink = m.tightBoundingRect(s).translated(at.x(), at.y() + m.ascent());
         return t;
+    };
+    const auto yLabel = [&](qsizetype i, double y) {
+        return text(yTexts[i], yAdvances[size_t(i)], ChartFrameLayout::YLabel, in.yFont, yMetrics,
+                    {std::round(left - kGap - yAdvances[size_t(i)]), std::round(y - height(yMetrics) / 2)});
+    };
+    const auto xLabel = [&](const Placed& p, double drop) {
+        return text(in.categories[p.index].label, xAdvances[p.index], ChartFrameLayout::XLabel, out.xLabelFont,
+                    xMetrics,
+                    {std::round(left + p.at * (right - left) - xAdvances[p.index] / 2), bottom + kGap + drop});
     };
 
     // The lowest value label and the first category label meet at the plot's corner: the category labels stand
     // lower where their letters would touch.
     double rowDrop = 0;
     if (!yTexts.isEmpty() && !xs.empty()) {
-        const QString& low = yTexts.front();
-        const auto y = text(low, ChartFrameLayout::YLabel, in.yFont,
-                            {std::round(left - kGap - yMetrics.horizontalAdvance(low)),
-                             std::round(bottom - height(yMetrics) / 2)});
-        const auto x = text(xs.front().text, ChartFrameLayout::XLabel, out.xLabelFont,
-                            {std::round(left + xs.front().at * (right - left) -
-                                        xMetrics.horizontalAdvance(xs.front().text) / 2),
-                             bottom + kGap});
-        if (y.ink.adjusted(-1, -1, 1, 1).intersects(x.ink)) {
-            rowDrop = std::ceil(y.ink.bottom() + 1 - x.ink.top());
+        const QRectF y = yLabel(0, bottom).ink, x = xLabel(xs.front(), 0).ink;
+        if (y.adjusted(-1, -1, 1, 1).intersects(x)) {
+            rowDrop = std::ceil(y.bottom() + 1 - x.top());
             bottom = std::max(top + 1, bottom - rowDrop);
         }
     }
     out.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
     const QRectF& plot = out.plot;
 
-    // Value labels from the bottom up, each centred on its grid line, right-aligned beside the axis.
+    // Value labels from the bottom up, each centred on its grid line, right-aligned beside the axis; one that would
+    // run into the one below is left out.
     const double yStep = yTexts.size() > 1 ? plot.height() / double(yTexts.size() - 1) : 0;
-    const ChartFrameLayout::Text* previous = nullptr;
+    const QRectF* below = nullptr;
     for (qsizetype i = 0; i < yTexts.size(); ++i) {
         const double y = plot.bottom() - double(i) * yStep;
         out.acrossLines.push_back(y);
-        auto t = text(yTexts[i], ChartFrameLayout::YLabel, in.yFont,
-                      {std::round(plot.left() - kGap - yMetrics.horizontalAdvance(yTexts[i])),
-                       std::round(y - height(yMetrics) / 2)});
-        if (previous && t.line.bottom() + 1 > previous->line.top()) continue;
-        out.texts.push_back(t);
-        previous = &out.texts.back();
+        ChartFrameLayout::Text t = yLabel(i, y);
+        if (below && t.line.bottom() + 1 > below->top()) continue;
+        out.texts.push_back(std::move(t));
+        below = &out.texts.back().line;
     }
-    // Category labels centred on their values below the axis.
+    // Category labels centred on their values below the axis, the grid up the plot at every category's value.
     std::vector<double> ups{in.xGridFrom};
     for (const ChartFrameInput::Category& c : in.categories) ups.push_back(c.value);
     ups.insert(ups.end(), in.xGrid.begin(), in.xGrid.end());
@@ -381,17 +396,15 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
             if (v >= in.xMin && v <= in.xMax) out.upLines.push_back(plot.left() + (v - in.xMin) / xSpan * plot.width());
     const size_t firstX = out.texts.size();
     for (const Placed& p : xs) {
-        auto t = text(p.text, ChartFrameLayout::XLabel, out.xLabelFont,
-                      {std::round(plot.left() + p.at * plot.width() - xMetrics.horizontalAdvance(p.text) / 2),
-                       plot.bottom() + kGap + rowDrop});
+        ChartFrameLayout::Text t = xLabel(p, rowDrop);
         if (out.texts.size() > firstX && t.line.left() < out.texts.back().line.right() + 1) continue;
-        out.texts.push_back(t);
+        out.texts.push_back(std::move(t));
     }
     if (!in.xTitle.isEmpty()) {
         const double width = xTitleMetrics.horizontalAdvance(in.xTitle);
         const double x = std::clamp(std::round(plot.center().x() - width / 2), area.left(),
                                     std::max(area.left(), area.right() - width));
-        out.texts.push_back(text(in.xTitle, ChartFrameLayout::XTitle, in.xTitleFont,
+        out.texts.push_back(text(in.xTitle, width, ChartFrameLayout::XTitle, in.xTitleFont, xTitleMetrics,
                                  {x, area.bottom() - height(xTitleMetrics)}));
     }
     if (!in.yTitle.isEmpty()) {
@@ -403,7 +416,8 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
                              yTitleMetrics.ascent()});
     }
     if (!in.upright.isEmpty())
-        out.texts.push_back(text(in.upright, ChartFrameLayout::Upright, in.uprightFont,
+        out.texts.push_back(text(in.upright, uprightMetrics.horizontalAdvance(in.upright), ChartFrameLayout::Upright,
+                                 in.uprightFont, uprightMetrics,
                                  {plot.left() + 4, plot.top() - height(uprightMetrics) - 2}));
     return out;
 }
