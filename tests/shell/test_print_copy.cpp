@@ -105,6 +105,29 @@ drawing::ChartModel frameModel(int kind) {
     return model;
 }
 
+// The pixels of a chart's picture, drawn at `scale`, that mark it outside the plot, its ticks and its texts' letters
+// (the background is white, or a view's own where the chart's background leaves it): empty, or how many and the first.
+QString strayPixels(const QImage& image, const ChartFrameLayout& frame, qreal scale) {
+    const auto onPicture = [scale](const QRectF& r) {
+        return QRectF(r.topLeft() * scale, r.size() * scale).adjusted(-1, -1, 1, 1);
+    };
+    const QRectF framed = onPicture(frame.plot.adjusted(-5, -2, 2, 5));
+    int stray = 0;
+    QPoint first;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px) {
+            const QRgb pixel = image.pixel(px, py);
+            if (pixel == qRgb(255, 255, 255) || pixel == image.pixel(0, 0) || framed.contains(QPointF(px, py)))
+                continue;
+            const bool inText = std::any_of(frame.texts.begin(), frame.texts.end(), [&](const auto& t) {
+                return onPicture(t.ink.adjusted(-1, -1, 1, 1)).contains(QPointF(px + 0.5, py + 0.5));
+            });
+            if (!inText && !stray++) first = QPoint(px, py);
+        }
+    return stray ? QStringLiteral("%1 stray pixels, the first at %2, %3").arg(stray).arg(first.x()).arg(first.y())
+                 : QString();
+}
+
 QString words(int count, int letters) {
     QString s;
     for (int i = 0; i < count; ++i) s += QString(letters, QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
@@ -375,22 +398,20 @@ private slots:
         // Drawn where laid out: outside the plot and its ticks, only the texts' letters mark the picture.
         const QImage image = renderChart(model, pixels, scale);
         QCOMPARE(image.size(), pixels);
-        const auto onPicture = [scale](const QRectF& r) {
-            return QRectF(r.topLeft() * scale, r.size() * scale).adjusted(-1, -1, 1, 1);
-        };
-        const QRectF framed = onPicture(frame->plot.adjusted(-5, -2, 2, 5));
-        int stray = 0;
-        QPoint first;
-        for (int py = 0; py < image.height(); ++py)
-            for (int px = 0; px < image.width(); ++px) {
-                if (image.pixel(px, py) == qRgb(255, 255, 255) || framed.contains(QPointF(px, py))) continue;
-                const bool inText = std::any_of(frame->texts.begin(), frame->texts.end(), [&](const auto& t) {
-                    return onPicture(t.ink.adjusted(-1, -1, 1, 1)).contains(QPointF(px + 0.5, py + 0.5));
-                });
-                if (!inText && !stray++) first = QPoint(px, py);
-            }
-        QVERIFY2(stray == 0, qPrintable(QStringLiteral("%1 stray pixels, the first at %2, %3")
-                                            .arg(stray).arg(first.x()).arg(first.y())));
+        QVERIFY2(strayPixels(image, *frame, scale).isEmpty(), qPrintable(strayPixels(image, *frame, scale)));
+    }
+
+    // On a view whose widget font is another, the texts are drawn in the fonts they were measured in: a painter
+    // on a widget fills the properties a font leaves open from the widget's font.
+    void chartFrameOnAViewKeepsItsFonts() {
+        QChartView view(buildChart(frameModel(0)));
+        view.setFrameShape(QFrame::NoFrame);
+        view.setFont(QFont(QStringLiteral("Serif"), 14, QFont::Bold));
+        view.resize(597, 407);
+        const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const ChartFrameLayout* frame = chartFrame(view.chart());
+        QVERIFY(frame);
+        QVERIFY2(strayPixels(image, *frame, 1).isEmpty(), qPrintable(strayPixels(image, *frame, 1)));
     }
 
     // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
