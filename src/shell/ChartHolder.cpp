@@ -84,6 +84,11 @@ public:
         ChartFrameInput in;
         in.size = size;
         in.margins = chart_->margins().toMarginsF();
+        if (QGraphicsLayout* layout = chart_->layout()) {
+            qreal left = 0, top = 0, right = 0, bottom = 0;
+            layout->getContentsMargins(&left, &top, &right, &bottom);
+            in.background = QMarginsF(left, top, right, bottom);
+        }
         in.xFont = settled(xFont_);
         in.yFont = settled(y_->labelsFont());
         in.xTitleFont = settled(x_->titleFont());
@@ -114,9 +119,13 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        // The chart's background, which its own item keeps at the chart's first size once the plot area is set.
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(chart_->backgroundPen());
+        painter->setBrush(chart_->backgroundBrush());
+        painter->drawRect(frame_.background);
         const QRectF plot = frame_.plot;
         if (plot.isEmpty()) return;
-        painter->setRenderHint(QPainter::Antialiasing, false);
         // On screen, drawn at whole pixels, a solid line one pixel wide along a pixel row or column is that row or
         // column of pixels: filled as a rectangle, without the cost of stroking.
         const QTransform& t = painter->worldTransform();
@@ -268,13 +277,14 @@ QStringList valueAxisLabels(double low, double high, int ticks) {
 }
 
 ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
-    // The chart's background stands this far inside its margins; the texts keep a little further in at the left and
-    // the bottom, the top label just inside it. Between the axis line and its labels, and the labels and the title:
+    // The parts stand inside the chart's background and its margins; the texts keep a little further in at the left
+    // and the bottom, the top label just inside. Between the axis line and its labels, and the labels and the title:
     // kGap.
-    constexpr double kInset = 9, kGap = 5;
+    constexpr double kGap = 5;
     ChartFrameLayout out;
     const QRectF chart(QPointF(0, 0), in.size);
-    const QRectF inner = chart.marginsRemoved(in.margins).adjusted(kInset, kInset, -kInset, -kInset);
+    out.background = chart.marginsRemoved(in.background);
+    const QRectF inner = out.background.marginsRemoved(in.margins);
     const QRectF area = inner.adjusted(3, 1, -3, -3);
     const QFontMetricsF yMetrics(in.yFont), xTitleMetrics(in.xTitleFont), yTitleMetrics(in.yTitleFont);
     // A line of text takes whole pixels down, so labels and grid rows stay on the pixel rows they are drawn at.
@@ -319,7 +329,7 @@ ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
         left = area.left() + yTitleRoom + yRoom;
         right = inner.right() - 0.5;
         if (xs.empty()) return;
-        const double edgeLeft = chart.left() + kInset, edgeRight = chart.right() - kInset;
+        const double edgeLeft = out.background.left(), edgeRight = out.background.right();
         const double firstHalf = xAdvances[xs.front().index] / 2, firstAt = xs.front().at;
         const double lastHalf = xAdvances[xs.back().index] / 2, lastAt = xs.back().at;
         for (int pass = 0; pass < 2; ++pass) {
@@ -520,7 +530,9 @@ QChart* buildChart(const drawing::ChartModel& model) {
         upright->setFont(settled(xAxis->titleFont()));
         upright->setBrush(xAxis->titleBrush());
     }
-    // The theme has given the axes their pens and fonts once they are on the chart.
+    // The theme has given the axes their pens and fonts once they are on the chart. The frame draws the chart's
+    // background too.
+    chart->setBackgroundVisible(false);
     (new ChartFrame(chart, xAxis, yAxis, upright))->layOut();
     return chart;
 }

@@ -50,7 +50,8 @@ QList<QPointF> joinedStraightRuns(const QList<QPointF>& points);
 // its axes' values, texts and fonts.
 struct ChartFrameInput {
     QSizeF size;
-    QMarginsF margins;
+    QMarginsF background;  // from the chart's edges to its background
+    QMarginsF margins;     // from the background's edges to the parts inside it
     QFont xFont, yFont, xTitleFont, yTitleFont, uprightFont;
     QString xTitle, yTitle;
     QString upright;  // a unit symbol standing upright above the value axis, instead of a title along it
@@ -78,6 +79,7 @@ struct ChartFrameLayout {
         QRectF ink;   // where its letters stand
         qreal ascent;
     };
+    QRectF background;
     QRectF plot;
     std::vector<double> upLines;      // x of the grid lines up the plot: the category axis'
     std::vector<double> acrossLines;  // y of the grid lines across it: the value axis'

@@ -407,11 +407,17 @@ private slots:
         QChartView view(buildChart(frameModel(0)));
         view.setFrameShape(QFrame::NoFrame);
         view.setFont(QFont(QStringLiteral("Serif"), 14, QFont::Bold));
+        // Drawn at a first size, then resized: the chart's background follows the size.
+        view.resize(300, 200);
+        view.grab();
         view.resize(597, 407);
         const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const ChartFrameLayout* frame = chartFrame(view.chart());
         QVERIFY(frame);
         QVERIFY2(strayPixels(image, *frame, 1).isEmpty(), qPrintable(strayPixels(image, *frame, 1)));
+        QCOMPARE(frame->background, QRectF(view.rect()).marginsRemoved(QMarginsF(9, 9, 9, 9)));
+        QCOMPARE(image.pixel(frame->background.right() - 3, frame->background.bottom() - 3), qRgb(255, 255, 255));
+        QVERIFY(image.pixel(3, 3) != qRgb(255, 255, 255));
     }
 
     // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
