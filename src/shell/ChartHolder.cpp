@@ -58,8 +58,10 @@ public:
 
     ChartFrame(QChart* chart, QCategoryAxis* x, QValueAxis* y, QGraphicsSimpleTextItem* upright)
         : QGraphicsObject(chart), chart_(chart), x_(x), y_(y), upright_(upright), xFont_(x->labelsFont()) {
-        // The level the chart gives its own grid and axes: over its background, beneath its series.
+        // The level the chart gives its own grid and axes: over its background, beneath its series; the upright
+        // title over the frame's background.
         setZValue(2);
+        if (upright) upright->setZValue(zValue() + 1);
         // A new size is laid out as the chart hears of it, before its own layout places the series: the plot area
         // is set once a size.
         chart->installEventFilter(this);

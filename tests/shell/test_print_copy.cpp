@@ -399,6 +399,14 @@ private slots:
         const QImage image = renderChart(model, pixels, scale);
         QCOMPARE(image.size(), pixels);
         QVERIFY2(strayPixels(image, *frame, scale).isEmpty(), qPrintable(strayPixels(image, *frame, scale)));
+        // Every text shows: its letters mark the picture where it stands.
+        for (const ChartFrameLayout::Text& t : frame->texts) {
+            const QRect box = QRectF(t.ink.topLeft() * scale, t.ink.size() * scale).toAlignedRect();
+            int marked = 0;
+            for (int py = box.top(); py <= box.bottom(); ++py)
+                for (int px = box.left(); px <= box.right(); ++px) marked += qGray(image.pixel(px, py)) < 160;
+            QVERIFY2(marked > 0, qPrintable(t.text + QStringLiteral(" not drawn")));
+        }
     }
 
     // On a view whose widget font is another, the texts are drawn in the fonts they were measured in: a painter
