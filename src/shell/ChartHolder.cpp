@@ -5,13 +5,15 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
-#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSet>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -38,92 +40,174 @@ bool uprightTitle(const QString& title) {
     return !t.isEmpty() && t.size() <= 3 && !t.contains(u' ');
 }
 
-// Paints the chart's grid lines where the chart itself laid them out, without antialiasing. The lines run along the
-// axes, so antialiasing only blurs each over two pixels, and it made them the costliest part of a chart's paint: the
-// chart's own grid items keep their places but have no pen, and this item draws them with the axes' grid pens.
-class CrispGrid : public QGraphicsItem {
+// The font as it is, every property its own: a painter on a widget otherwise takes the widget's font for the
+// properties the font leaves open, and the texts would be drawn in another font than they were measured in.
+QFont settled(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// The frame of a chart: its axis lines and ticks, the grid, the tick labels and the axis titles, drawn from the
+// axes the chart keeps as its model (ranges, categories, tick count, titles, fonts, pens) while the axes themselves
+// stay hidden. The chart library gives every axis label a rich-text item of its own and lays each axis out several
+// times, which made the axes most of the cost of a chart's first picture; here one item measures the texts once a
+// size and sets the plot area the labels leave.
+class ChartFrame : public QGraphicsObject {
 public:
-    CrispGrid(QChart* chart, QPen across, QPen up) : QGraphicsItem(chart), chart_(chart), across_(across), up_(up) {
-        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] {
-            prepareGeometryChange();
-            // Drawn where the chart draws its grid: over the plot area's background, under the axes and series.
-            if (QGraphicsItem* layer = gridLayer()) setZValue(layer->zValue());
-        });
+    enum { Type = UserType + 0x4346 };
+
+    ChartFrame(QChart* chart, QCategoryAxis* x, QValueAxis* y, QGraphicsSimpleTextItem* upright)
+        : QGraphicsObject(chart), chart_(chart), x_(x), y_(y), upright_(upright), xFont_(x->labelsFont()) {
+        // The level the chart gives its own grid and axes: over its background, beneath its series; the upright
+        // title over the frame's background.
+        setZValue(2);
+        if (upright) upright->setZValue(zValue() + 1);
+        // A new size is laid out as the chart hears of it, before its own layout places the series: the plot area
+        // is set once a size.
+        chart->installEventFilter(this);
+        connect(x, &QValueAxis::rangeChanged, this, &ChartFrame::layOut);
+        connect(x, &QCategoryAxis::categoriesChanged, this, &ChartFrame::layOut);
+        connect(y, &QValueAxis::rangeChanged, this, &ChartFrame::layOut);
+        connect(y, &QValueAxis::tickCountChanged, this, &ChartFrame::layOut);
     }
-    QRectF boundingRect() const override { return chart_->plotArea().adjusted(-2, -2, 2, 2); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == chart_ && event->type() == QEvent::GraphicsSceneResize) layOut();
+        return false;
+    }
+    int type() const override { return Type; }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), chart_->size()); }
+
+    const ChartFrameLayout& frame() const { return frame_; }
+
+    // Lays the frame out for the chart's present size and gives the chart the plot area it leaves.
+    void layOut() {
+        const QSizeF size = chart_->size();
+        if (size.width() < 1 || size.height() < 1) return;
+        ChartFrameInput in;
+        in.size = size;
+        in.margins = chart_->margins().toMarginsF();
+        if (QGraphicsLayout* layout = chart_->layout()) {
+            qreal left = 0, top = 0, right = 0, bottom = 0;
+            layout->getContentsMargins(&left, &top, &right, &bottom);
+            in.background = QMarginsF(left, top, right, bottom);
+        }
+        in.xFont = settled(xFont_);
+        in.yFont = settled(y_->labelsFont());
+        in.xTitleFont = settled(x_->titleFont());
+        in.yTitleFont = settled(y_->titleFont());
+        in.xTitle = x_->isTitleVisible() ? x_->titleText() : QString();
+        in.yTitle = y_->isTitleVisible() ? y_->titleText() : QString();
+        in.upright = upright_ ? upright_->text() : QString();
+        in.uprightFont = upright_ ? upright_->font() : QFont();
+        in.xMin = x_->min();
+        in.xMax = x_->max();
+        in.xGridFrom = x_->startValue();
+        if (x_->labelsVisible())
+            for (const QString& label : x_->categoriesLabels()) in.categories.push_back({label, x_->endValue(label)});
+        else
+            for (const QString& label : x_->categoriesLabels()) in.xGrid.push_back(x_->endValue(label));
+        in.yMin = y_->min();
+        in.yMax = y_->max();
+        in.yTicks = y_->tickCount();
+        in.yLabels = y_->labelsVisible();
+        prepareGeometryChange();
+        frame_ = layOutChartFrame(in);
+        if (frame_.xLabelFont != x_->labelsFont()) x_->setLabelsFont(frame_.xLabelFont);
+        if (upright_)
+            for (const ChartFrameLayout::Text& t : frame_.texts)
+                if (t.role == ChartFrameLayout::Upright) upright_->setPos(t.line.topLeft());
+        chart_->setPlotArea(frame_.plot);
+        update();
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        // The chart's background, which its own item keeps at the chart's first size once the plot area is set.
         painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(chart_->backgroundPen());
+        painter->setBrush(chart_->backgroundBrush());
+        painter->drawRect(frame_.background);
+        const QRectF plot = frame_.plot;
+        if (plot.isEmpty()) return;
         // On screen, drawn at whole pixels, a solid line one pixel wide along a pixel row or column is that row or
         // column of pixels: filled as a rectangle, without the cost of stroking.
         const QTransform& t = painter->worldTransform();
         const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
                                  t.dy() == std::floor(t.dy());
-        for (QGraphicsLineItem* line : gridLines()) {
-            const QLineF l(mapFromItem(line, line->line().p1()), mapFromItem(line, line->line().p2()));
-            // A line up the chart belongs to the horizontal axis' grid, a line across it to the vertical axis'.
-            const QPen& pen = l.dx() == 0 ? up_ : across_;
-            const auto pixel = [](double v) { return std::floor(v) + 0.5; };
+        const auto pixel = [](double v) { return std::floor(v) + 0.5; };
+        const auto line = [&](QLineF l, const QPen& pen) {
+            if (pen.style() == Qt::NoPen) return;
             const QLineF p(pixel(l.x1()), pixel(l.y1()), pixel(l.x2()), pixel(l.y2()));
             if (wholePixels && (p.dx() == 0 || p.dy() == 0) && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
                 pen.brush().style() == Qt::SolidPattern) {
                 painter->fillRect(QRectF(std::min(p.x1(), p.x2()) - 0.5, std::min(p.y1(), p.y2()) - 0.5,
                                          std::fabs(p.dx()) + 1, std::fabs(p.dy()) + 1),
                                   pen.color());
-                continue;
+                return;
             }
             painter->setPen(pen);
             painter->drawLine(p);
+        };
+        // The grid, then the axis lines and their ticks over its edges.
+        if (x_->isGridLineVisible())
+            for (double x : frame_.upLines) line(QLineF(x, plot.top(), x, plot.bottom()), x_->gridLinePen());
+        if (y_->isGridLineVisible())
+            for (double y : frame_.acrossLines) line(QLineF(plot.left(), y, plot.right(), y), y_->gridLinePen());
+        constexpr double kTick = 4;
+        if (x_->isLineVisible()) {
+            const QPen pen = x_->linePen();
+            line(QLineF(plot.left(), plot.bottom(), plot.right(), plot.bottom()), pen);
+            for (double x : frame_.upLines) line(QLineF(x, plot.bottom(), x, plot.bottom() + kTick), pen);
+        }
+        if (y_->isLineVisible()) {
+            const QPen pen = y_->linePen();
+            line(QLineF(plot.left(), plot.top(), plot.left(), plot.bottom()), pen);
+            for (double y : frame_.acrossLines) line(QLineF(plot.left() - kTick, y, plot.left(), y), pen);
+        }
+        for (const ChartFrameLayout::Text& text : frame_.texts) {
+            if (text.role == ChartFrameLayout::Upright) continue;  // an item of its own
+            const bool xText = text.role == ChartFrameLayout::XLabel || text.role == ChartFrameLayout::XTitle;
+            const bool title = text.role == ChartFrameLayout::XTitle || text.role == ChartFrameLayout::YTitle;
+            const QAbstractAxis* axis = xText ? static_cast<QAbstractAxis*>(x_) : y_;
+            painter->setFont(text.font);
+            painter->setPen((title ? axis->titleBrush() : axis->labelsBrush()).color());
+            if (text.role == ChartFrameLayout::YTitle) {
+                // Read from the bottom up, turned a quarter to the left.
+                painter->save();
+                painter->translate(text.line.left(), text.line.bottom());
+                painter->rotate(-90);
+                painter->drawText(QPointF(0, text.ascent), text.text);
+                painter->restore();
+                continue;
+            }
+            painter->drawText(QPointF(text.line.left(), text.line.top() + text.ascent), text.text);
         }
     }
 
 private:
-    // The chart's visible grid lines: its line items without a pen.
-    std::vector<QGraphicsLineItem*> gridLines() const {
-        std::vector<QGraphicsLineItem*> lines;
-        const QList<QGraphicsItem*> top = chart_->childItems();
-        std::vector<QGraphicsItem*> pending(top.begin(), top.end());
-        while (!pending.empty()) {
-            QGraphicsItem* item = pending.back();
-            pending.pop_back();
-            if (item == this || !item->isVisible()) continue;
-            for (QGraphicsItem* child : item->childItems()) pending.push_back(child);
-            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->pen().style() == Qt::NoPen)
-                lines.push_back(line);
-        }
-        return lines;
-    }
-    // The chart's child that holds its grid lines.
-    QGraphicsItem* gridLayer() const {
-        const std::vector<QGraphicsLineItem*> lines = gridLines();
-        if (lines.empty()) return nullptr;
-        QGraphicsItem* item = lines.front();
-        while (item->parentItem() && item->parentItem() != chart_) item = item->parentItem();
-        return item->parentItem() == chart_ ? item : nullptr;
-    }
-
     QChart* chart_;
-    QPen across_, up_;
+    QCategoryAxis* x_;
+    QValueAxis* y_;
+    QGraphicsSimpleTextItem* upright_;
+    QFont xFont_;  // the category labels' font before any fitting
+    ChartFrameLayout frame_;
 };
 
 // Category labels stand as far apart as their rows: where the widest would run into the next, every label is set
 // in a font small enough to leave a space between them (down to a smallest size that still reads).
-void fitCategoryLabels(QCategoryAxis* axis, const QFont& font, qreal plotWidth) {
-    const QStringList labels = axis->categoriesLabels();
-    const qreal span = axis->max() - axis->min();
-    if (labels.size() < 2 || span <= 0 || plotWidth <= 0) return;
+QFont fittedCategoryFont(const ChartFrameInput& in, qreal widest, qreal plotWidth) {
+    const auto& categories = in.categories;
+    const qreal span = in.xMax - in.xMin;
+    if (categories.size() < 2 || !(span > 0) || !(plotWidth > 0)) return in.xFont;
     qreal spacing = plotWidth;
-    for (qsizetype i = 1; i < labels.size(); ++i)
-        spacing = std::min(spacing, (axis->endValue(labels[i]) - axis->endValue(labels[i - 1])) * plotWidth / span);
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
-    const qreal room = spacing - metrics.horizontalAdvance(u' ');
-    QFont fitted = font;
+    for (size_t i = 1; i < categories.size(); ++i)
+        spacing = std::min(spacing, (categories[i].value - categories[i - 1].value) * plotWidth / span);
+    const qreal room = spacing - QFontMetricsF(in.xFont).horizontalAdvance(u' ');
+    QFont fitted = in.xFont;
     if (widest > room && widest > 0) {
         constexpr qreal kSmallestPoints = 6;
-        fitted.setPointSizeF(std::max(kSmallestPoints, std::floor(font.pointSizeF() * room / widest * 2) / 2));
+        fitted.setPointSizeF(std::max(kSmallestPoints, std::floor(in.xFont.pointSizeF() * room / widest * 2) / 2));
     }
-    if (fitted != axis->labelsFont()) axis->setLabelsFont(fitted);
+    return fitted;
 }
 
 }  // namespace
@@ -178,6 +262,183 @@ QList<QPointF> joinedStraightRuns(const QList<QPointF>& points) {
     }
     out.push_back(points.back());
     return out;
+}
+
+QStringList valueAxisLabels(double low, double high, int ticks) {
+    QStringList labels;
+    if (!(high > low) || !std::isfinite(low) || !std::isfinite(high) || ticks < 2) return labels;
+    const double step = (high - low) / (ticks - 1);
+    const int decimals = std::max(int(-std::floor(std::log10(step))), 0) + 1;
+    for (int i = 0; i < ticks; ++i) {
+        double value = low + i * step;
+        // A tick the sum lands a rounding away from zero on is zero, not "-0.0".
+        if (std::fabs(value) < step * 1e-9) value = 0;
+        labels << QString::number(value, 'f', decimals);
+    }
+    return labels;
+}
+
+ChartFrameLayout layOutChartFrame(const ChartFrameInput& in) {
+    // The parts stand inside the chart's background and its margins; the texts keep a little further in at the left
+    // and the bottom, the top label just inside. Between the axis line and its labels, and the labels and the title:
+    // kGap.
+    constexpr double kGap = 5;
+    ChartFrameLayout out;
+    const QRectF chart(QPointF(0, 0), in.size);
+    out.background = chart.marginsRemoved(in.background);
+    const QRectF inner = out.background.marginsRemoved(in.margins);
+    const QRectF area = inner.adjusted(3, 1, -3, -3);
+    const QFontMetricsF yMetrics(in.yFont), xTitleMetrics(in.xTitleFont), yTitleMetrics(in.yTitleFont);
+    // A line of text takes whole pixels down, so labels and grid rows stay on the pixel rows they are drawn at.
+    const auto height = [](const QFontMetricsF& m) { return std::ceil(m.height()); };
+    // Each text is measured once (the first measure of a font loads it).
+    const auto advances = [](const QFontMetricsF& m, const auto& texts, const auto& textOf) {
+        std::vector<double> widths;
+        widths.reserve(texts.size());
+        for (const auto& t : texts) widths.push_back(m.horizontalAdvance(textOf(t)));
+        return widths;
+    };
+    const auto itself = [](const QString& t) -> const QString& { return t; };
+    const auto labelOf = [](const ChartFrameInput::Category& c) -> const QString& { return c.label; };
+
+    const QStringList yTexts = in.yLabels ? valueAxisLabels(in.yMin, in.yMax, in.yTicks) : QStringList();
+    const std::vector<double> yAdvances = advances(yMetrics, yTexts, itself);
+    const double yWidth = yAdvances.empty() ? 0 : *std::max_element(yAdvances.begin(), yAdvances.end());
+    const double yRoom = yTexts.isEmpty() ? 0 : yWidth + kGap;
+    const double yTitleRoom = in.yTitle.isEmpty() ? 0 : height(yTitleMetrics) + kGap;
+
+    // The category labels within the axis' range, each at its fraction of the plot's width.
+    std::vector<double> xAdvances = advances(QFontMetricsF(in.xFont), in.categories, labelOf);
+    struct Placed {
+        size_t index;
+        double at;
+    };
+    std::vector<Placed> xs;
+    const double xSpan = in.xMax - in.xMin;
+    if (xSpan > 0)
+        for (size_t i = 0; i < in.categories.size(); ++i) {
+            const double at = (in.categories[i].value - in.xMin) / xSpan;
+            if (at >= -1e-9 && at <= 1 + 1e-9) xs.push_back({i, std::clamp(at, 0.0, 1.0)});
+        }
+
+    double top = area.top() + (yTexts.isEmpty() ? 0 : height(yMetrics) / 2);
+    const QFontMetricsF uprightMetrics(in.uprightFont);
+    if (!in.upright.isEmpty()) top = std::max(top, chart.top() + height(uprightMetrics) + 4);
+
+    // The labels at the ends stand centred on their values, partly beside the plot: the plot leaves them room
+    // inside the chart's background.
+    const auto sides = [&](double& left, double& right) {
+        left = area.left() + yTitleRoom + yRoom;
+        right = inner.right() - 0.5;
+        if (xs.empty()) return;
+        const double edgeLeft = out.background.left(), edgeRight = out.background.right();
+        const double firstHalf = xAdvances[xs.front().index] / 2, firstAt = xs.front().at;
+        const double lastHalf = xAdvances[xs.back().index] / 2, lastAt = xs.back().at;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (firstAt < 1) left = std::max(left, (edgeLeft + firstHalf - firstAt * right) / (1 - firstAt));
+            if (lastAt > 0) right = std::min(right, (edgeRight - lastHalf - (1 - lastAt) * left) / lastAt);
+        }
+    };
+    double left = 0, right = 0;
+    sides(left, right);
+    const double widest = xAdvances.empty() ? 0 : *std::max_element(xAdvances.begin(), xAdvances.end());
+    out.xLabelFont = fittedCategoryFont(in, widest, right - left);
+    const QFontMetricsF xMetrics(out.xLabelFont);
+    if (out.xLabelFont != in.xFont) {
+        xAdvances = advances(xMetrics, in.categories, labelOf);
+        sides(left, right);
+    }
+
+    double bottom = area.bottom();
+    if (!in.xTitle.isEmpty()) bottom -= height(xTitleMetrics) + kGap;
+    if (!xs.empty()) bottom -= height(xMetrics) + kGap;
+    // A chart too small for its texts keeps a plot of a pixel.
+    right = std::max(right, left + 1);
+    bottom = std::max(bottom, top + 1);
+
+    const auto text = [&](const QString& s, double advance, ChartFrameLayout::Role role, const QFont& font,
+                          const QFontMetricsF& m, const QPointF& at) {
+        ChartFrameLayout::Text t{s, role, font, QRectF(at, QSizeF(advance, height(m))), {}, m.ascent()};
+        t.ink = m.tightBoundingRect(s).translated(at.x(), at.y() + m.ascent());
+        return t;
+    };
+    const auto yLabel = [&](qsizetype i, double y) {
+        return text(yTexts[i], yAdvances[size_t(i)], ChartFrameLayout::YLabel, in.yFont, yMetrics,
+                    {std::round(left - kGap - yAdvances[size_t(i)]), std::round(y - height(yMetrics) / 2)});
+    };
+    const auto xLabel = [&](const Placed& p, double drop) {
+        return text(in.categories[p.index].label, xAdvances[p.index], ChartFrameLayout::XLabel, out.xLabelFont,
+                    xMetrics,
+                    {std::round(left + p.at * (right - left) - xAdvances[p.index] / 2), bottom + kGap + drop});
+    };
+
+    // The lowest value label and the first category label meet at the plot's corner: the category labels stand
+    // lower where their letters would touch.
+    double rowDrop = 0;
+    if (!yTexts.isEmpty() && !xs.empty()) {
+        const QRectF y = yLabel(0, bottom).ink, x = xLabel(xs.front(), 0).ink;
+        if (y.adjusted(-1, -1, 1, 1).intersects(x)) {
+            rowDrop = std::ceil(y.bottom() + 1 - x.top());
+            bottom = std::max(top + 1, bottom - rowDrop);
+        }
+    }
+    out.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
+    const QRectF& plot = out.plot;
+
+    // Value labels from the bottom up, each centred on its grid line, right-aligned beside the axis; one that would
+    // run into the one below is left out.
+    const double yStep = yTexts.size() > 1 ? plot.height() / double(yTexts.size() - 1) : 0;
+    const QRectF* below = nullptr;
+    for (qsizetype i = 0; i < yTexts.size(); ++i) {
+        const double y = plot.bottom() - double(i) * yStep;
+        out.acrossLines.push_back(y);
+        ChartFrameLayout::Text t = yLabel(i, y);
+        if (below && t.line.bottom() + 1 > below->top()) continue;
+        out.texts.push_back(std::move(t));
+        below = &out.texts.back().line;
+    }
+    // Category labels centred on their values below the axis, the grid up the plot at every category's value.
+    std::vector<double> ups{in.xGridFrom};
+    for (const ChartFrameInput::Category& c : in.categories) ups.push_back(c.value);
+    ups.insert(ups.end(), in.xGrid.begin(), in.xGrid.end());
+    std::sort(ups.begin(), ups.end());
+    ups.erase(std::unique(ups.begin(), ups.end()), ups.end());
+    if (xSpan > 0)
+        for (double v : ups)
+            if (v >= in.xMin && v <= in.xMax) out.upLines.push_back(plot.left() + (v - in.xMin) / xSpan * plot.width());
+    const size_t firstX = out.texts.size();
+    for (const Placed& p : xs) {
+        ChartFrameLayout::Text t = xLabel(p, rowDrop);
+        if (out.texts.size() > firstX && t.line.left() < out.texts.back().line.right() + 1) continue;
+        out.texts.push_back(std::move(t));
+    }
+    if (!in.xTitle.isEmpty()) {
+        const double width = xTitleMetrics.horizontalAdvance(in.xTitle);
+        const double x = std::clamp(std::round(plot.center().x() - width / 2), area.left(),
+                                    std::max(area.left(), area.right() - width));
+        out.texts.push_back(text(in.xTitle, width, ChartFrameLayout::XTitle, in.xTitleFont, xTitleMetrics,
+                                 {x, area.bottom() - height(xTitleMetrics)}));
+    }
+    if (!in.yTitle.isEmpty()) {
+        const double length = yTitleMetrics.horizontalAdvance(in.yTitle);
+        const double y = std::clamp(std::round(plot.center().y() - length / 2), area.top(),
+                                    std::max(area.top(), plot.bottom() - length));
+        const QRectF turned(area.left(), y, height(yTitleMetrics), length);
+        out.texts.push_back({in.yTitle, ChartFrameLayout::YTitle, in.yTitleFont, turned, turned,
+                             yTitleMetrics.ascent()});
+    }
+    if (!in.upright.isEmpty())
+        out.texts.push_back(text(in.upright, uprightMetrics.horizontalAdvance(in.upright), ChartFrameLayout::Upright,
+                                 in.uprightFont, uprightMetrics,
+                                 {plot.left() + 4, plot.top() - height(uprightMetrics) - 2}));
+    return out;
+}
+
+const ChartFrameLayout* chartFrame(const QChart* chart) {
+    if (!chart) return nullptr;
+    for (const QGraphicsItem* item : chart->childItems())
+        if (item->type() == ChartFrame::Type) return &static_cast<const ChartFrame*>(item)->frame();
+    return nullptr;
 }
 
 drawing::ChartModel* chartOf(forms::Form* form) {
@@ -252,35 +513,29 @@ QChart* buildChart(const drawing::ChartModel& model) {
         yAxis->setRange(low, high);
         yAxis->applyNiceNumbers();
     }
-    // Labels show whole: a number cut to "0.1…" reads as a different value.
-    xAxis->setTruncateLabels(false);
-    yAxis->setTruncateLabels(false);
+    // The axes are the chart's model of its frame: ranges, categories, tick count, titles, fonts and pens. They
+    // stay hidden, and the frame item draws them.
+    xAxis->setVisible(false);
+    yAxis->setVisible(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
-    // The theme has given the axes their grid pens and label fonts once they are on the chart.
-    new CrispGrid(chart, yAxis->gridLinePen(), xAxis->gridLinePen());
-    QObject::connect(chart, &QChart::plotAreaChanged, xAxis, [xAxis, font = xAxis->labelsFont()](const QRectF& plot) {
-        fitCategoryLabels(xAxis, font, plot.width());
-    });
-    xAxis->setGridLinePen(QPen(Qt::NoPen));
-    yAxis->setGridLinePen(QPen(Qt::NoPen));
-    if (uprightTitle(model.yTitle)) {
-        // A unit symbol turned on its side reads as another sign ("V" as ">"): it stands upright at the top of the
-        // value axis, just right of it and above the plot, clear of the axis labels and of the lines. Font and
-        // colour are the axis title's once the chart's theme has reached the axis.
-        auto* title = new QGraphicsSimpleTextItem(model.yTitle, chart);
-        title->setFont(xAxis->titleFont());
-        title->setBrush(xAxis->titleBrush());
-        const auto place = [title](const QRectF& plot) {
-            title->setPos(plot.left() + 4, plot.top() - title->boundingRect().height() - 2);
-        };
-        QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
-        place(chart->plotArea());
-    }
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
     }
+    QGraphicsSimpleTextItem* upright = nullptr;
+    if (uprightTitle(model.yTitle)) {
+        // A unit symbol turned on its side reads as another sign ("V" as ">"): it stands upright at the top of the
+        // value axis, just right of it and above the plot, clear of the axis labels and of the lines. Font and
+        // colour are the axis title's once the chart's theme has reached the axis.
+        upright = new QGraphicsSimpleTextItem(model.yTitle, chart);
+        upright->setFont(settled(xAxis->titleFont()));
+        upright->setBrush(xAxis->titleBrush());
+    }
+    // The theme has given the axes their pens and fonts once they are on the chart. The frame draws the chart's
+    // background too.
+    chart->setBackgroundVisible(false);
+    (new ChartFrame(chart, xAxis, yAxis, upright))->layOut();
     return chart;
 }
 

@@ -4,10 +4,16 @@
 #include "drawing/Chart.h"
 #include "platform/forms/Form.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
+#include <QMarginsF>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
+#include <QStringList>
+
+#include <vector>
 
 class QChart;
 
@@ -40,11 +46,61 @@ QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns);
 // of many points draws as its two ends. Points are in order of x.
 QList<QPointF> joinedStraightRuns(const QList<QPointF>& points);
 
+// What a chart's frame (its axes, grid, tick labels and titles) is laid out from: the chart's size and margins and
+// its axes' values, texts and fonts.
+struct ChartFrameInput {
+    QSizeF size;
+    QMarginsF background;  // from the chart's edges to its background
+    QMarginsF margins;     // from the background's edges to the parts inside it
+    QFont xFont, yFont, xTitleFont, yTitleFont, uprightFont;
+    QString xTitle, yTitle;
+    QString upright;  // a unit symbol standing upright above the value axis, instead of a title along it
+    struct Category {
+        QString label;
+        double value;
+    };
+    double xMin = 0, xMax = 1;
+    double xGridFrom = 0;              // where the first category starts: a grid line
+    std::vector<Category> categories;  // each labelled at its value, with a grid line there
+    std::vector<double> xGrid;         // further grid lines without a label
+    double yMin = 0, yMax = 1;
+    int yTicks = 5;
+    bool yLabels = true;
+};
+
+// Where a chart's frame puts the plot, the grid lines and the texts round the plot, in the chart's coordinates.
+struct ChartFrameLayout {
+    enum Role { XLabel, YLabel, XTitle, YTitle, Upright };
+    struct Text {
+        QString text;
+        Role role;
+        QFont font;
+        QRectF line;  // the text's line: its advance by its font's height; for the title up the value axis, turned
+        QRectF ink;   // where its letters stand
+        qreal ascent;
+    };
+    QRectF background;
+    QRectF plot;
+    std::vector<double> upLines;      // x of the grid lines up the plot: the category axis'
+    std::vector<double> acrossLines;  // y of the grid lines across it: the value axis'
+    QFont xLabelFont;                 // the category labels' font, smaller where they would run together
+    std::vector<Text> texts;
+};
+
+// The frame laid out: the labels and titles stand inside the chart, clear of the plot and of each other, and the
+// plot takes the rest. Labels that would still run into their neighbour (a chart too small for them) are left out.
+ChartFrameLayout layOutChartFrame(const ChartFrameInput& in);
+// The labels of a value axis from low to high at `ticks` evenly spaced values, with one decimal more than the
+// step between them needs ("600.0" for steps of 200).
+QStringList valueAxisLabels(double low, double high, int ticks);
+
 // A chart object showing the model: one line series per column, the category labels spaced as the model says.
 QChart* buildChart(const drawing::ChartModel& model);
 // The model drawn on white in a picture of the given pixel size, laid out at that size divided by scale.
 QImage renderChart(const drawing::ChartModel& model, QSize pixels, qreal scale = 1);
 // The same for a chart already built, which the call deletes.
 QImage renderChart(QChart* chart, QSize pixels, qreal scale = 1);
+// The frame of a chart made by buildChart as it is laid out at the chart's present size; null for another chart.
+const ChartFrameLayout* chartFrame(const QChart* chart);
 
 }  // namespace shell

@@ -73,6 +73,61 @@ QSize atPrintResolution(const picture::PictureBox& picture) {
     return {int(std::ceil(picture.pixelWidth() * ratio)), int(std::ceil(picture.pixelHeight() * ratio))};
 }
 
+// Charts of the kinds the pages fill: an equation's line over -100 to 100 labelled every twentieth row, a response
+// with every row labelled in kilohertz and a unit symbol for its value axis, a power curve with a title of words up
+// its value axis, and a level line at 1e30 whose value labels run to thirty-odd figures.
+drawing::ChartModel frameModel(int kind) {
+    drawing::ChartModel model;
+    model.columnCount = 1;
+    switch (kind) {
+    case 0:
+        model.xTitle = QStringLiteral("Equation 3. y = x and y = Nx");
+        model.categoryScale = {false, 20, 20, true};
+        for (int i = -100; i <= 100; ++i) model.data.push_back({QString::number(i), 4.5 * i});
+        break;
+    case 1:
+        model.xTitle = QStringLiteral("Frequency");
+        model.yTitle = QStringLiteral("dB");
+        model.categoryScale = {false, 1, 1, true};
+        for (int r = 0; r < 10; ++r)
+            model.data.push_back({QString::number(2.3 + r * 1.84, 'f', 2) + QStringLiteral("kHz"), -60.0 + r * r});
+        break;
+    case 2:
+        model.xTitle = QStringLiteral("Time");
+        model.yTitle = QStringLiteral("Power mW");
+        for (int r = 0; r < 11; ++r) model.data.push_back({QString::number(r), r * 0.3});
+        break;
+    default:
+        model.xTitle = QStringLiteral("x");
+        for (int r = 0; r < 11; ++r) model.data.push_back({QString::number(r), 1e30});
+    }
+    model.rowCount = int(model.data.size());
+    return model;
+}
+
+// The pixels of a chart's picture, drawn at `scale`, that mark it outside the plot, its ticks and its texts' letters
+// (the background is white, or a view's own where the chart's background leaves it): empty, or how many and the first.
+QString strayPixels(const QImage& image, const ChartFrameLayout& frame, qreal scale) {
+    const auto onPicture = [scale](const QRectF& r) {
+        return QRectF(r.topLeft() * scale, r.size() * scale).adjusted(-1, -1, 1, 1);
+    };
+    const QRectF framed = onPicture(frame.plot.adjusted(-5, -2, 2, 5));
+    int stray = 0;
+    QPoint first;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px) {
+            const QRgb pixel = image.pixel(px, py);
+            if (pixel == qRgb(255, 255, 255) || pixel == image.pixel(0, 0) || framed.contains(QPointF(px, py)))
+                continue;
+            const bool inText = std::any_of(frame.texts.begin(), frame.texts.end(), [&](const auto& t) {
+                return onPicture(t.ink.adjusted(-1, -1, 1, 1)).contains(QPointF(px + 0.5, py + 0.5));
+            });
+            if (!inText && !stray++) first = QPoint(px, py);
+        }
+    return stray ? QStringLiteral("%1 stray pixels, the first at %2, %3").arg(stray).arg(first.x()).arg(first.y())
+                 : QString();
+}
+
 QString words(int count, int letters) {
     QString s;
     for (int i = 0; i < count; ++i) s += QString(letters, QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
@@ -181,14 +236,19 @@ private slots:
         QChart* chart = buildChart(model);
         scene.addItem(chart);
         chart->setGeometry(0, 0, 500, 340);
-        for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->gridLinePen().style(), Qt::NoPen);
-        int pennedGrid = 0;
+        // The chart's own axes stay hidden, and with them their grid, axis lines and ticks: no line item of the
+        // chart draws. The frame draws the grid at the categories' values, rows 0 to 10 every second row.
+        for (QAbstractAxis* axis : chart->axes()) QVERIFY(!axis->isVisible());
+        int drawnLines = 0;
         for (QGraphicsItem* item : scene.items())
-            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->isVisible() &&
-                                                                           line->line().length() > 200)
-                pennedGrid += line->pen().style() != Qt::NoPen;
-        // Only the two axis lines are long lines with a pen of their own.
-        QCOMPARE(pennedGrid, 2);
+            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->isVisible())
+                drawnLines += line->pen().style() != Qt::NoPen;
+        QCOMPARE(drawnLines, 0);
+        const ChartFrameLayout* frame = chartFrame(chart);
+        QVERIFY(frame);
+        QCOMPARE(frame->upLines.size(), size_t(6));
+        QCOMPARE(frame->upLines.front(), chart->plotArea().left());
+        QCOMPARE(frame->upLines.back(), chart->plotArea().right());
 
         const QImage image = renderChart(model, QSize(500, 340));
         QChart* shown = buildChart(model);
@@ -246,6 +306,126 @@ private slots:
         const qreal spacing = chart->plotArea().width() / 9;
         for (const QString& label : xAxis->categoriesLabels())
             QVERIFY2(metrics.horizontalAdvance(label) + metrics.horizontalAdvance(u' ') <= spacing, qPrintable(label));
+    }
+
+    // One decimal more than the step between the ticks needs; a tick a rounding below zero reads as zero.
+    void valueAxisLabels_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("steps of 200") << -600.0 << 600.0 << 7
+                                      << QStringList{"-600.0", "-400.0", "-200.0", "0.0", "200.0", "400.0", "600.0"};
+        QTest::newRow("steps of a quarter") << 0.0 << 1.0 << 5 << QStringList{"0.00", "0.25", "0.50", "0.75", "1.00"};
+        QTest::newRow("steps of 10000") << -10000.0 << 40000.0 << 6
+                                        << QStringList{"-10000.0", "0.0", "10000.0", "20000.0", "30000.0", "40000.0"};
+        QTest::newRow("the middle tick of -0.9 to 0.9 sums to -1e-16: 0.00, not -0.00")
+            << -0.9 << 0.9 << 7 << QStringList{"-0.90", "-0.60", "-0.30", "0.00", "0.30", "0.60", "0.90"};
+        QTest::newRow("a range of no width has no labels") << 5.0 << 5.0 << 5 << QStringList{};
+        QTest::newRow("one tick has no step") << 0.0 << 1.0 << 1 << QStringList{};
+    }
+    void valueAxisLabels() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, ticks);
+        QFETCH(QStringList, labels);
+        QCOMPARE(shell::valueAxisLabels(low, high, ticks), labels);
+    }
+
+    // The frame's texts stand inside the chart, clear of the plot and of each other, and every label shows, at the
+    // sizes the charts are shown at, copied at and printed at (laid out at the print's size over its scale), and
+    // after a resize. The picture has nothing round the plot but the axes' ticks and the texts where they stand.
+    void chartFrameStandsClear_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QSize>("before");
+        QTest::addColumn<bool>("everyLabel");
+        const qreal print = kPrintDotsPerInch / 96.0;
+        QTest::newRow("equation, topic chart") << 0 << QSize(597, 407) << 1.0 << QSize() << true;
+        QTest::newRow("equation, copied") << 0 << QSize(300, 200) << 1.0 << QSize() << true;
+        QTest::newRow("equation, graph editor, resized from the copy")
+            << 0 << QSize(713, 529) << 1.0 << QSize(300, 200) << true;
+        QTest::newRow("equation, printed") << 0 << QSize(1653, 1016) << print << QSize() << true;
+        QTest::newRow("kilohertz labels set smaller, graph window") << 1 << QSize(520, 340) << 1.0 << QSize() << true;
+        QTest::newRow("kilohertz labels, printed graph: some left out, the rest apart")
+            << 1 << QSize(875, 535) << print << QSize() << false;
+        QTest::newRow("kilohertz labels, copied: some left out, the rest apart")
+            << 1 << QSize(300, 200) << 1.0 << QSize(713, 529) << false;
+        QTest::newRow("title of words, graph window") << 2 << QSize(520, 340) << 1.0 << QSize() << true;
+        QTest::newRow("title of words, printed") << 2 << QSize(1653, 1016) << print << QSize() << true;
+        QTest::newRow("thirty-figure value labels") << 3 << QSize(713, 529) << 1.0 << QSize() << true;
+    }
+    void chartFrameStandsClear() {
+        QFETCH(int, kind);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, scale);
+        QFETCH(QSize, before);
+        QFETCH(bool, everyLabel);
+        const drawing::ChartModel model = frameModel(kind);
+        QGraphicsScene scene;
+        QChart* chart = buildChart(model);
+        scene.addItem(chart);
+        if (before.isValid()) chart->setGeometry(QRectF(QPointF(), QSizeF(before)));
+        const QRectF whole(0, 0, pixels.width() / scale, pixels.height() / scale);
+        chart->setGeometry(whole);
+        chart->layout()->activate();
+        const ChartFrameLayout* frame = chartFrame(chart);
+        QVERIFY(frame);
+        QCOMPARE(chart->plotArea(), frame->plot);
+        QVERIFY(frame->plot.width() > 50 && frame->plot.height() > 50);
+        const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(x && y);
+        int yLabels = 0, xLabels = 0;
+        for (size_t i = 0; i < frame->texts.size(); ++i) {
+            const ChartFrameLayout::Text& t = frame->texts[i];
+            QVERIFY2(whole.contains(t.ink), qPrintable(t.text + QStringLiteral(" outside the chart")));
+            QVERIFY2(!t.ink.intersects(frame->plot), qPrintable(t.text + QStringLiteral(" on the plot")));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(!t.ink.intersects(frame->texts[j].ink), qPrintable(t.text + u'/' + frame->texts[j].text));
+            yLabels += t.role == ChartFrameLayout::YLabel;
+            xLabels += t.role == ChartFrameLayout::XLabel;
+        }
+        if (everyLabel) {
+            QCOMPARE(yLabels, y->tickCount());
+            QCOMPARE(xLabels, int(x->categoriesLabels().size()));
+        } else {
+            QVERIFY(yLabels >= 2 && yLabels <= y->tickCount());
+            QVERIFY(xLabels >= 2 && xLabels < x->categoriesLabels().size());
+        }
+
+        // Drawn where laid out: outside the plot and its ticks, only the texts' letters mark the picture.
+        const QImage image = renderChart(model, pixels, scale);
+        QCOMPARE(image.size(), pixels);
+        QVERIFY2(strayPixels(image, *frame, scale).isEmpty(), qPrintable(strayPixels(image, *frame, scale)));
+        // Every text shows: its letters mark the picture where it stands.
+        for (const ChartFrameLayout::Text& t : frame->texts) {
+            const QRect box = QRectF(t.ink.topLeft() * scale, t.ink.size() * scale).toAlignedRect();
+            int marked = 0;
+            for (int py = box.top(); py <= box.bottom(); ++py)
+                for (int px = box.left(); px <= box.right(); ++px) marked += qGray(image.pixel(px, py)) < 160;
+            QVERIFY2(marked > 0, qPrintable(t.text + QStringLiteral(" not drawn")));
+        }
+    }
+
+    // On a view whose widget font is another, the texts are drawn in the fonts they were measured in: a painter
+    // on a widget fills the properties a font leaves open from the widget's font.
+    void chartFrameOnAViewKeepsItsFonts() {
+        QChartView view(buildChart(frameModel(0)));
+        view.setFrameShape(QFrame::NoFrame);
+        view.setFont(QFont(QStringLiteral("Serif"), 14, QFont::Bold));
+        // Drawn at a first size, then resized: the chart's background follows the size.
+        view.resize(300, 200);
+        view.grab();
+        view.resize(597, 407);
+        const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const ChartFrameLayout* frame = chartFrame(view.chart());
+        QVERIFY(frame);
+        QVERIFY2(strayPixels(image, *frame, 1).isEmpty(), qPrintable(strayPixels(image, *frame, 1)));
+        QCOMPARE(frame->background, QRectF(view.rect()).marginsRemoved(QMarginsF(9, 9, 9, 9)));
+        QCOMPARE(image.pixel(frame->background.right() - 3, frame->background.bottom() - 3), qRgb(255, 255, 255));
+        QVERIFY(image.pixel(3, 3) != qRgb(255, 255, 255));
     }
 
     // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
