@@ -2,6 +2,7 @@
 #include "values/InputForm.h"
 
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/MsgBoxTally.h"
 #include "platform/vb/Vb.h"
 #include "values/ValueEntry.h"
 
@@ -287,13 +288,20 @@ void InputForm::AcceptValue() {
             bool& flag;
             ~Done() { flag = false; }
         } done{accepting_};
-        if (!plan.message.isEmpty())
-            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
         model_.setEntry(plan.entry);
         if (InputValue) InputValue->setText(plan.entry);
         // The owner's change handler runs inside this call and reads the entry while the dialog is still open.
+        // The correction note waits for it: a limit of the owner's own that moves or refuses the value tells the
+        // user where the entry ends, under one of these titles, and then that is the one message of this entry.
+        const auto entryMessages = [] {
+            return forms::msgBoxesShown(inputChangedTitle()) +
+                   forms::msgBoxesShown(QStringLiteral("Input range limited."));
+        };
+        const int before = entryMessages();
         QPointer<forms::ValueLabel> label = CurrentInputLabel;
         if (label) vb::skip([&] { label->setCaptionAndNotify(plan.label); });
+        if (!plan.message.isEmpty() && entryMessages() == before)
+            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
     }
     closingByOk_ = true;
     unload();

@@ -1,8 +1,10 @@
 // Message boxes and input boxes, real or answered by a test responder.
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/MsgBoxTally.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@ namespace {
 MsgBoxResponder msgResponder;
 InputBoxResponder inputResponder;
 int showing = 0;
+QHash<QString, int> shownByTitle;
 
 struct ShowingScope {
     ShowingScope() { ++showing; }
@@ -25,10 +28,12 @@ QString defaultMsgBoxTitle() { return QStringLiteral("Voltarune"); }
 void setMsgBoxResponder(MsgBoxResponder responder) { msgResponder = std::move(responder); }
 void setInputBoxResponder(InputBoxResponder responder) { inputResponder = std::move(responder); }
 bool msgBoxShowing() { return showing > 0; }
+int msgBoxesShown(const QString& title) { return shownByTitle.value(title); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     const QString shownTitle = title.isEmpty() ? defaultMsgBoxTitle() : title;
     ShowingScope scope;
+    ++shownByTitle[shownTitle];
     if (msgResponder) return msgResponder(prompt, buttons, shownTitle);
 
     QMessageBox box(QApplication::activeWindow());
