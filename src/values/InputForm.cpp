@@ -2,7 +2,7 @@
 #include "values/InputForm.h"
 
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/MsgBoxTally.h"
+#include "platform/forms/MsgBoxWatch.h"
 #include "platform/vb/Vb.h"
 #include "values/ValueEntry.h"
 
@@ -292,16 +292,24 @@ void InputForm::AcceptValue() {
         if (InputValue) InputValue->setText(plan.entry);
         // The owner's change handler runs inside this call and reads the entry while the dialog is still open.
         // The correction note waits for it: a limit of the owner's own that moves or refuses the value tells the
-        // user where the entry ends, under one of these titles, and then that is the one message of this entry.
-        const auto entryMessages = [] {
-            return forms::msgBoxesShown(inputChangedTitle()) +
-                   forms::msgBoxesShown(QStringLiteral("Input range limited."));
+        // user where the entry ends, and then that is the one message of this entry; any other box the owner
+        // shows comes after the note.
+        bool noteDue = !plan.message.isEmpty();
+        const auto showNote = [&] {
+            noteDue = false;
+            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
         };
-        const int before = entryMessages();
+        if (noteDue)
+            forms::beforeNextMsgBox([&](const QString& title) {
+                if (title == inputChangedTitle() || title == QLatin1String("Input range limited."))
+                    noteDue = false;
+                else
+                    showNote();
+            });
         QPointer<forms::ValueLabel> label = CurrentInputLabel;
         if (label) vb::skip([&] { label->setCaptionAndNotify(plan.label); });
-        if (!plan.message.isEmpty() && entryMessages() == before)
-            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
+        forms::beforeNextMsgBox({});
+        if (noteDue) showNote();
     }
     closingByOk_ = true;
     unload();

@@ -34,7 +34,7 @@ public:
     double limit = 0;  // non-zero: the handler limits the value to it
     int mode = -1;     // how it limits: -1 at most, 0 and 2 at least
     // Below the limit, a handler may tell the user with a box of its own instead.
-    enum Own { ThroughLimitInput, RaisesWithItsNote, RefusesKeepingTheValue } own = ThroughLimitInput;
+    enum Own { ThroughLimitInput, RaisesWithItsNote, RefusesKeepingTheValue, WarnsOfItsResult } own = ThroughLimitInput;
     std::function<void()> duringChange;
 
     void Proc_1() override {
@@ -66,7 +66,10 @@ public:
         values[index] = double(InputValueNumber());
         if (duringChange) duringChange();
         if (limit != 0 && own == ThroughLimitInput) values::LimitInput(values[index], limit, mode);
-        if (limit != 0 && own != ThroughLimitInput && values[index] < limit) {
+        if (own == WarnsOfItsResult && values[index] < limit)
+            forms::MsgBox(QStringLiteral("The result is out of range."), forms::vbOKOnly,
+                          QStringLiteral("Result error."));
+        if (limit != 0 && (own == RaisesWithItsNote || own == RefusesKeepingTheValue) && values[index] < limit) {
             const bool raises = own == RaisesWithItsNote;
             forms::MsgBox(raises ? QStringLiteral("R is set to ") + ResistanceText(limit) + "."
                                  : QStringLiteral("Your input value is out of range and must be greater than ") +
@@ -289,6 +292,8 @@ private slots:
             << "0" << 1000.0 << 0 << 1 << changed << "R is set to " + ResistanceText(1000) + "." << 1000.0;
         QTest::newRow("zero, page refuses below 1k keeping 100: only its refusal")
             << "0" << 1000.0 << 0 << 2 << limited << out + "must be greater than " + ResistanceText(1000) << 100.0;
+        QTest::newRow("zero, page warns of its result at 1: the 1 note, then the warning")
+            << "0" << 1000.0 << 0 << 3 << changed << note << 1.0;
     }
     void oneEntryGivesOneMessage() {
         QFETCH(QString, typed);
@@ -305,9 +310,11 @@ private slots:
         w->SelectButton[0]->click();
         QTest::keyClicks(entryBox(), typed);
         click(QStringLiteral("OKButton"));
-        QCOMPARE(int(boxes.size()), 1);
+        const bool warns = own == EntryTopic::WarnsOfItsResult;
+        QCOMPARE(int(boxes.size()), warns ? 2 : 1);
         QCOMPARE(boxes[0].title, title);
         QCOMPARE(boxes[0].prompt, prompt);
+        if (warns) QCOMPARE(boxes[1].title, QStringLiteral("Result error."));
         QCOMPARE(w->values[0], value);
         QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(value));
         QCOMPARE(int(w->readings.size()), 2);  // the rewrite ran no second change
