@@ -2,6 +2,7 @@
 #include "values/InputForm.h"
 
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/MsgBoxWatch.h"
 #include "platform/vb/Vb.h"
 #include "values/ValueEntry.h"
 
@@ -287,13 +288,28 @@ void InputForm::AcceptValue() {
             bool& flag;
             ~Done() { flag = false; }
         } done{accepting_};
-        if (!plan.message.isEmpty())
-            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
         model_.setEntry(plan.entry);
         if (InputValue) InputValue->setText(plan.entry);
         // The owner's change handler runs inside this call and reads the entry while the dialog is still open.
+        // The correction note waits for it: a limit of the owner's own that moves or refuses the value tells the
+        // user where the entry ends, and then that is the one message of this entry; any other box the owner
+        // shows comes after the note.
+        bool noteDue = !plan.message.isEmpty();
+        const auto showNote = [&] {
+            noteDue = false;
+            vb::skip([&] { forms::MsgBox(plan.message, forms::vbOKOnly, inputChangedTitle()); });
+        };
+        if (noteDue)
+            forms::beforeNextMsgBox([&](const QString& title) {
+                if (title == inputChangedTitle() || title == QLatin1String("Input range limited."))
+                    noteDue = false;
+                else
+                    showNote();
+            });
         QPointer<forms::ValueLabel> label = CurrentInputLabel;
         if (label) vb::skip([&] { label->setCaptionAndNotify(plan.label); });
+        forms::beforeNextMsgBox({});
+        if (noteDue) showNote();
     }
     closingByOk_ = true;
     unload();

@@ -32,6 +32,9 @@ public:
     double values[3] = {100, 1e-6, 0};
     int resultsRuns = 0;
     double limit = 0;  // non-zero: the handler limits the value to it
+    int mode = -1;     // how it limits: -1 at most, 0 and 2 at least
+    // Below the limit, a handler may tell the user with a box of its own instead.
+    enum Own { ThroughLimitInput, RaisesWithItsNote, RefusesKeepingTheValue, WarnsOfItsResult } own = ThroughLimitInput;
     std::function<void()> duringChange;
 
     void Proc_1() override {
@@ -59,9 +62,25 @@ public:
     }
     void InputLabel_Change(int index) override {
         readings.push_back({index, InputValueText(), InputFormOpen(), InputLabel[size_t(index)]->caption()});
+        const double inUse = values[index];
         values[index] = double(InputValueNumber());
         if (duringChange) duringChange();
-        if (limit != 0) values::LimitInput(values[index], limit, -1);
+        if (limit != 0 && own == ThroughLimitInput) values::LimitInput(values[index], limit, mode);
+        if (own == WarnsOfItsResult && values[index] < limit)
+            forms::MsgBox(QStringLiteral("The result is out of range."), forms::vbOKOnly,
+                          QStringLiteral("Result error."));
+        if (limit != 0 && (own == RaisesWithItsNote || own == RefusesKeepingTheValue) && values[index] < limit) {
+            const bool raises = own == RaisesWithItsNote;
+            forms::MsgBox(raises ? QStringLiteral("R is set to ") + ResistanceText(limit) + "."
+                                 : QStringLiteral("Your input value is out of range and must be greater than ") +
+                                       ResistanceText(limit),
+                          forms::vbOKOnly,
+                          raises ? QStringLiteral("Input changed.") : QStringLiteral("Input range limited."));
+            values[index] = raises ? limit : inUse;
+            InputLatch = true;
+            InputLabel[size_t(index)]->setCaption(ResistanceText(values[index]));
+            InputLatch = false;
+        }
         readings.push_back({index, InputValueText(), InputFormOpen(), InputLabel[size_t(index)]->caption()});
         results();
     }
@@ -237,6 +256,69 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(100.0));
         QVERIFY(w->readings[1].dialogOpen);    // still open after the box
         QCOMPARE(int(w->readings.size()), 2);  // the rewrite ran no second change
+    }
+
+    // One entry, one message: where the page's own limit moves a zero raised to 1 again, only the page's message
+    // shows, with the value the entry ends at; otherwise the dialog's 1 note shows as before.
+    void oneEntryGivesOneMessage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<double>("value");
+        const QString note = QStringLiteral(
+            "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.\n\n"
+            "See CHANGING VALUES in 'Additional Information' from Window Menu.");
+        const QString changed = QStringLiteral("Input changed.");
+        const QString limited = QStringLiteral("Input range limited.");
+        const QString out = QStringLiteral("Your input value is out of range and ");
+        QTest::newRow("zero, no page limit: the 1 note") << "0" << 0.0 << -1 << 0 << changed << note << 1.0;
+        QTest::newRow("zero, page at most 100: 1 passes, the 1 note")
+            << "0" << 100.0 << -1 << 0 << changed << note << 1.0;
+        QTest::newRow("zero, page at least 0.5: 1 passes, the 1 note")
+            << "0" << 0.5 << 0 << 0 << changed << note << 1.0;
+        QTest::newRow("zero, page at least 1k: only its message, at 1k")
+            << "0" << 1000.0 << 0 << 0 << limited << out + "must be at least " + ResistanceText(1000) << 1000.0;
+        QTest::newRow("zero, page at least 10: only its message, at 10")
+            << "0" << 10.0 << 2 << 0 << limited << out + "must be greater than or equal to " + ResistanceText(10)
+            << 10.0;
+        QTest::newRow("zero, page at most 0.5: only its message, at 0.5")
+            << "0" << 0.5 << -1 << 0 << limited << out + "has been restricted to " + ResistanceText(0.5) << 0.5;
+        QTest::newRow("5, page at least 1k: its message")
+            << "5" << 1000.0 << 0 << 0 << limited << out + "must be at least " + ResistanceText(1000) << 1000.0;
+        QTest::newRow("zero, page raises to 1k with its own note: only that note")
+            << "0" << 1000.0 << 0 << 1 << changed << "R is set to " + ResistanceText(1000) + "." << 1000.0;
+        QTest::newRow("zero, page refuses below 1k keeping 100: only its refusal")
+            << "0" << 1000.0 << 0 << 2 << limited << out + "must be greater than " + ResistanceText(1000) << 100.0;
+        QTest::newRow("zero, page warns of its result at 1: the 1 note, then the warning")
+            << "0" << 1000.0 << 0 << 3 << changed << note << 1.0;
+    }
+    void oneEntryGivesOneMessage() {
+        QFETCH(QString, typed);
+        QFETCH(double, limit);
+        QFETCH(int, mode);
+        QFETCH(int, own);
+        QFETCH(QString, title);
+        QFETCH(QString, prompt);
+        QFETCH(double, value);
+        w->limit = limit;
+        w->mode = mode;
+        w->own = EntryTopic::Own(own);
+        onBox = [this] { w->activate(); };
+        w->SelectButton[0]->click();
+        QTest::keyClicks(entryBox(), typed);
+        click(QStringLiteral("OKButton"));
+        const bool warns = own == EntryTopic::WarnsOfItsResult;
+        QCOMPARE(int(boxes.size()), warns ? 2 : 1);
+        QCOMPARE(boxes[0].title, title);
+        QCOMPARE(boxes[0].prompt, prompt);
+        if (warns) QCOMPARE(boxes[1].title, QStringLiteral("Result error."));
+        QCOMPARE(w->values[0], value);
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(value));
+        QCOMPARE(int(w->readings.size()), 2);  // the rewrite ran no second change
+        QVERIFY(!InputFormOpen());
     }
 
     void cancelAndDeactivationChangeNothing_data() {

@@ -1,11 +1,13 @@
 // Message boxes and input boxes, real or answered by a test responder.
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/MsgBoxWatch.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace forms {
 
@@ -13,6 +15,7 @@ namespace {
 MsgBoxResponder msgResponder;
 InputBoxResponder inputResponder;
 int showing = 0;
+std::function<void(const QString&)> nextBoxLook;
 
 struct ShowingScope {
     ShowingScope() { ++showing; }
@@ -25,9 +28,11 @@ QString defaultMsgBoxTitle() { return QStringLiteral("Voltarune"); }
 void setMsgBoxResponder(MsgBoxResponder responder) { msgResponder = std::move(responder); }
 void setInputBoxResponder(InputBoxResponder responder) { inputResponder = std::move(responder); }
 bool msgBoxShowing() { return showing > 0; }
+void beforeNextMsgBox(std::function<void(const QString& title)> look) { nextBoxLook = std::move(look); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     const QString shownTitle = title.isEmpty() ? defaultMsgBoxTitle() : title;
+    if (nextBoxLook) std::exchange(nextBoxLook, nullptr)(shownTitle);
     ShowingScope scope;
     if (msgResponder) return msgResponder(prompt, buttons, shownTitle);
 
