@@ -568,7 +568,8 @@ void SeriesParallelResistors::TriangleMethodPage() {
     text(520, 270, QStringLiteral("R1"), 12);
 
     // The R1 pointer stays on its scale; the R2 pointer stays left of x 300 and above the R1 scale.
-    if (R1PointerX < 260) R1PointerX = 260;
+    // The R1 pointer stays between the scale's 0 and 250 marks, as the R2 pointer does on its own scale.
+    R1PointerX = std::clamp(R1PointerX, 260.0, 510.0);
     R1PointerY = 276;
     placePointer(Picture3, R1PointerX - 15, R1PointerY);
     if (R2PointerX > 300) R2PointerX = 300;
@@ -636,6 +637,13 @@ void SeriesParallelResistors::TriangleMethodPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    if (R1 == 0 || R2 == 0) {
+        // A zero resistance is a short circuit across the other: the proof's divisions by Requ and by R1 or R2 cannot
+        // be worked.
+        text(10, 25, QStringLiteral("A 0R resistor shorts the other resistor: Requ = 0R."), c);
+        text(10, 45, QStringLiteral("The divisions by zero of the proof cannot be worked."), c);
+        return;
+    }
     // The working carries Requ to six figures: with the whole-ohm reading (33 for 33.133) its lines would not
     // balance, 40 x 193 being 7720 where 40 x 33 + 33 x 193 is 7689.
     const QString n1 = N(double(R1)), n2 = N(double(R2)), nq = QString::number(RequExact, 'g', 6);

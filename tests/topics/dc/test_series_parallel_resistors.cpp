@@ -191,6 +191,8 @@ private slots:
         QTest::addColumn<QStringList>("readings");
         QTest::newRow("r1 left of origin") << true << 100.0 << 50.0 << QStringList{"R1 = 0R", "Requ = 0R"};
         QTest::newRow("r1 any height") << true << 265.0 << 10.0 << QStringList{"R1 = 5R", "Requ = 5R"};
+        QTest::newRow("r1 past the scale's end: held at its 250 mark, 250 with 193 is 108.9, was read as 340 off the scale")
+            << true << 600.0 << 276.0 << QStringList{"R1 = 250R", "Requ = 109R"};
         // R2 is read where the pointer's foot falls on the 120 degree scale, from 0 to 250.
         QTest::newRow("r2 beyond limits") << false << 400.0 << 300.0 << QStringList{"R2 = 0R", "Requ = 0R"};
         QTest::newRow("r2 sideways") << false << 20.0 << 110.0 << QStringList{"R2 = 250R", "Requ = 34R"};
@@ -271,6 +273,26 @@ private slots:
         QVERIFY(findText(w->Picture1, reading));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
+    }
+
+    // A pointer on its 0 mark shorts the other resistor: Requ is 0 and the working divides by nothing (was 0/0 and 1/0).
+    void zeroPointerLeavesOutTheDivisions_data() {
+        QTest::addColumn<double>("r1X");
+        QTest::addColumn<double>("r2Along");
+        QTest::newRow("R1 0, R2 193: the working showed 0/0 and 1/0") << 260.0 << 193.0;
+        QTest::newRow("R1 40, R2 0: the working showed 40/0 and 1/0") << 300.0 << 0.0;
+    }
+    void zeroPointerLeavesOutTheDivisions() {
+        QFETCH(double, r1X);
+        QFETCH(double, r2Along);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        w->Picture1->onDragDrop(w->Picture3.data(), r1X, 276);
+        w->Picture1->onDragDrop(w->Picture4.data(), 260 - r2Along / 2, 275 - r2Along / 2 * std::sqrt(3.0));
+        QVERIFY(findText(w->Picture1, "Requ = 0R"));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QCOMPARE(calc, (QStringList{"A 0R resistor shorts the other resistor: Requ = 0R.",
+                                    "The divisions by zero of the proof cannot be worked."}));
     }
 
     void dropOnAnotherPageOnlyRedraws() {
