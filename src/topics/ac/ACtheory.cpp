@@ -109,6 +109,12 @@ QString functionText(bool byCosine) {
     return byCosine ? QStringLiteral(" -Cos(") : QStringLiteral(" Sin(");
 }
 
+// The angle inside the function's own brackets: Sin(-30), not Sin((-30)).
+QString argumentText(double angle) {
+    const QString t = enteredText(angle);
+    return t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) ? t.mid(1, t.size() - 2) : t;
+}
+
 }  // namespace
 
 ACtheory::ACtheory()
@@ -391,11 +397,11 @@ void ACtheory::componentPage(int page) {
     beginCalculation(*this);
     text(10, 25,
          QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + enteredText(v0) + QStringLiteral(" ") +
-             times() + vf + enteredText(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
+             times() + vf + argumentText(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
     text(10, 50,
          QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + enteredText(i0) + QStringLiteral(" ") +
-             times() + cf + enteredText(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
+             times() + cf + argumentText(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
          kCalculationColour);
 }
 

@@ -895,6 +895,12 @@ private slots:
             << kTheory + 1 << 0 << "12.345" << QStringList{"Ib = 12.345 + 0.0125" + x + "Cos 60 = 12.35"};
         QTest::newRow("AC theory phase current at 12.345A: the shown factors give the shown result")
             << kTheory + 2 << 1 << "12.345" << QStringList{"I @  60\u00b0 = 12.345" + x + "Sin(60) = 10.69 = 10.69A"};
+        QTest::newRow("AC theory phase current at -30 degrees: the angle sits in the function's brackets, Sin(-30)")
+            << kTheory + 2 << 2 << "-30"
+            << QStringList{"V @ -30\u00b0 = 50" + x + "Sin(-30) = (-25) = -25V",
+                           "I @ -30\u00b0 = 0.02" + x + "Sin(-30) = (-0.01) = -10mA"};
+        QTest::newRow("AC theory capacitor voltage at -30 degrees: the angle sits in the function's brackets")
+            << kTheory + 3 << 2 << "-30" << QStringList{"V @ -30\u00b0 = 50" + x + "-Cos(-30) = (-43.30) = -43.30V"};
         // 0.0082 x Cos 12.35 is 0.0080102: the entered angle gives the shown 0.0080104.
         QTest::newRow("AC theory current parts at 12.345 degrees: the shown factors give the shown result")
             << kTheory + 5 << 1 << "12.345"
