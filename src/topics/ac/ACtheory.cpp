@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kTopicNumber = 14;
 constexpr int kScopePage = 6;
+// The Pk-Pk arrows: the shortest that still show a line behind their 7-unit heads between the marks, and the length
+// of those that come in from outside when the marks stand closer.
+constexpr double kInsideArrowLength = 10;
+constexpr double kOutsideArrowLength = 12;
 
 using values::AngleText;
 using values::CurrentText;
@@ -521,9 +525,19 @@ void ACtheory::OscilloscopePage() {
     line(3, 356, 245, 0, -10, 12);
     horizontalDimension(356, 240, int(vb::roundHalfEven(q / 2 - 1)), 12, QStringLiteral("t"), true, true);
     line(3, 356 + q, 245, 0, -10, 12);
+    // The peak-to-peak reading between marks level with the wave's peaks. Where the arrows between them would be
+    // little more than their heads, they come in from outside the marks, with the reading between.
     line(0, 635, 130 + a, 25, 0, 9);
-    verticalDimension(660, 130 + a, a - 8, 9, true, QStringLiteral("Pk-Pk"), true, true);
-    line(0, 635, 130 + a - 2 * (a - 8) - 15, 25, 0, 9);
+    line(0, 635, 130 - a, 25, 0, 9);
+    if (a - 7.5 >= kInsideArrowLength) {
+        verticalDimension(660, 130 + a, a - 7.5, 9, true, QStringLiteral("Pk-Pk"), true, true);
+    } else {
+        line(0, 660, 130 - a - kOutsideArrowLength, 0, kOutsideArrowLength, 9);
+        arrowDown(660, vb::cint(130 - a), 9, 7);
+        line(0, 660, 130 + a + kOutsideArrowLength, 0, -kOutsideArrowLength, 9);
+        arrowUp(660, vb::cint(130 + a), 9, 7);
+        centredText(660, 125, QStringLiteral("Pk-Pk"), 9);  // a size-8 line centred on the trace's axis
+    }
     const double period = q / 27 * td;
     text(380, 250, QStringLiteral("Period t = ") + values::TimeText(period), 12);
     fraction(90, 285, QStringLiteral("Frequency."), true, QStringLiteral("1"), QStringLiteral("t"), 4, 8, true);

@@ -418,6 +418,10 @@ void ComputerProgramming::DrawConditionalBranching() {
     line(0, 185, 119, 0, 112, yes);
     line(0, 185, 231, -70, 0, yes);
     arrowLeft(120, 231, yes, 6);
+    // The No path lights as the Yes path does, its flow lines with its arrowheads: from the decision's foot to the
+    // process and on from the process to the print.
+    line(0, 80, 141, 0, 14, no);
+    line(0, 80, 196, 0, 19, no);
     arrowDown(80, 151, no, 6);
     arrowDown(80, 208, no, 6);
 }

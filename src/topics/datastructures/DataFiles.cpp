@@ -201,6 +201,15 @@ int penPageX() {
 // The bracket from under the location's decimals down to "× records = remainder": its arm to the right, shortened
 // where the text would run past the picture's right edge (large buckets), or, where even a short arm leaves no
 // room, a short arm to the left with the text ending at it.
+// Where the fraction of the location ending a sum just printed at x begins, in the font it was printed in: under
+// its decimal point, or at the sum's end where the location is whole.
+int fractionStart(int x, const QString& sum) {
+    const qsizetype dot = sum.lastIndexOf(QLatin1Char('.'));
+    double width = 0;
+    vb::skip([&] { width = drawing::textWidth(dot < 0 ? sum : sum.left(dot)); });
+    return x + int(std::lround(width));
+}
+
 void remainderBracket(int x, int y, const QString& colourCommand, int textY, const QString& s, int colour) {
     const double edge = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - drawing::XOffset - 2 : 1e9;
     const int arm = std::min(30, int(std::floor(edge - x - 5 - printedWidth(s))));
@@ -728,9 +737,9 @@ void DataFiles::DrawLocatingRecords() {
     const auto place = bucketPlace(SearchRecord, FirstBucketNo, RecordsPerBucket, FirstBucketKey);
     const QString records = GeneralText(RecordsPerBucket);
     if (place) {
-        const int sumEnd =
-            after(end + 10, text(end + 10, 255, T("+ Bucket number = ") + locationText(*place), 12));
-        remainderBracket(sumEnd - 5, 275, T("c3"), 275,
+        const QString sum = T("+ Bucket number = ") + locationText(*place);
+        text(end + 10, 255, sum, 12);
+        remainderBracket(fractionStart(end + 10, sum), 275, T("c3"), 275,
                          times() + T(" ") + records + T(" = ") + PlainText(place->remainder), 3);
         text(20, 278,
              T("Record position in bucket = (fraction ") + times() + T(" ") + records + T(") + 1 = ") +

@@ -102,7 +102,9 @@ RandomArc segmentArc(const std::function<double()>& next, double minimumWidth) {
         RandomArc arc;
         arc.radius = next() * 50 + 100;
         arc.start = next() * 330;
-        arc.end = std::min(next() * 170 + arc.start - 10, 359.0);
+        // The pages label and work the span in whole degrees: the arc spans just those, so what is drawn is what
+        // is worked.
+        arc.end = arc.start + floorOf(std::min(next() * 170 + arc.start - 10, 359.0) - arc.start);
         if (arc.end - arc.start >= minimumWidth) return arc;
     }
     return {125, 100, 100 + minimumWidth};

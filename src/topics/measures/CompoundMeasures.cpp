@@ -345,15 +345,16 @@ void CompoundMeasures::compoundPage(int page) {
     const auto gives = [&](double w) { return readsAsN(w, workedShown) && resultText(w * unitScale) == resultShown; };
     const auto through = [page](const Two& f) {
         if (page == 1) return f[0] * f[1];
+        if (page == 3) return f[0] / (f[1] / 3600);
         if (page == 4) return f[0] * (f[1] / 3600);
         return f[0] / f[1];
     };
-    auto factors = workedFactorsUntil<2>({a, page == 3 ? shownDivisor : b}, through, gives, 7);
+    auto factors = workedFactorsUntil<2>({a, b}, through, gives, 7);
     // A divisor in exponent form (2.27778E-06 hours) takes the significant figures the result needs.
     for (int figures = 7; figures <= 15 && factors.texts[1].contains(QLatin1Char('E')) &&
                           !gives(through({factors.shown[0], factors.texts[1].toDouble()}));
          ++figures)
-        factors.texts[1] = QString::number(double(page == 3 ? shownDivisor : b), 'E', figures - 1);
+        factors.texts[1] = QString::number(b, 'E', figures - 1);
     const QString& firstFactor = factors.texts[0];
     const QString& secondFactor = factors.texts[1];
     // The time page works in hours; where the result reads in minutes or seconds the hours are named, so that
@@ -367,6 +368,12 @@ void CompoundMeasures::compoundPage(int page) {
             workedLine(10, 30,
                        "M = " + firstFactor + " " + times() + " " + secondFactor +
                            (found ? " = " + N(result) + " = " + MassText(result) : ""),
+                       kCalculationColour);
+            break;
+        case 3:
+            // The time is held in seconds and the speed worked in hours: the line shows the conversion.
+            workedLine(10, 30,
+                       "S = " + firstFactor + " / (" + secondFactor + " / 3600) " + tail,
                        kCalculationColour);
             break;
         case 4:

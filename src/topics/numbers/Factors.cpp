@@ -74,6 +74,9 @@ std::vector<int64_t> productFactors(int64_t n, const std::vector<int64_t>& prime
 }
 
 QString productLine(int64_t n, const std::vector<int64_t>& factors) {
+    // 1 is the product of no primes and reads as itself, as every other product line reads "factors = n"; 0 is no
+    // product of primes at all.
+    if (factors.empty() && n == 1) return QStringLiteral("1 = 1");
     if (factors.empty()) return QStringLiteral("= ") + QString::number(n);
     return timesJoin(factors) + QStringLiteral(" = ") + QString::number(n);
 }

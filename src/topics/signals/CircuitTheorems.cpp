@@ -499,9 +499,15 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
     const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR, VoltageText);
-    // Centred between the generators' boxes (155 to 415), so that the digits a close sum needs stay clear of them.
+    // Centred between the generators' boxes (155 to 415), so that the digits a close sum needs stay clear of them;
+    // a sum too long for that gap (two nearly equal parts with nine decimals each) stands under the boxes instead,
+    // above the equivalent circuits' labels.
     const QString sum = QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR);
-    text(int(std::max(158.0, 285 - printedWidth(sum) / 2)), 130, sum, 4);
+    const double sumWidth = printedWidth(sum);
+    if (sumWidth <= 415 - 158 - 3)
+        text(int(std::max(158.0, 285 - sumWidth / 2)), 130, sum, 4);
+    else
+        text(int(285 - sumWidth / 2), 151, sum, 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
     commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));

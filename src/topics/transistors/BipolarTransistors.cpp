@@ -11,6 +11,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/transistors/BipolarCalculations.h"
@@ -808,9 +809,14 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     line(2, 250 + g, 100 + g, 70, -35, 9);
     labels({{40, 150, T("Output Current mA"), 12},
             {280, 180, T("Output Voltage V"), 5},
-            {300, 30, T("Input Current ") + micro() + T("A"), 9},
-            {260, 90, T("Q point"), 4}});
+            {300, 30, T("Input Current ") + micro() + T("A"), 9}});
     dot(250, 100, 4);
+    // Q's name beside it where the waves and their projections leave room: right of Q under the input's axis, else
+    // right of the load line below it, else left of Q between the lower curves; where none is clear, the one that a
+    // dotted projection crosses least.
+    const QString qName = T("Q point");
+    const std::vector<QPointF> qPlaces{{264, 98}, {266, 97}, {268, 96}, {276, 112}, {278, 113}, {194, 112}, {188, 116}};
+    LabelPlaces().label(qPlaces, qName, 4);
     fraction(20, 270, T("Stage Gain (hsub(fe))"), true, T("Ic"), T("Ib"), 4, 8, true);
     text(20, 295, T("Output Voltage = Ic ") + times() + T(" RL"), 5, 8, true);
 

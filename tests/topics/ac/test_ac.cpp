@@ -19,6 +19,7 @@
 #include <algorithm>
 
 using pagecheck::findText;
+using pagecheck::near;
 using pagecheck::openPosition;
 using pagecheck::texts;
 
@@ -757,6 +758,74 @@ private slots:
             QVERIFY2(shown == result, qPrintable(shown + " | " + calc.join('|')));
             w->Trigger[0]->click();
         }
+    }
+
+    // The Pk-Pk marks stand level with the wave's peaks; each arrowhead's tip is on a mark, its line runs on past
+    // its head, and no head comes within 2 pixels of the reading's glyphs.
+    void oscilloscopePeakToPeakArrows_data() {
+        QTest::addColumn<double>("lowest");  // the amplitudes of the row
+        QTest::addColumn<double>("highest");
+        QTest::newRow("under 11 units the heads met the reading: the arrows come in from outside") << 10.0 << 11.0;
+        QTest::newRow("under 16 units the arrows were all head: they come in from outside") << 11.0 << 16.0;
+        QTest::newRow("a large amplitude: arrows between marks level with both peaks (the top one stood a unit low)")
+            << 40.0 << 90.0;
+    }
+    void oscilloscopePeakToPeakArrows() {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        testsupport::ShellFixture fx(true, 5);
+        auto* w = openPosition(kTheory + 6);
+        auto* theory = dynamic_cast<topics::ac::ACtheory*>(w);
+        QVERIFY(theory);
+        const auto wanted = [&] {
+            const double amplitude = theory->scopeExercise().amplitude;
+            return amplitude >= lowest && amplitude < highest;
+        };
+        for (int round = 0; round < 500 && !wanted(); ++round) w->Trigger[0]->click();
+        QVERIFY(wanted());
+        const double a = theory->scopeExercise().amplitude, ys = 1.28;  // the page's y scale
+        const picture::PictureBox* pic = w->Picture1;
+        const QColor blue = drawing::colourOf(9);
+        QList<double> marks;
+        QList<QLineF> lines;  // the arrows' lines, in pixels
+        QRectF ink;
+        for (const picture::DrawOp& op : pic->drawLog()) {
+            if (op.colour != blue) continue;
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == 635 && op.p1.y() == op.p2.y()) marks << op.p1.y();
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == 660 && op.p2.x() == 660)
+                lines << QLineF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y()));
+            if (op.kind == picture::DrawOp::Text && op.text == u("Pk-Pk")) {
+                const double h = picture::textPixelHeight(op.fontName, op.fontSize, op.bold);
+                const QPointF at = pic->toPixels(op.p1.x(), op.p1.y());
+                ink = QRectF(at.x(), at.y() + 0.25 * h,
+                             picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text), 0.55 * h);
+            }
+        }
+        std::sort(marks.begin(), marks.end());
+        QCOMPARE(marks.size(), 2);
+        QVERIFY(near(marks[0], (130 - a) * ys, 1e-6) && near(marks[1], (130 + a) * ys, 1e-6));
+        QVERIFY(ink.isValid());
+        int heads = 0;
+        for (const picture::DrawOp& op : pic->drawLog()) {
+            if (op.colour != blue || op.kind != picture::DrawOp::Circle || !op.startRadius || op.p1.x() != 660) continue;
+            ++heads;
+            QVERIFY(near(op.p1.y(), marks[0], 1) || near(op.p1.y(), marks[1], 1));
+            const QPointF tip = pic->toPixels(op.p1.x(), op.p1.y());
+            const double r = op.radius / pic->unitsPerPixelX();
+            double top = tip.y(), bottom = tip.y();
+            for (double t = std::abs(op.start); t <= std::abs(op.end) + 1e-9; t += 0.05) {
+                top = std::min(top, tip.y() - r * std::sin(t));
+                bottom = std::max(bottom, tip.y() - r * std::sin(t));
+            }
+            const auto shaft = std::find_if(lines.begin(), lines.end(), [&](const QLineF& l) {
+                return (l.p1() - tip).manhattanLength() < 2 || (l.p2() - tip).manhattanLength() < 2;
+            });
+            QVERIFY(shaft != lines.end());
+            QVERIFY2(shaft->length() >= r + 3, qPrintable(QStringLiteral("line %1, head %2").arg(shaft->length()).arg(r)));
+            QVERIFY2(bottom + 2 <= ink.top() || top - 2 >= ink.bottom(),
+                     qPrintable(QStringLiteral("head %1..%2, reading %3..%4").arg(top).arg(bottom).arg(ink.top()).arg(ink.bottom())));
+        }
+        QCOMPARE(heads, 2);
     }
 
     void oscilloscopeRepeatsUnderItsSeed() {

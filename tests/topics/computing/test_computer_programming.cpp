@@ -108,6 +108,42 @@ private slots:
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 5);
     }
 
+    // The branch chosen lights as a whole: its label, and every one of its arrowheads on a lit flow line.
+    void branchLightsItsWholePath_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("No: its flow lines lit with its heads, only the heads and the label were") << false << "No";
+        QTest::newRow("Yes: its line lit to the print") << true << "Yes";
+    }
+    void branchLightsItsWholePath() {
+        QFETCH(bool, yes);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(5);
+        QVERIFY(w);
+        if (w->ToggleView != yes) press(w, 0);
+        QCOMPARE(w->ToggleView, yes);
+        const auto& log = w->Picture1->drawLog();
+        const auto named = std::find_if(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Text && op.text == label;
+        });
+        QVERIFY(named != log.end());
+        const QColor lit = named->colour;
+        QVERIFY(lit != QColor(Qt::black));
+        int heads = 0;
+        for (const picture::DrawOp& head : log) {
+            if (head.kind != picture::DrawOp::Circle || !head.startRadius || head.colour != lit) continue;
+            ++heads;
+            const bool onLine = std::any_of(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+                if (op.kind != picture::DrawOp::Line || op.colour != lit) return false;
+                const QRectF span = QRectF(op.p1, op.p2).normalized().adjusted(-1, -1, 1, 1);
+                return span.contains(head.p1) && (std::abs(op.p1.x() - op.p2.x()) < 1e-9 || std::abs(op.p1.y() - op.p2.y()) < 1e-9);
+            });
+            QVERIFY2(onLine, qPrintable(QStringLiteral("head at %1, %2").arg(head.p1.x()).arg(head.p1.y())));
+        }
+        QCOMPARE(heads, yes ? 1 : 2);
+    }
+
     // The one view switch carries from page to page and survives set-ups; each page names the other view.
     void viewCarriesAcrossPages() {
         testsupport::ShellFixture fx(true);

@@ -122,6 +122,38 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, {"Record position in Bucket = ( .3333333 \u00d7 3) + 1 =  2"});
     }
 
+    // The bracket that takes the location's fraction starts under its decimal point: it started under the last
+    // digit, a fraction of ".0" where the location is 219.50.
+    void fractionBracketUnderTheFraction_data() {
+        QTest::addColumn<QString>("records");
+        QTest::newRow("12 records: 219.50, the bracket under .50 (it stood under the 0)") << "12";
+        QTest::newRow("3 records: a third, the bracket under the point") << "3";
+    }
+    void fractionBracketUnderTheFraction() {
+        QFETCH(QString, records);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(4);
+        QVERIFY(w && pagecheck::typeValue(w, 2, records));
+        const picture::PictureBox* pic = w->Picture1;
+        const auto& log = pic->drawLog();
+        const auto sum = std::find_if(log.begin(), log.end(), [](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("+ Bucket number = "));
+        });
+        QVERIFY(sum != log.end());
+        const qsizetype dot = sum->text.lastIndexOf(u'.');
+        QVERIFY(dot > 0);
+        const double unitsPerPixel = pic->unitsPerPixelX();
+        const double dotX = sum->p1.x() + unitsPerPixel * picture::textPixelWidth(sum->fontName, sum->fontSize, sum->bold, sum->text.left(dot));
+        const double dotWidth = unitsPerPixel * picture::textPixelWidth(sum->fontName, sum->fontSize, sum->bold, QStringLiteral("."));
+        // The bracket's first stroke goes down from below the sum.
+        const auto stroke = std::find_if(sum, log.end(), [&](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.p1.y() > sum->p1.y();
+        });
+        QVERIFY(stroke != log.end());
+        QVERIFY2(stroke->p1.x() >= dotX - 1 && stroke->p1.x() <= dotX + dotWidth + 1,
+                 qPrintable(QStringLiteral("bracket at %1, point at %2").arg(stroke->p1.x()).arg(dotX)));
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

@@ -210,8 +210,15 @@ private slots:
         QCOMPARE(a.end, 240.0);
         const RandomArc fixed = segmentArc(sequence({.5, .9, 0}), 10);
         QVERIFY(fixed.end - fixed.start >= 10);
-        // An end past 359 stops there.
-        QCOMPARE(segmentArc(sequence({0, .999, .999}), 10).end, 359.0);
+        // An end past 359 stops there, and the span is whole degrees, as the pages label and work it: from
+        // 329.67 to 359 is 29.33, drawn as the 29 worked (the chord stood at the fraction the labels cut).
+        const RandomArc last = segmentArc(sequence({0, .999, .999}), 10);
+        QVERIFY(last.end <= 359.0);
+        QVERIFY(std::fabs(last.end - last.start - 29) < 1e-9);
+        // 170 x .303 - 10 is 41.51 degrees: the arc spans the 41 its labels show.
+        const RandomArc fraction = segmentArc(sequence({.5, .5, .303}), 10);
+        QCOMPARE(fraction.start, 165.0);
+        QVERIFY(std::fabs(fraction.end - fraction.start - 41) < 1e-9);
         const RandomArc whole = wholeArc(sequence({.999, .999}));
         QCOMPARE(whole.start, 358.0);
         QCOMPARE(whole.end, 359.0);

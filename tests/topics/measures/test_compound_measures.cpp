@@ -37,10 +37,10 @@ private slots:
                               << QStringList{u("M = 15.36 × 12.50 = 192 = 192g")};
         QTest::newRow("volume") << 2 << "Volume." << QStringList{"Mass=19.55g", u("Density=23.36g/cm³")}
                                 << QStringList{u("= 0.84cm³")} << QStringList{u("= 0.837 = 0.84cm³")};
-        QTest::newRow("speed") << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
-                               << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.",
-                                              "a / (b / 3600)"}
-                               << QStringList{"125", "3.489", "= 35.83 = 35.83mph"};
+        QTest::newRow("speed: the time's seconds shown over 3600, where 3.489 hours stood alone")
+            << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
+            << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.", "a / (b / 3600)"}
+            << QStringList{u("S = 125 / (12560 / 3600) = 35.83 = 35.83mph")};
         QTest::newRow("distance") << 4 << "Distance." << QStringList{"Speed=65mph", "Time=41.67mins"}
                                   << QStringList{"T = 41.67mins", u("D = S × T = 45.14miles"), "1 minute = 60 seconds"}
                                   << QStringList{u("D = 65 × (2500 / 3600) = 45.14 = 45.14miles")};
@@ -102,7 +102,8 @@ private slots:
         QTest::addColumn<QString>("said");
         const QString words = topics::kit::notWorked(), inf = u("= ∞");
         QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0" << words;
-        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0s") << "0" << inf;
+        QTest::newRow("speed in no time: the seconds shown over 3600")
+            << 3 << 1 << u("Time = 0s") << u("S = 125 / (0 / 3600) = ∞") << inf;
         QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
                                           << "0" << inf;
     }
@@ -121,7 +122,8 @@ private slots:
             QVERIFY2(!t.contains(QRegularExpression(QStringLiteral("^ *= [0-9]"))) && !t.contains(QStringLiteral("nan")),
                      qPrintable(t));
         QVERIFY(texts(w->Calcbox).contains(calculationPart));
-        QVERIFY(texts(w->Calcbox).contains(said));
+        // A one-line working ends in what it says.
+        QVERIFY(texts(w->Calcbox).contains(said) || calculationPart.endsWith(u(" ") + said));
         QVERIFY(texts(w->Picture1).contains(said == u("= ∞") ? said : QStringLiteral("cannot be worked")));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(fx.boxes.empty());
@@ -166,11 +168,14 @@ private slots:
         QTest::newRow("mass, 10.542 exact") << 1 << "1.255" << "8.4" << QStringList{u("M = 1.255 × 8.40 = 10.542 = 10.54g")};
         QTest::newRow("volume") << 2 << "10" << "2.565"
                                 << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
-        QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};
-        QTest::newRow("speed in 7.3 s: 125 / 0.002027778 is 61643.83, the shown factors give the shown result")
-            << 3 << "125" << "7.3" << QStringList{"S =", "125", "0.00202777778", "= 61643.84 = 61643.84mph"};
-        QTest::newRow("speed in 0.0082 s: 125 / 2.27778E-06 is 54877995, the shown factors give the shown result")
-            << 3 << "125" << "0.0082" << QStringList{"S =", "125", "2.277777778E-06", "= 54878048.78 = 54878048.78mph"};
+        // The time is typed in seconds and the speed worked in hours: the line shows the division by 3600, as the
+        // distance page does, where it showed the hours alone.
+        QTest::newRow("speed in 7000 s: the seconds shown over 3600, not 1.9444 hours from nowhere")
+            << 3 << "100" << "7000" << QStringList{u("S = 100 / (7000 / 3600) = 51.43 = 51.43mph")};
+        QTest::newRow("speed in 7.3 s: 125 / (7.30 / 3600) is 61643.84, the seconds shown over 3600")
+            << 3 << "125" << "7.3" << QStringList{u("S = 125 / (7.30 / 3600) = 61643.84 = 61643.84mph")};
+        QTest::newRow("speed in 0.0082 s: 125 / (0.0082 / 3600) is 54878048.78, the seconds shown over 3600")
+            << 3 << "125" << "0.0082" << QStringList{u("S = 125 / (0.0082 / 3600) = 54878048.78 = 54878048.78mph")};
         QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
         // The working is in hours; a result read in minutes or seconds names them, or 0.0167 stands equal to 1.
         QTest::newRow("time of 1 mile at 60 mph: 0.0167 hours is 1 minute, the hours named")

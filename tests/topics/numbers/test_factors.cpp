@@ -51,7 +51,8 @@ private slots:
         // 61 is the thirteenth divisor of 3660 and still within the first two dozen.
         QTest::newRow("3660") << int64_t(3660) << 24 << std::vector<int64_t>{2, 3, 5, 61}
                               << u("61 × 5 × 3 × 2 × 2 = 3660");
-        QTest::newRow("one") << int64_t(1) << 12 << std::vector<int64_t>{} << u("= 1");
+        QTest::newRow("one: reads 1 = 1 as every product line does, \" = 1\" had nothing on its left")
+            << int64_t(1) << 12 << std::vector<int64_t>{} << u("1 = 1");
         QTest::newRow("zero") << int64_t(0) << 12 << std::vector<int64_t>{} << u("= 0");
         // Beyond 16 bits: counted in full, every prime is found.
         QTest::newRow("97020") << int64_t(97020) << -1 << std::vector<int64_t>{2, 3, 5, 7, 11}

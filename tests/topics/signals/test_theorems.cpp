@@ -935,6 +935,12 @@ private slots:
         QTest::newRow("superposition 1 at 123.45V each, V1 shorted: both readings clear")
             << "CircuitTheorems" << 0 << QStringList{"0=123.45", "1=123.45", "click=Trigger(0)"}
             << QStringList{"V1 = ", "V2 = "};
+        QTest::newRow("superposition 2 at V2 25.0142V: the nearly cancelling sum ran across the generators' boxes")
+            << "CircuitTheorems" << 1 << QStringList{"1=25.0142"} << QStringList{"VR = "};
+        QTest::newRow("superposition 2 at V2 25.0142V, aiding: the long sum clear")
+            << "CircuitTheorems" << 1 << QStringList{"1=25.0142", "click=Trigger(0)"} << QStringList{"VR = "};
+        QTest::newRow("superposition 2 at defaults: the sum between the boxes")
+            << "CircuitTheorems" << 1 << QStringList{} << QStringList{"VR = "};
         QTest::newRow("superposition at R2 0.47R: the resistor's value ran onto the wire beside it")
             << "CircuitTheorems" << 1 << QStringList{"2=0.47"} << QStringList{"0.47R"};
         QTest::newRow("superposition at R2 150k") << "CircuitTheorems" << 1 << QStringList{"2=150000"}

@@ -116,6 +116,18 @@ private slots:
             << "BipolarTransistors" << 0 << QStringList{} << QStringList{"0"};
         QTest::newRow("clipping, swapped: the positive note clear")
             << "BipolarTransistors" << 0 << QStringList{"0=22000", "1=180000"} << QStringList{"Clipping"};
+        // The Q point's name stood on the input's projection through Q and on its wave at every value.
+        const QStringList q{"Q point"};
+        QTest::newRow("current gain, defaults: Q's name clear of the input's projection and wave")
+            << "BipolarTransistors" << 3 << QStringList{} << q;
+        QTest::newRow("current gain, 250uA into 100R, a full swing: Q's name clear")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00025", "1=100"} << q;
+        QTest::newRow("current gain, 100uA into 470R: Q's name clear of the input's edge")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.0001", "1=470"} << q;
+        QTest::newRow("current gain, 50uA into 1k: Q's name clear")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00005", "1=1000"} << q;
+        QTest::newRow("current gain, no input: Q's name clear of the lines through Q")
+            << "BipolarTransistors" << 3 << QStringList{"0=0"} << q;
     }
     void labelsClear() { pagecheck::verifyLabelsClear(); }
 
