@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/picture/PictureBox.h"
+#include "shell/SharedWindows.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+#include <QtTest>
 
 #include <algorithm>
 #include <functional>
@@ -142,6 +144,28 @@ inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::v
         }
     }
     return found;
+}
+
+
+// The caption of the text a press opened in the sub-text window, or empty when it opened none.
+inline QString subTextShown() {
+    shell::SubTextWindow* sub = shell::subTextWindow();
+    return sub->isVisible() ? sub->Caption() : QString();
+}
+
+// Presses the given boxes as pressDrawnBoxes does: no press may open another box's text or one outside every box,
+// and `expected` boxes open a text at their middle.
+inline void verifyPressedCells(const std::vector<QRectF>& boxes, const std::vector<QRectF>& shapes,
+                               const std::function<QString(QPointF)>& shownAt, int expected, bool partsInside = false) {
+    const BoxPresses found = pressDrawnBoxes(boxes, shapes, shownAt, partsInside);
+    QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
+    QCOMPARE(found.checked, expected);
+}
+
+// The same for every filled box and slanted shape the picture draws.
+inline void verifyPressedBoxes(const picture::PictureBox& picture, const std::function<QString(QPointF)>& shownAt,
+                               int expected, bool partsInside = false) {
+    verifyPressedCells(filledBoxes(picture), slantedShapes(picture), shownAt, expected, partsInside);
 }
 
 }  // namespace testsupport

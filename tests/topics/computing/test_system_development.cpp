@@ -164,10 +164,7 @@ private slots:
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
             return shownSpot();
         };
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
-            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, boxes);
+        testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
     }
 
     void spots_data() {

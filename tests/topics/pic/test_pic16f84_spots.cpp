@@ -126,13 +126,9 @@ private slots:
         QVERIFY(w);
         const auto shownAt = [&](const QPointF& pt) {
             press(w, pt.x(), pt.y());
-            shell::SubTextWindow* sub = shell::subTextWindow();
-            return sub->isVisible() ? sub->Caption() : QString();
+            return testsupport::subTextShown();
         };
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
-            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, boxes);
+        testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
     }
 
     void pressShowsTheLastRowHit_data() {
@@ -335,11 +331,9 @@ private slots:
         std::vector<QRectF> cells;
         for (const QRectF& r : testsupport::filledBoxes(*w->Picture1))
             if (r.left() < 300) cells.push_back(r);
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(cells, {}, shownAt);
         // The cells once took presses only on their top 15 pixels, 4 short of their scaled height, and the
         // general-purpose registers' 100-unit box only on its top line.
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, 26);
+        testsupport::verifyPressedCells(cells, {}, shownAt, 26);
     }
 
     void panelIsPageState() {

@@ -455,8 +455,7 @@ private slots:
             drawing::XOffset = 0;
             drawing::YScale = 1;
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
-            shell::SubTextWindow* sub = shell::subTextWindow();
-            return sub->isVisible() ? sub->Caption() : QString();
+            return testsupport::subTextShown();
         };
         std::vector<QRectF> boxes;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
@@ -501,13 +500,9 @@ private slots:
             drawing::XOffset = 0;
             drawing::YScale = 1;
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
-            shell::SubTextWindow* sub = shell::subTextWindow();
-            return sub->isVisible() ? sub->Caption() : QString();
+            return testsupport::subTextShown();
         };
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
-            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, boxes);
+        testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
     }
 
     void pressShowsTheLastAreaHit_data() {
@@ -605,11 +600,9 @@ private slots:
         std::vector<QRectF> cells;
         for (const QRectF& r : testsupport::filledBoxes(*w->Picture1))
             if (r.right() < 380) cells.push_back(r);
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(cells, {}, shownAt);
         // The cells once took presses only on their top 15 pixels, 4 short of their scaled height, and the
         // general-purpose registers' 100-unit box only on its top line (the two unimplemented cells select none).
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, 24);
+        testsupport::verifyPressedCells(cells, {}, shownAt, 24);
     }
 
     void registerCells_data() {

@@ -499,13 +499,9 @@ private slots:
             drawing::XOffset = 0;
             drawing::YScale = 1;
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
-            shell::SubTextWindow* sub = shell::subTextWindow();
-            return sub->isVisible() ? sub->Caption() : QString();
+            return testsupport::subTextShown();
         };
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
-            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, cells);
+        testsupport::verifyPressedBoxes(*w->Picture1, shownAt, cells);
     }
 
     void formatPresses_data() {

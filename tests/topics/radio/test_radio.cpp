@@ -599,13 +599,9 @@ private slots:
         Radio* w = open(page);
         const auto shownAt = [&](const QPointF& pt) {
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
-            shell::SubTextWindow* sub = shell::subTextWindow();
-            return sub->isVisible() ? sub->Caption() : QString();
+            return testsupport::subTextShown();
         };
-        const testsupport::BoxPresses found = testsupport::pressDrawnBoxes(
-            testsupport::filledBoxes(*w->Picture1), testsupport::slantedShapes(*w->Picture1), shownAt);
-        QVERIFY2(found.wrong.isEmpty(), qPrintable(found.wrong.join(QStringLiteral(" | "))));
-        QCOMPARE(found.checked, boxes);
+        testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
     }
 
     // What a block's hot-spot says, a row for each mend with its reason.
