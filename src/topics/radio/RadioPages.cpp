@@ -16,6 +16,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -93,9 +94,22 @@ void fewerSegmentsCurve(QPointF start, int first, int last, Point point, int col
     if (previous != from) lineTo(double(from.x()), double(from.y()), double(previous.x()), double(previous.y()), colour);
 }
 
+// The rising sine at a whole number of degrees, each worked once: the pages' waves ask for the same degrees over
+// and over (the transmitter's forty signal cycles, 361 points each).
+double risingSineAt(int degrees) {
+    constexpr int kLowest = -360, kHighest = 1080;
+    if (degrees < kLowest || degrees > kHighest) return risingSine(double(degrees));
+    static const std::array<double, kHighest - kLowest + 1> table = [] {
+        std::array<double, kHighest - kLowest + 1> sines{};
+        for (int d = kLowest; d <= kHighest; ++d) sines[size_t(d - kLowest)] = risingSine(double(d));
+        return sines;
+    }();
+    return table[size_t(degrees - kLowest)];
+}
+
 // A rounded sine point of a wave: amplitude times the rising sine of the angle.
 int waveY(double amplitude, int degrees) {
-    return roundEven(amplitude * risingSine(double(degrees)));
+    return roundEven(amplitude * risingSineAt(degrees));
 }
 
 // One sine cycle 7.2 units wide of the block diagrams' signals.
