@@ -18,6 +18,34 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+struct Opening {
+    double openMs = 0, paintMs = 0;
+};
+
+// The click and the painted window, in a function of their own that nothing else calls, so that a profiler can
+// count them alone (bench/opening_instructions.sh switches its count on here): a contents position when position is
+// not 0, otherwise the window called target.
+[[gnu::noinline]] Opening openAndPaint(const QString& target, int position) {
+    QElapsedTimer timer;
+    timer.start();
+    forms::Form* opened = nullptr;
+    if (position != 0) {
+        bool blank = false;
+        contents::CurrentPosition = position;
+        vb::skip([&] { contents::Contents(position, blank); });
+        if (!blank) contents::setUpCurrentForm();
+        opened = shell::CurrentForm;
+    } else {
+        opened = forms::FormRegistry::instance().form(target);
+        vb::skip([&] { opened->show(); });
+    }
+    Opening opening;
+    opening.openMs = double(timer.nsecsElapsed()) / 1e6;
+    if (QWidget* window = opened ? opened->window() : nullptr) window->repaint();
+    opening.paintMs = double(timer.nsecsElapsed()) / 1e6 - opening.openMs;
+    return opening;
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -49,24 +77,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_first_opening: no window %s\n", qPrintable(target));
         return 2;
     }
-    QElapsedTimer timer;
-    timer.start();
-    forms::Form* opened = nullptr;
-    if (isPosition) {
-        bool blank = false;
-        contents::CurrentPosition = position;
-        vb::skip([&] { contents::Contents(position, blank); });
-        if (!blank) contents::setUpCurrentForm();
-        opened = shell::CurrentForm;
-    } else {
-        opened = registry.form(target);
-        vb::skip([&] { opened->show(); });
-    }
-    const double openMs = double(timer.nsecsElapsed()) / 1e6;
-    if (QWidget* window = opened ? opened->window() : nullptr) window->repaint();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%s: first opening with its paint %.1f ms (open %.1f, paint %.1f)\n", qPrintable(target), ms, openMs,
-                ms - openMs);
+    const Opening opening = openAndPaint(target, isPosition ? position : 0);
+    std::printf("%s: first opening with its paint %.1f ms (open %.1f, paint %.1f)\n", qPrintable(target),
+                opening.openMs + opening.paintMs, opening.openMs, opening.paintMs);
     registry.reset();
     shell::releaseInstanceLock();
     return 0;

@@ -14,13 +14,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QTWEBENGINE_DISABLE_SANDB
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 for target in "$@"; do
-    # A function the count is switched on in must not call another one: the count would be switched off inside.
-    if [[ "$target" =~ ^[0-9]+$ ]]; then
-        opening=(--toggle-collect='contents::Contents(int, bool&, bool)' --toggle-collect='contents::setUpCurrentForm()')
-    else
-        opening=(--toggle-collect='forms::Form::show()')
-    fi
-    valgrind --tool=callgrind --callgrind-out-file="$out/cg" "${opening[@]}" --toggle-collect='QWidget::repaint()' \
+    # The count is switched on in the bench's one function that opens and paints the target, and nowhere else (a
+    # window's show() also runs at start-up, in the main window's).
+    valgrind --tool=callgrind --callgrind-out-file="$out/cg" --toggle-collect='openAndPaint(*' \
         "$build/bench/bench_first_opening" "${cold[@]}" "$target" > "$out/line" 2> "$out/err" || true
     total=$(sed -n 's/^summary: *//p' "$out/cg")
     awk -v t="$target" -v n="${total:-0}" -v line="$(cat "$out/line")" 'BEGIN {
