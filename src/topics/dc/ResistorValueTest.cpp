@@ -10,6 +10,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::dc {
@@ -127,8 +128,17 @@ void ResistorValueTest::drawPage(int) {
     legendLine(38, QStringLiteral("0 Black"), 0);
     // Digit 9's white text and the silver tolerance need a background to show on the white picture; silver, nearly
     // the light grey itself, a darker one.
-    box(0, 495, 175, 90, 15, 7, drawing::kFilledBox);
-    box(0, 495, 240, 90, 15, 8, drawing::kFilledBox);
+    // Both boxes are as wide as the longer of their lines in the legend's font, at every zoom.
+    double boxWidth = 90;
+    draw([&] {
+        picture::PictureBox& pic = drawing::picture();
+        drawing::setTextFont(QStringLiteral("Verdana"), int(10 + drawing::ZoomStep), true);
+        for (const QString& s : {DigitTexts[9] + " " + ColourNames[9], QString::fromLatin1(kToleranceLines[2].text)})
+            boxWidth = std::max(boxWidth, pic.TextWidth(s.trimmed()) + 10);
+        drawing::restState();
+    });
+    box(0, 495, 175, boxWidth, 15, 7, drawing::kFilledBox);
+    box(0, 495, 240, boxWidth, 15, 8, drawing::kFilledBox);
     for (int k = 1; k <= 9; ++k)
         legendLine(40 + 15 * k, DigitTexts[size_t(k)] + " " + ColourNames[size_t(k)], kLegendColours[k]);
     for (const ToleranceLine& t : kToleranceLines) legendLine(t.row, QString::fromLatin1(t.text), t.colour);
