@@ -43,11 +43,11 @@ constexpr int kGold = rgb(230, 190, 87);
 constexpr int kSilver = rgb(221, 219, 219);
 constexpr int kBody = rgb(254, 213, 171);
 
-// The colour each digit's legend line is printed in; 3 is not the band's orange, which would not read on white.
+// The colour each digit's legend line is printed in: its band's own colour, so that a band is matched by eye.
 const int kLegendColours[10] = {0,
                                 rgb(126, 64, 56),
                                 rgb(255, 0, 0),
-                                rgb(128, 128, 0),
+                                rgb(253, 139, 0),
                                 rgb(255, 255, 0),
                                 rgb(0, 255, 0),
                                 rgb(0, 0, 255),
@@ -55,13 +55,14 @@ const int kLegendColours[10] = {0,
                                 rgb(180, 181, 184),
                                 rgb(255, 255, 255)};
 
+// The tolerance lines: gold a darker shade of the band's, which is too light to read on white.
 struct ToleranceLine {
     const char* text;
     int row;
     int colour;
 };
 const ToleranceLine kToleranceLines[3] = {
-    {"2% = Red", 210, rgb(255, 0, 0)}, {"5% = Gold", 225, rgb(215, 90, 0)}, {"10% = Silver", 240, kSilver}};
+    {"2% = Red", 210, rgb(255, 0, 0)}, {"5% = Gold", 225, rgb(184, 134, 11)}, {"10% = Silver", 240, kSilver}};
 
 double decade(int d) { return std::pow(10.0, double(d)); }
 

@@ -61,6 +61,30 @@ private slots:
         QVERIFY2(contrast >= 40, qPrintable(QString::number(contrast)));
     }
 
+    // A legend line is inked in the hue of the band it names, dark enough to read on white.
+    void legendInksMatchTheirBands_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("leastHue");
+        QTest::addColumn<int>("mostHue");
+        QTest::newRow("3 ORANGE: it was olive, another colour than the orange band") << "3 ORANGE " << 20 << 40;
+        QTest::newRow("5% = Gold: it was orange, another colour than the gold band") << "5% = Gold" << 38 << 52;
+        QTest::newRow("2% = Red") << "2% = Red" << 0 << 5;
+    }
+    void legendInksMatchTheirBands() {
+        QFETCH(QString, line);
+        QFETCH(int, leastHue);
+        QFETCH(int, mostHue);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        const picture::DrawOp* found = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == line) found = op;
+        QVERIFY(found);
+        const QColor ink = found->colour;
+        QVERIFY2(ink.hslHue() >= leastHue && ink.hslHue() <= mostHue, qPrintable(QString::number(ink.hslHue())));
+        QVERIFY2(ink.lightness() <= 140, qPrintable(QString::number(ink.lightness())));
+    }
+
     void bandsAndAnswer_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QStringList>("bands");
