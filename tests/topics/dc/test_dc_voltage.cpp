@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("1.5V, 1M, 33R, 1R load: the shown factors give the shown result")
             << QStringList{"1.5", "1000000", "33", "1"}
             << QStringList{"0.97059", "1000000 + 0.97059", QStringLiteral("= 1.45588E-06 = 1.46\u00b5V")};
+        // 99999 x 1.23 / 10000000.23 is 12.30mV: the pair's third decimal gives the shown 12.35mV.
+        QTest::newRow("99999V, 10M, 1.23456R, 10M load: the shown factors give the result in mV too")
+            << QStringList{"99999", "9999999", "1.23456", "9999999"}
+            << QStringList{"1.235", "9999999 + 1.235", "= 0.0123 = 12.35mV"};
     }
     void loadedLineAtValues() {
         QFETCH(QStringList, entries);
