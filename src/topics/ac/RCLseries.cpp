@@ -262,7 +262,7 @@ void RCLseries::RcRlCircuitPage(int page) {
                                kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
-    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false, PlainText(VX), PlainText(VR),
+    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false, enteredText(VX), enteredText(VR),
              kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
 

@@ -230,8 +230,13 @@ void DcVoltage::LoadedVoltageDividerPage() {
 
         toCalcbox(*this);
         text(5, 65, QStringLiteral("Loaded output."), c);
+        // The parallel pair carries the digits the shown output needs (1.5 x 0.971 / 1000000.971 is not 1.45588E-06).
+        const QString pair = workedFactors<1>(
+                                 {R2L}, [&](const std::array<double, 1>& f) { return Vin * f[0] / (R1 + f[0]); },
+                                 OutputVoltage, VoltageText)
+                                 .texts[0];
         fraction(80, 90, QStringLiteral("Vout = ") + enteredText(Vin) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
-                 N(R2L), enteredText(R1) + QStringLiteral(" + ") + N(R2L), c);
+                 pair, enteredText(R1) + QStringLiteral(" + ") + pair, c);
         text(penX() + 10, 90,
              QStringLiteral("= ") + N(OutputVoltage) + QStringLiteral(" = ") + VoltageText(OutputVoltage), c);
         drawing::CurrentPicture = Picture1.data();

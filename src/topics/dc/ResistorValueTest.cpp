@@ -10,6 +10,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::dc {
@@ -42,11 +43,11 @@ constexpr int kGold = rgb(230, 190, 87);
 constexpr int kSilver = rgb(221, 219, 219);
 constexpr int kBody = rgb(254, 213, 171);
 
-// The colour each digit's legend line is printed in; 3 is not the band's orange, which would not read on white.
+// The colour each digit's legend line is printed in: its band's own colour, so that a band is matched by eye.
 const int kLegendColours[10] = {0,
                                 rgb(126, 64, 56),
                                 rgb(255, 0, 0),
-                                rgb(128, 128, 0),
+                                rgb(253, 139, 0),
                                 rgb(255, 255, 0),
                                 rgb(0, 255, 0),
                                 rgb(0, 0, 255),
@@ -54,13 +55,14 @@ const int kLegendColours[10] = {0,
                                 rgb(180, 181, 184),
                                 rgb(255, 255, 255)};
 
+// The tolerance lines: gold a darker shade of the band's, which is too light to read on white.
 struct ToleranceLine {
     const char* text;
     int row;
     int colour;
 };
 const ToleranceLine kToleranceLines[3] = {
-    {"2% = Red", 210, rgb(255, 0, 0)}, {"5% = Gold", 225, rgb(215, 90, 0)}, {"10% = Silver", 240, kSilver}};
+    {"2% = Red", 210, rgb(255, 0, 0)}, {"5% = Gold", 225, rgb(184, 134, 11)}, {"10% = Silver", 240, kSilver}};
 
 double decade(int d) { return std::pow(10.0, double(d)); }
 
@@ -127,8 +129,17 @@ void ResistorValueTest::drawPage(int) {
     legendLine(38, QStringLiteral("0 Black"), 0);
     // Digit 9's white text and the silver tolerance need a background to show on the white picture; silver, nearly
     // the light grey itself, a darker one.
-    box(0, 495, 175, 90, 15, 7, drawing::kFilledBox);
-    box(0, 495, 240, 90, 15, 8, drawing::kFilledBox);
+    // Both boxes are as wide as the longer of their lines in the legend's font, at every zoom.
+    double boxWidth = 90;
+    draw([&] {
+        picture::PictureBox& pic = drawing::picture();
+        drawing::setTextFont(QStringLiteral("Verdana"), int(10 + drawing::ZoomStep), true);
+        for (const QString& s : {DigitTexts[9] + " " + ColourNames[9], QString::fromLatin1(kToleranceLines[2].text)})
+            boxWidth = std::max(boxWidth, pic.TextWidth(s.trimmed()) + 10);
+        drawing::restState();
+    });
+    box(0, 495, 175, boxWidth, 15, 7, drawing::kFilledBox);
+    box(0, 495, 240, boxWidth, 15, 8, drawing::kFilledBox);
     for (int k = 1; k <= 9; ++k)
         legendLine(40 + 15 * k, DigitTexts[size_t(k)] + " " + ColourNames[size_t(k)], kLegendColours[k]);
     for (const ToleranceLine& t : kToleranceLines) legendLine(t.row, QString::fromLatin1(t.text), t.colour);

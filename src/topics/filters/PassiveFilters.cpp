@@ -624,8 +624,8 @@ void PassiveFilters::LcrBandPassPage() {
         const int w = text(10, 190,
                            QStringLiteral("Vout -3dB = ") + point.texts[0] + m + point.texts[1] + m + point.texts[2],
                            cc);
-        text(10 + w + 10, 190,
-             QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
+        workedLine(10 + w + 10, 190,
+                   QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
     }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 4},

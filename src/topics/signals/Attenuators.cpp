@@ -802,7 +802,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     fraction(0, 205, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 4, 8,
              true);
     text(0, 225, QStringLiteral("N = (antilog) 10"), 0, 8, true);
-    text(penX() + 1, 225, QStringLiteral("n"), 5, 8, true);
+    text(penX() + 1, 220, QStringLiteral("n"), 5, 8, true);
     rootFraction(0, 255, QStringLiteral("S"), true, QStringLiteral("Rsource"), QStringLiteral("Rload"), 8);
     squareRoot(0, 280, QStringLiteral("P"), true, QStringLiteral("Rsource ") + x + QStringLiteral(" Rload"), 8);
     text(5, 305, QStringLiteral("S and P are temporary variables."), 8);

@@ -219,6 +219,28 @@ private slots:
         verifyFinite(w);
     }
 
+    // The phase angle's worked fraction writes the voltages as the root before it does.
+    void seriesPhaseFraction_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("rc, VR 0.25 V: 0.25 under VC, not .25") << kSeries << 0 << "0.25"
+                                                               << QStringList{u("10² + 0.25²"), "10", "0.25"};
+        QTest::newRow("rl, VL 0.5 V: 0.50 over VR, not .5") << kSeries + 1 << 1 << "0.5"
+                                                            << QStringList{u("0.50² + 5²"), "0.50", "5"};
+    }
+    void seriesPhaseFraction() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, value));
+        verifyContains(texts(w->Calcbox), calculationTexts);
+    }
+
     // The RCL pages switch their formulas with the greater reactive value; an inductive parallel result is bracketed.
     void reactiveCases_data() {
         QTest::addColumn<int>("position");

@@ -94,6 +94,32 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    // The loaded output's worked fraction at entered values, the load connected.
+    void loadedLineAtValues_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("defaults") << QStringList{} << QStringList{"3197.28", "10000 + 3197.28", "= 7.27 = 7.27V"};
+        // 1.5 x 0.971 / 1000000.971 is 1.4565E-06: the pair's further digits give the shown 1.45588E-06.
+        QTest::newRow("1.5V, 1M, 33R, 1R load: the shown factors give the shown result")
+            << QStringList{"1.5", "1000000", "33", "1"}
+            << QStringList{"0.97059", "1000000 + 0.97059", QStringLiteral("= 1.45588E-06 = 1.46\u00b5V")};
+        // 99999 x 1.23 / 10000000.23 is 12.30mV: the pair's third decimal gives the shown 12.35mV.
+        QTest::newRow("99999V, 10M, 1.23456R, 10M load: the shown factors give the result in mV too")
+            << QStringList{"99999", "9999999", "1.23456", "9999999"}
+            << QStringList{"1.235", "9999999 + 1.235", "= 0.0123 = 12.35mV"};
+    }
+    void loadedLineAtValues() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        QVERIFY(w);
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, k, entries[k]));
+        w->trigger(0)->click();
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void loadPullsTheOutputDown() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 1);

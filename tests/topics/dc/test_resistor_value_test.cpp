@@ -32,6 +32,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("9 WHITE") << "9 WHITE ";
         QTest::newRow("10% = Silver: its light grey had no box and hardly showed") << "10% = Silver";
+        QTest::newRow("10% = Silver: the box was narrower than the line, its last letter on white") << "10% = Silver";
     }
     void lightLegendLinesOnABox() {
         QFETCH(QString, line);
@@ -39,18 +40,49 @@ private slots:
         auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
         QPointF at(-1, -1);
         QColor ink;
+        double width = 0;
         for (const picture::DrawOp* op : w->Picture1->texts())
             if (op->text == line) {
                 at = op->p1;
                 ink = op->colour;
+                width = picture::textPixelWidth(op->fontName, op->fontSize, op->bold, line.trimmed()) *
+                        w->Picture1->unitsPerPixelX();
             }
         QVERIFY(at.x() >= 0);
-        // The box under the text differs from the text's colour by a clear step of lightness.
+        // The box under the text differs from the text's colour by a clear step of lightness, from its first
+        // letter to its last.
         int contrast = 0;
-        for (const picture::DrawOp& op : w->Picture1->drawLog())
-            if (op.kind == picture::DrawOp::FilledBox && QRectF(op.p1, op.p2).normalized().contains(at + QPointF(4, 4)))
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox && r.contains(at + QPointF(4, 4)) &&
+                r.contains(at + QPointF(width, 4)))
                 contrast = std::abs(op.fillColour.lightness() - ink.lightness());
+        }
         QVERIFY2(contrast >= 40, qPrintable(QString::number(contrast)));
+    }
+
+    // A legend line is inked in the hue of the band it names, dark enough to read on white.
+    void legendInksMatchTheirBands_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("leastHue");
+        QTest::addColumn<int>("mostHue");
+        QTest::newRow("3 ORANGE: it was olive, another colour than the orange band") << "3 ORANGE " << 20 << 40;
+        QTest::newRow("5% = Gold: it was orange, another colour than the gold band") << "5% = Gold" << 38 << 52;
+        QTest::newRow("2% = Red") << "2% = Red" << 0 << 5;
+    }
+    void legendInksMatchTheirBands() {
+        QFETCH(QString, line);
+        QFETCH(int, leastHue);
+        QFETCH(int, mostHue);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        const picture::DrawOp* found = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == line) found = op;
+        QVERIFY(found);
+        const QColor ink = found->colour;
+        QVERIFY2(ink.hslHue() >= leastHue && ink.hslHue() <= mostHue, qPrintable(QString::number(ink.hslHue())));
+        QVERIFY2(ink.lightness() <= 140, qPrintable(QString::number(ink.lightness())));
     }
 
     void bandsAndAnswer_data() {

@@ -475,6 +475,8 @@ private slots:
             << QStringList{"1:99999999", "2:99999"};
         QTest::newRow("high pass 4.7R, 0.1pF: the cut-off result had run past the box") << 1
             << QStringList{"1:4.7", "2:0.0000001"};
+        QTest::newRow("band pass 99999V, 10M, 1pF, 99999H: the -3dB output's result had run past the box") << 2
+            << QStringList{"0:99999", "1:9999999", "2:0.000001", "3:99999"};
     }
     void rcWorkingInsideTheBox() {
         QFETCH(int, page);

@@ -939,6 +939,32 @@ private slots:
         QCOMPARE(w->AttenuationDb, 10.0);
     }
 
+    // The design formula N = (antilog) 10^n writes n as a power, raised off the line, never as 10n.
+    void attenuatorPowerRaised_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("design");  // the symmetrical pages' trigger chooses their design mode
+        QTest::newRow("symmetrical T design") << 2 << true;
+        QTest::newRow("asymmetrical T") << 3 << false;
+        QTest::newRow("symmetrical pi design") << 4 << true;
+        QTest::newRow("asymmetrical pi: n stood on the line and read as 10 times n") << 5 << false;
+    }
+    void attenuatorPowerRaised() {
+        QFETCH(int, page);
+        QFETCH(bool, design);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        if (design) w->Trigger[0]->click();
+        const picture::DrawOp *base = nullptr, *power = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text == QStringLiteral("N = (antilog) 10")) base = op;
+            if (op->text == QStringLiteral("n")) power = op;
+        }
+        QVERIFY(base && power);
+        QVERIFY2(power->p1.y() <= base->p1.y() - 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(power->p1.y()).arg(base->p1.y())));
+    }
+
     // ---- Attenuators, the T and pi networks ----
 
     void attenuatorNetworks_data() {
