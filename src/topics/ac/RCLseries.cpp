@@ -23,7 +23,6 @@ constexpr int kChartTools = kCalculationTools | Graph;
 
 using values::AngleText;
 using values::CurrentText;
-using values::PlainText;
 using values::ResistanceText;
 using values::VoltageText;
 
@@ -340,7 +339,8 @@ void RCLseries::RclCircuitPage() {
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
     fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false,
-             PlainText(greater) + QStringLiteral(" - ") + PlainText(lesser), PlainText(VR), kCalculationColour);
+             enteredText(greater) + QStringLiteral(" - ") + enteredText(lesser), enteredText(VR),
+             kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("VR = ") + vrText, 2},

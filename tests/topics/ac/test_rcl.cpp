@@ -229,6 +229,8 @@ private slots:
                                                                << QStringList{u("10² + 0.25²"), "10", "0.25"};
         QTest::newRow("rl, VL 0.5 V: 0.50 over VR, not .5") << kSeries + 1 << 1 << "0.5"
                                                             << QStringList{u("0.50² + 5²"), "0.50", "5"};
+        QTest::newRow("rcl, VR 0.25 V: 25 - 10 over 0.25, not  10 and .25")
+            << kSeries + 2 << 0 << "0.25" << QStringList{u("(25 - 10)² + 0.25²"), "25 - 10", "0.25"};
     }
     void seriesPhaseFraction() {
         QFETCH(int, position);
