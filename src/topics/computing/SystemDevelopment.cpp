@@ -193,11 +193,12 @@ const SpotInfo kBookingSpots[] = {
 
 // ---- Page 3: the file media ----
 
+// Each area covers its drawn medium: the disk's platters, and the tape drive's reels and body.
 const SpotInfo kFileSpots[] = {
-    {133, 73, 130, 61, "Hard Disk Drive.",
+    {106, 75, 150, 62, "Hard Disk Drive.",
      "Random access at low or high hit rates suits every kind of file transaction.",
      "Disks cost more per byte than tape, need regular backups to tape, and a head crash can destroy the data."},
-    {162, 180, 68, 82, "Magnetic Tape.",
+    {135, 180, 92, 82, "Magnetic Tape.",
      "Tape is a serial medium: records are found by reading along it, with markers between them.",
      "It is cheap and recoverable, and writing the updated file to a new reel keeps the old one as a backup."},
 };
