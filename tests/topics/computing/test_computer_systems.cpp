@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/LayoutChecks.h"
 #include "support/PressAreas.h"
 #include "topics/computing/ComputerSystems.h"
 
@@ -203,6 +204,18 @@ private slots:
         QVERIFY(shell::subTextWindow()->isVisible());
         QCOMPARE(shell::subTextWindow()->labelText(), text);
         QVERIFY(!shell::theoryWindow()->isVisible());
+    }
+
+    // No label of a page is written over or crossed by a line.
+    void labelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("wide area: each workstation's second line once hidden by the one in front")
+            << "ComputerSystems" << 3 << QStringList{} << QStringList{"station"};
+        QTest::newRow("wide area: the link to Tokyo once ran through its network's name")
+            << "ComputerSystems" << 3 << QStringList{} << QStringList{"Local", "Area", "Network", "Tokyo"};
+    }
+    void labelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     void triggerOnlyOnTheNetworkPage() {
