@@ -190,6 +190,16 @@ private slots:
         QTest::newRow("legend terminator") << 1 << 0 << 100.0 << 30.0 << "START OR END";
         QTest::newRow("example start") << 1 << 1 << 100.0 << 30.0 << "START";
         QTest::newRow("second connector") << 1 << 1 << 380.0 << 44.0 << "CONNECTOR A";
+        QTest::newRow("legend display's pointed end: its area once began 21 right of it")
+            << 1 << 0 << 585.0 << 77.0 << "VISUAL DISPLAY";
+        QTest::newRow("legend document's wavy foot: its area once ended above it")
+            << 1 << 0 << 280.0 << 146.0 << "DOCUMENT";
+        QTest::newRow("first display's pointed end: its area once began 18 right of it")
+            << 1 << 1 << 242.0 << 109.0 << "DISPLAY";
+        QTest::newRow("second display's pointed end: its area once began 18 right of it")
+            << 1 << 1 << 622.0 << 135.0 << "DISPLAY";
+        QTest::newRow("printed tickets' wavy foot: its area once ended above it")
+            << 1 << 1 << 660.0 << 325.0 << "PRINT TICKETS";
         QTest::newRow("strategy has none") << 2 << 0 << 350.0 << 150.0 << "";
         QTest::newRow("hard disk") << 3 << 0 << 200.0 << 130.0 << "HARD DISK DRIVE.";
         QTest::newRow("tape") << 3 << 0 << 190.0 << 300.0 << "MAGNETIC TAPE.";
