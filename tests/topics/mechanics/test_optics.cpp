@@ -877,6 +877,9 @@ private slots:
         w = open(7);
         w->TheoryButton();
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("1 / 1.5 = 0.67")));
+        // A back-silvered mirror's two reflections make a double image; parallax is a shift with the viewpoint.
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("prisms avoid the double image of a mirror")));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("parallax")));
     }
 };
 
