@@ -149,16 +149,24 @@ void ShadowedProcessBox(int x, int y, int fillColour, int outlineColour, const Q
     text(vb::cint(x + 60 - w / 2.0), y + 25, label, outlineColour, 8, 1);
 }
 
-void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption) {
-    for (int k = 1; k <= 5; ++k)
-        SmallComputerSymbol(x + 20 * k, y + 20 * k, k < 5 ? QStringLiteral("Work-") : QStringLiteral("Network"),
-                            k < 5 ? QStringLiteral("station") : QStringLiteral("Server"));
+void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption, bool captionAbove) {
+    // The computers stand one behind another, each behind showing only its top strip: the workstations are named
+    // there, clear of the frame in front; the server in front is named as a lone computer is.
+    for (int k = 1; k <= 4; ++k) {
+        const int cx = x + 20 * k, cy = y + 20 * k;
+        SmallComputerSymbol(cx, cy, QString(), QString());
+        centred(cx + 31, cy + 2, QStringLiteral("Work-"), 15, 7);
+        centred(cx + 31, cy + 10, QStringLiteral("station"), 15, 7);
+    }
+    SmallComputerSymbol(x + 100, y + 100, QStringLiteral("Network"), QStringLiteral("Server"));
     line(x - 15, y + 40, 100, 100, 0, kThick);
     for (int k = 1; k <= 5; ++k) line(x + 20 * k - 30, y + 20 * k + 22, 30, 0, 0, kThick);
-    text(x - 30, y + 80, QStringLiteral("Local"), colour, 8, 1);
-    text(x - 20, y + 95, QStringLiteral("Area"), colour, 8, 1);
-    text(x - 10, y + 110, QStringLiteral("Network"), colour, 8, 1);
-    text(x, y + 125, caption, colour, 8, 1);
+    // The name steps down the bus's left side, or above its top end, clear of a line that runs in from the left.
+    const int nameX = captionAbove ? x - 65 : x - 30, nameY = captionAbove ? y - 20 : y + 80;
+    text(nameX, nameY, QStringLiteral("Local"), colour, 8, 1);
+    text(nameX + 10, nameY + 15, QStringLiteral("Area"), colour, 8, 1);
+    text(nameX + 20, nameY + 30, QStringLiteral("Network"), colour, 8, 1);
+    text(nameX + 30, nameY + 45, caption, colour, 8, 1);
 }
 
 BarCodeTag randomBarCodeTag() {

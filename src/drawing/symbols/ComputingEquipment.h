@@ -29,8 +29,9 @@ void InputOutputShape(int x, int y, int fillColour, int outlineColour, const QSt
 void ShadowedProcessBox(int x, int y, int fillColour, int outlineColour, const QString& label);
 // 58 x 46; two lines on the screen.
 void SmallComputerSymbol(int x, int y, const QString& line1, const QString& line2);
-// Five computers on a diagonal bus, from (x - 30, y + 20) to (x + 158, y + 146); texts in colour.
-void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption);
+// Five computers on a diagonal bus, from (x - 30, y + 20) to (x + 158, y + 146); texts in colour. The network's
+// name stands left of the bus, or with captionAbove up and left of its top end, from (x - 65, y - 20).
+void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption, bool captionAbove = false);
 // 120 x 67 with a bar-code tag up to 12 units above y, placed anew from the clock-seeded generator on every call;
 // the strip above the scanner is cleared first, so drawing it again in place moves the tag.
 void BarCodeScannerSymbol(int x, int y, const QString& label);

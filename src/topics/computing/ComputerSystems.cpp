@@ -196,6 +196,8 @@ const char* const kWanText =
 const SpotInfo kWideAreaSpots[] = {
     {31, 33, 180, 120, "Local Area Network London", kLanText, kWanText},
     {493, 69, 180, 120, "Local Area Network Tokyo", kLanText, kWanText},
+    // Tokyo's name stands above its network, outside the area of its computers.
+    {445, 30, 85, 58, "Local Area Network Tokyo", kLanText, kWanText},
     {243, 187, 180, 120, "Local Area Network New York", kLanText, kWanText},
 };
 

@@ -239,7 +239,8 @@ void ComputerSystems::DrawWideAreaNetwork() {
     text(345, 125, QStringLiteral("Telephone"), 9, 8, true);
     text(420, 135, QStringLiteral("Links."), 9, 8, true);
     draw([] { sym::LocalAreaNetworkPicture(50, 10, 12, QStringLiteral("London")); });
-    draw([] { sym::LocalAreaNetworkPicture(510, 50, 6, QStringLiteral("Tokyo")); });
+    // Tokyo's name goes above its network: the link from London runs in under it.
+    draw([] { sym::LocalAreaNetworkPicture(510, 50, 6, QStringLiteral("Tokyo"), true); });
     draw([] { sym::LocalAreaNetworkPicture(260, 165, 4, QStringLiteral("New York")); });
     text(360, 15, QStringLiteral("Wide Area Network."), 5, 10, true, drawing::Underlined);
 }

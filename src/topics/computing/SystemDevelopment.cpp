@@ -134,6 +134,7 @@ const SpotInfo kStageSpots[] = {
 
 // ---- Page 1: the flowchart symbols and the booking example ----
 
+// A display's area takes in its pointed end, a document's its wavy foot.
 const SpotInfo kLegendSpots[] = {
     {72, 18, 52, 21, "start or end", "The termination symbol: a flowchart has one start and, ideally, one end.", ""},
     {68, 70, 45, 24, "input or output", "The symbol of an input or an output activity.", ""},
@@ -146,7 +147,7 @@ const SpotInfo kLegendSpots[] = {
      "Decisions are cascaded to make many selections."},
     {271, 22, 21, 14, "connector",
      "Connectors join the parts of a large flowchart; the two ends of a join carry the same label.", ""},
-    {248, 72, 61, 39, "document", "A printed output of any length.", ""},
+    {246, 70, 71, 50, "document", "A printed output of any length.", ""},
     {252, 151, 56, 24, "complex process", "A complete subtask, drawn in detail elsewhere.", ""},
     {267, 211, 24, 24, "sort process",
      "Sorting, such as putting a transaction file into the order of the file it updates.", ""},
@@ -158,7 +159,7 @@ const SpotInfo kLegendSpots[] = {
     {432, 153, 37, 27, "magnetic tape", "Sequential files in mainframe systems, such as a monthly payroll.",
      "Tape is still the best backup medium."},
     {426, 213, 55, 33, "on line storage", "Storage connected to the system.", ""},
-    {595, 39, 50, 40, "visual display", "Output to a visual display unit.", ""},
+    {574, 34, 81, 52, "visual display", "Output to a visual display unit.", ""},
     {600, 119, 35, 24, "off page connector", "A connector to a matching symbol on another page.", ""},
     {608, 199, 24, 18, "off line storage", "Archived data, such as old backup tapes kept in a vault.", ""},
 };
@@ -186,18 +187,19 @@ const SpotInfo kBookingSpots[] = {
     {213, 228, 14, 12, "Connector A", kConnector1, kConnector2},
     {373, 28, 14, 12, "Connector A", kConnector1, kConnector2},
     {291, 143, 61, 51, "Database", "The database is held on a hard disk; its kind is decided later in the design.", ""},
-    {252, 64, 52, 45, "Display", kDisplay1, ""},
-    {632, 84, 52, 45, "Display", kDisplay1, ""},
-    {624, 209, 69, 41, "Print tickets", "The printing of the tickets, shown by a document symbol.", ""},
+    {234, 59, 81, 53, "Display", kDisplay1, ""},
+    {614, 79, 81, 53, "Display", kDisplay1, ""},
+    {626, 209, 71, 52, "Print tickets", "The printing of the tickets, shown by a document symbol.", ""},
 };
 
 // ---- Page 3: the file media ----
 
+// Each area covers its drawn medium: the disk's platters, and the tape drive's reels and body.
 const SpotInfo kFileSpots[] = {
-    {133, 73, 130, 61, "Hard Disk Drive.",
+    {106, 75, 150, 62, "Hard Disk Drive.",
      "Random access at low or high hit rates suits every kind of file transaction.",
      "Disks cost more per byte than tape, need regular backups to tape, and a head crash can destroy the data."},
-    {162, 180, 68, 82, "Magnetic Tape.",
+    {135, 180, 92, 82, "Magnetic Tape.",
      "Tape is a serial medium: records are found by reading along it, with markers between them.",
      "It is cheap and recoverable, and writing the updated file to a new reel keeps the old one as a backup."},
 };

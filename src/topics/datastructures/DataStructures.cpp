@@ -211,7 +211,7 @@ const TheoryNotes kTheory[] = {
      "The stack pointer gives the number of items on the stack; it rises with each push and falls with each pop.",
      "Stacks hold the return links of subroutines, either in hardware (a microcontroller's eight-level stack) or in "
      "software with a pointer.",
-     "Stack overflow is the usual cause of crashes: a program must work within the size of its stack."},
+     "Stack overflow is a common cause of crashes: a program must work within the size of its stack."},
     {"A queue is a first-in, first-out buffer: data is always added at the end, as in a printer buffer.",
      "The front pointer marks the next item to remove and the rear pointer the last item. The next input goes to "
      "rear + 1 unless the buffer is full, and the number of items is rear - front + 1.",

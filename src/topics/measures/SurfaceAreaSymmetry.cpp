@@ -78,7 +78,7 @@ const TheoryNotes kTheory[] = {
     {"A line of symmetry divides an object so that one half is mirrored exactly in the other. There can be more than "
      "one line of symmetry: horizontal, vertical, diagonal or at any angle.",
      "Typical examples where this occurs would be for a circle or square.", nullptr, nullptr},
-    {"The two halves A and B are symmetrical. The line at which they are cut is called the 'plane of symmetry'; it "
+    {"The two halves A and B are symmetrical. The plane at which they are cut is called the 'plane of symmetry'; it "
      "occurs when a three dimensional object can be cut so that each half is the mirror of the opposite half.",
      "Some objects can have many planes of symmetry depending upon how they are viewed.", nullptr, nullptr},
     {"The pyramid shows that an object can have more than one plane of symmetry: each cut shown produces two "

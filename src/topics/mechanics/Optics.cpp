@@ -199,7 +199,7 @@ const TheoryNotes kNotes[] = {
      "Fibre optic systems carry telecommunications, with a laser as the light source and a photodiode as the "
      "detector."},
     {"A prism bends light by refraction. By total internal reflection a prism turns a beam through 90° or sends it "
-     "back on itself; prisms avoid the parallax of a mirror, whose glass front reflects as well as its silvered "
+     "back on itself; prisms avoid the double image of a mirror, whose glass front reflects as well as its silvered "
      "back.",
      "The upper right prism splits white light into its colours, because each colour is refracted by a slightly "
      "different amount.",

@@ -83,9 +83,12 @@ PrismRay prismRay(double incidence) {
     const std::optional<double> r1 = arcsineDegrees(std::sin(incidence * k) / kGlassIndex);
     if (!r1) return p;
     p.inside = *r1;
-    const double dx = 283 - (407 + (p.inside - 60) * 1.8);
-    const double dy = 161 - (161 + (p.inside - 60) * 3.3);
-    p.length = std::sqrt(dx * dx + dy * dy);
+    // From the entry point (283, 161) on the left face along 330 + r1 to the right face, the line from the base's
+    // right corner (470, 270) up at 120 degrees (picture y downwards).
+    const double ux = std::cos((330 + p.inside) * k), uy = -std::sin((330 + p.inside) * k);
+    const double vx = std::cos(120 * k), vy = -std::sin(120 * k);
+    const double wx = 470 - 283.0, wy = 270 - 161.0;
+    p.length = (wx * vy - wy * vx) / (ux * vy - uy * vx);
     p.exitSine = std::sin(std::fabs(p.inside - 60) * k) / (1 / kGlassIndex);
     // Out through the right face, bent away from its outward normal (30 degrees) to the angle of emergence.
     if (const std::optional<double> e = arcsineDegrees(p.exitSine)) {

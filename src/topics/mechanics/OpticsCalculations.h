@@ -46,7 +46,7 @@ MirrorRays mirrorRays(int slider1, int slider2);
 // through the base.
 struct PrismRay {
     double inside = 0;     // r1, the angle of refraction at the left face
-    double length = 0;     // L, the ray's length inside the prism
+    double length = 0;     // L, the ray's length inside the prism, from the left face to the right
     double exitSine = 0;   // n sin(60 - r1)
     bool reflected = false;  // totally reflected at the right face
     double emerging = 0;   // e, the emerging ray's direction in degrees (negative: below the horizontal)

@@ -41,6 +41,8 @@ const std::vector<ExtentCase>& extentCases() {
         {"SmallComputerSymbol", [](int x, int y) { SmallComputerSymbol(x, y, "A", "B"); }, from(0, 0, 58, 46)},
         {"LocalAreaNetworkPicture", [](int x, int y) { LocalAreaNetworkPicture(x, y, 4, "Paris"); },
          from(-30, 20, 158, 146)},
+        {"LocalAreaNetworkPicture, named above", [](int x, int y) { LocalAreaNetworkPicture(x, y, 4, "Paris", true); },
+         from(-65, -20, 158, 146)},
         {"BarCodeScannerSymbol", [](int x, int y) { BarCodeScannerSymbol(x, y, "Scan"); }, from(0, -12, 120, 67)},
         {"DocumentShape", [](int x, int y) { DocumentShape(x, y); }, from(0, 0, 35, 48)},
         {"TapeFileSymbol", [](int x, int y) { TapeFileSymbol(x, y, "a", "b", "c"); }, from(-30, -30, 30, 30)},

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/LayoutChecks.h"
 #include "support/PressAreas.h"
 #include "topics/computing/ComputerSystems.h"
 
@@ -131,6 +132,9 @@ private slots:
         QTest::newRow("ring station 6") << 2 << 2 << 100.0 << 260.0 << "WORK STATION 6.";
         QTest::newRow("London") << 3 << 0 << 100.0 << 100.0 << "LOCAL AREA NETWORK LONDON";
         QTest::newRow("Tokyo") << 3 << 0 << 600.0 << 150.0 << "LOCAL AREA NETWORK TOKYO";
+        QTest::newRow("London's name") << 3 << 0 << 60.0 << 1.28 * 128 << "LOCAL AREA NETWORK LONDON";
+        QTest::newRow("Tokyo's name, above its network") << 3 << 0 << 490.0 << 1.28 * 78 << "LOCAL AREA NETWORK TOKYO";
+        QTest::newRow("the links' name, left of Tokyo's") << 3 << 0 << 430.0 << 1.28 * 139 << "";
         QTest::newRow("shared exchange") << 4 << 0 << 150.0 << 125.0 << "SHARED TELEPHONE EXCHANGE";
         QTest::newRow("a house") << 4 << 0 << 30.0 << 30.0 << "DOMESTIC CONNECTION.";
         QTest::newRow("the sea between") << 4 << 0 << 650.0 << 60.0 << "";
@@ -203,6 +207,18 @@ private slots:
         QVERIFY(shell::subTextWindow()->isVisible());
         QCOMPARE(shell::subTextWindow()->labelText(), text);
         QVERIFY(!shell::theoryWindow()->isVisible());
+    }
+
+    // No label of a page is written over or crossed by a line.
+    void labelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("wide area: each workstation's second line once hidden by the one in front")
+            << "ComputerSystems" << 3 << QStringList{} << QStringList{"station"};
+        QTest::newRow("wide area: the link to Tokyo once ran through its network's name")
+            << "ComputerSystems" << 3 << QStringList{} << QStringList{"Local", "Area", "Network", "Tokyo"};
+    }
+    void labelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     void triggerOnlyOnTheNetworkPage() {

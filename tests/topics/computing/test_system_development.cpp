@@ -190,9 +190,25 @@ private slots:
         QTest::newRow("legend terminator") << 1 << 0 << 100.0 << 30.0 << "START OR END";
         QTest::newRow("example start") << 1 << 1 << 100.0 << 30.0 << "START";
         QTest::newRow("second connector") << 1 << 1 << 380.0 << 44.0 << "CONNECTOR A";
+        QTest::newRow("legend display's pointed end: its area once began 21 right of it")
+            << 1 << 0 << 585.0 << 77.0 << "VISUAL DISPLAY";
+        QTest::newRow("legend document's wavy foot: its area once ended above it")
+            << 1 << 0 << 280.0 << 146.0 << "DOCUMENT";
+        QTest::newRow("first display's pointed end: its area once began 18 right of it")
+            << 1 << 1 << 242.0 << 109.0 << "DISPLAY";
+        QTest::newRow("second display's pointed end: its area once began 18 right of it")
+            << 1 << 1 << 622.0 << 135.0 << "DISPLAY";
+        QTest::newRow("printed tickets' wavy foot: its area once ended above it")
+            << 1 << 1 << 660.0 << 325.0 << "PRINT TICKETS";
         QTest::newRow("strategy has none") << 2 << 0 << 350.0 << 150.0 << "";
         QTest::newRow("hard disk") << 3 << 0 << 200.0 << 130.0 << "HARD DISK DRIVE.";
         QTest::newRow("tape") << 3 << 0 << 190.0 << 300.0 << "MAGNETIC TAPE.";
+        QTest::newRow("hard disk's left rim at 108: its area once began 27 right of the drawn platters")
+            << 3 << 0 << 108.0 << 140.0 << "HARD DISK DRIVE.";
+        QTest::newRow("right of the platters at 260: its area once reached 8 past them") << 3 << 0 << 260.0 << 140.0 << "";
+        QTest::newRow("tape's left reel at 138: its area once began at 162, past the reel's middle")
+            << 3 << 0 << 138.0 << 256.0 << "MAGNETIC TAPE.";
+        QTest::newRow("tape's box at 152, below the reels") << 3 << 0 << 152.0 << 320.0 << "MAGNETIC TAPE.";
         QTest::newRow("hardware has none") << 4 << 0 << 200.0 << 200.0 << "";
         QTest::newRow("word processor") << 5 << 0 << 300.0 << 380.0 << "WORD PROCESSOR.";
         QTest::newRow("customer services") << 5 << 0 << 630.0 << 300.0 << "CUSTOMER SERVICES.";

@@ -530,6 +530,14 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
     }
 
+    void stackNotesOnOverflow() {
+        // Overflow is one common cause of a crash among others, not the usual one.
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(4);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("Stack overflow is a common cause of crashes")));
+    }
+
     void queueCountsFromFrontToRear() {
         // The rear pointer stands on the last item, so two items (front 0, rear 1) are rear - front + 1.
         testsupport::ShellFixture fx(true);

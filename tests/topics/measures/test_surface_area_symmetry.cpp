@@ -260,20 +260,25 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("note");  // in the first note
         QTest::newRow("lines") << 2 << "Lines of Symmetry."
-                               << "Y' is the mirror image of Y.";
-        QTest::newRow("planes") << 3 << "Planes of Symmetry."
-                                // a plane of symmetry makes mirror-image halves
-                                << "is the mirror image of the other half.";
+                               << "Y' is the mirror image of Y." << "A line of symmetry divides an object";
+        QTest::newRow("planes: a solid is cut at a plane, which its first note once called a line")
+            << 3 << "Planes of Symmetry."
+            // a plane of symmetry makes mirror-image halves
+            << "is the mirror image of the other half." << "The plane at which they are cut";
         QTest::newRow("pyramid") << 4 << "Pyramid."
-                                 << "With this complex object there is more than one plane of symmetry.";
+                                 << "With this complex object there is more than one plane of symmetry."
+                                 << "more than one plane of symmetry";
         QTest::newRow("cube") << 5 << "Cube."
-                              << "the mirror image of the other, of the same size and shape.";
+                              << "the mirror image of the other, of the same size and shape."
+                              << "two objects of identical size and shape";
     }
     void symmetryPages() {
         QFETCH(int, page);
         QFETCH(QString, title);
         QFETCH(QString, closing);
+        QFETCH(QString, note);
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(page);
         QVERIFY(w);
@@ -285,6 +290,7 @@ private slots:
         QVERIFY(finiteDrawing(w->Picture1));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty() && shell::TheoryText3.isEmpty());
+        QVERIFY2(shell::TheoryText1.contains(note), qPrintable(shell::TheoryText1));
     }
 
     // Each pyramid's plane of symmetry meets the corners its outline read back from the pen.

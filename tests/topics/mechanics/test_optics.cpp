@@ -113,17 +113,21 @@ private slots:
         QTest::addColumn<double>("inside");
         QTest::addColumn<bool>("reflected");
         QTest::addColumn<double>("direction");  // the emerging ray's, or the ray's leaving the base
-        QTest::newRow("lowest: reflected") << 50 << 5.54 << true << 261.67;
-        QTest::newRow("first position: reflected") << 150 << 16.36 << true << 245.0;
-        QTest::newRow("just inside the critical angle") << 168 << 18.24 << false << -57.49;
-        QTest::newRow("emerging") << 200 << 21.49 << false << -39.06;
-        QTest::newRow("highest") << 255 << 26.77 << false << -25.29;
+        // From the entry point to where the ray meets the right face; an estimate once stopped it up to 3 short of
+        // the face or took it past.
+        QTest::addColumn<double>("length");
+        QTest::newRow("lowest: reflected, on the face (once 3 short)") << 50 << 5.54 << true << 261.67 << 184.8;
+        QTest::newRow("first position: reflected, on the face (once 151)") << 150 << 16.36 << true << 245.0 << 148.5;
+        QTest::newRow("just inside the critical angle") << 168 << 18.24 << false << -57.49 << 144.0;
+        QTest::newRow("emerging") << 200 << 21.49 << false << -39.06 << 137.3;
+        QTest::newRow("highest: on the face (once past it)") << 255 << 26.77 << false << -25.29 << 128.5;
     }
     void prismEmergence() {
         QFETCH(int, slider);
         QFETCH(double, inside);
         QFETCH(bool, reflected);
         QFETCH(double, direction);
+        QFETCH(double, length);
         const optics::PrismRay p = optics::prismRay(double(slider) / 6);
         QVERIFY(p.valid);
         QVERIFY2(near(p.inside, inside, 0.01), qPrintable(QString::number(p.inside)));
@@ -132,7 +136,7 @@ private slots:
         QVERIFY2(near(shown, direction, 0.01), qPrintable(QString::number(shown)));
         // Mirrored in the right face the ray goes down at r1 from the base's normal.
         if (reflected) QVERIFY(near(p.downward, 270 - inside, 0.01));
-        if (slider == 150) QCOMPARE(vb::cint(p.length), 151);
+        QVERIFY2(near(p.length, length, 0.05), qPrintable(QString::number(p.length)));
     }
 
     // The lens's focal length is the one that forms this image of this object, 1/f = 1/u + 1/v along the axis, and
@@ -873,6 +877,9 @@ private slots:
         w = open(7);
         w->TheoryButton();
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("1 / 1.5 = 0.67")));
+        // A back-silvered mirror's two reflections make a double image; parallax is a shift with the viewpoint.
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("prisms avoid the double image of a mirror")));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("parallax")));
     }
 };
 
