@@ -102,7 +102,9 @@ void JkFlipFlopResetBlock(int x, int y, bool qBarTerminal = true) {
     if (qBarTerminal) dot(x + 90, y + 53, 12);
     line(0, double(x + 35), double(y + 71), 0, 30, 5);
     text(x + 4, y - 12, QStringLiteral("JK Flip flop."), 8, 8, false);
-    text(x - 5, y + 72, QStringLiteral("Master  Reset."), 5, 7, true);
+    // The reset lead rises between the two words, clear of both.
+    rightText(x + 32, y + 72, QStringLiteral("Master"), 5, 7, true);
+    text(x + 39, y + 72, QStringLiteral("Reset."), 5, 7, true);
 }
 
 void JkFlipFlopBlock(int x, int y) {

@@ -520,9 +520,18 @@ void NumberSystems::DrawFurtherAddition() {
         const char* label;
     };
     const Bar bars[] = {{300, k * x, 9, 315, "x"}, {350, k * y, 12, 365, "y"}, {400, k * s, 2, 406, "x + y"}};
+    // A bar holds its name in white; one too short for it (a sum of 0, a value far smaller than the other) has the
+    // name in its own colour beyond its end: above a bar that rises or lies flat, below one that falls.
+    constexpr double kNameRoom = 22;
     for (const Bar& bar : bars) {
         box(double(bar.left), 175, 40, -bar.height, bar.colour, true);
-        text(bar.labelX, int(std::nearbyint(165 - bar.height / 2)), QString::fromUtf8(bar.label), 15, 8, true);
+        const QString name = QString::fromUtf8(bar.label);
+        if (std::fabs(bar.height) >= kNameRoom)
+            text(bar.labelX, int(std::nearbyint(165 - bar.height / 2)), name, 15, 8, true);
+        else if (bar.height >= 0)
+            text(bar.labelX, int(std::nearbyint(163 - bar.height)), name, bar.colour, 8, true);
+        else
+            text(bar.labelX, int(std::nearbyint(177 - bar.height)), name, bar.colour, 8, true);
     }
     lineTo(275, 75, 275, 275, 0);
     arrowUp(275, 75, 0, 7);

@@ -6,6 +6,7 @@
 #include "DigitalTestSupport.h"
 #include "platform/picture/PictureBox.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/digital/Counters.h"
 #include "topics/digital/Counting.h"
 #include "topics/digital/FlipFlop.h"
@@ -689,6 +690,19 @@ private slots:
                 const double gap = QLineF(d->p1, l.p1() + t * v).length() - d->radius;
                 QVERIFY2(gap > 4, qPrintable(QStringLiteral("dot at %1,%2").arg(d->p1.x()).arg(d->p1.y())));
             }
+    }
+
+    // No wire runs through a label: the reset leads rise between the words of each stage's "Master Reset.".
+    void labelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("divide by 7: the reset lead ran through the r of Master")
+            << "Counters" << int(Counters::DivideBySevenPage) << QStringList{} << QStringList{"Master", "Reset."};
+        QTest::newRow("divide by 7 after Master Reset")
+            << "Counters" << int(Counters::DivideBySevenPage) << QStringList{"click=Trigger(1)"}
+            << QStringList{"Master", "Reset."};
+    }
+    void labelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     // ---- A pulse under way stops when the page changes ----

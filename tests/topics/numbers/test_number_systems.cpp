@@ -12,6 +12,8 @@
 #include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/SignedWork.h"
 
+#include <algorithm>
+
 using namespace pagecheck;
 using namespace topics::numbers;
 
@@ -920,6 +922,52 @@ private slots:
         QVERIFY(!texts(w->Picture1).isEmpty());
         QVERIFY(!w->Caption().isEmpty());
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The addition's bars keep their names readable: a white name lies wholly inside a filled bar, and a name
+    // beyond a bar too short to hold it is in the bar's colour, clear of the lines and the other texts.
+    void additionBarNamesShow_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("sum 0: the x + y name was white on the page") << QStringList{"0=-5.25", "1=5.25"};
+        QTest::newRow("y 1 beside x 1000000: the y name stood white off its bar") << QStringList{"0=1000000", "1=1"};
+        QTest::newRow("x -0.5 beside y 100: a short falling bar") << QStringList{"0=-0.5", "1=100"};
+        QTest::newRow("x 3 beside y 20: a short rising bar") << QStringList{"0=3", "1=20"};
+        QTest::newRow("both 0") << QStringList{"0=0", "1=0"};
+        QTest::newRow("both negative") << QStringList{"0=-23.6", "1=-13.5"};
+    }
+    void additionBarNamesShow() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(5);
+        QVERIFY(enterAll(w, entries));
+        const picture::PictureBox* pic = w->Picture1.data();
+        std::vector<QRectF> bars;
+        for (const picture::DrawOp& op : pic->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox)
+                bars.push_back(QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y()))
+                                   .normalized());
+        const QStringList names{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x + y")};
+        int named = 0;
+        for (const picture::DrawOp* op : pic->texts()) {
+            // The bars' names, not the example "x + y" on the left.
+            if (!names.contains(op->text) || op->p1.x() < 250) continue;
+            ++named;
+            const QRectF r(pic->toPixels(op->p1.x(), op->p1.y()),
+                           QSizeF(picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text),
+                                  picture::textPixelHeight(op->fontName, op->fontSize, op->bold)));
+            if (op->colour != QColor(Qt::white)) continue;
+            QVERIFY2(std::any_of(bars.begin(), bars.end(), [&r](const QRectF& b) { return b.contains(r); }),
+                     qPrintable(op->text));
+        }
+        QCOMPARE(named, 3);
+        QStringList parts;
+        for (const QString& n : names)
+            parts << QStringLiteral("crosses: ") + n + QStringLiteral(" |") << QStringLiteral("overlap: ") + n +
+                         QStringLiteral(" |") << QStringLiteral("| ") + n << QStringLiteral("outside: ") + n
+                  << QStringLiteral("covered: ") + n;
+        const QStringList found = findingsOnPage(QStringLiteral("NumberSystems"), 5, entries, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The subtraction's values stand clear of the other bars' dotted lines and of the origin's 0 when two values
