@@ -450,13 +450,21 @@ void CircleAngles::DrawCircleArea() {
            {420, 295, 8, 2, "a \xc3\x97 x ^2"}});
     beginCalculation(*this);
     // Pi with the digits the area needs beside the radius as typed: 3.141593 × 55 × 55 gives 9503.32.
+    // The product is in the square centimetres of the radius typed; an area in square metres or more is then also
+    // given in its unit (3.1415926536 × 999999 × 999999 is 3.14E+12cm², not 314158637.04).
     const double radius = CircleRadius;
+    const QString inUnit = AreaText(area);
+    const bool inCentimetres = inUnit.endsWith(u("cm\xc2\xb2"));
     const auto line = kit::piLine<1>(
         {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area, AreaText,
-        false);
+        !inCentimetres);
     const int w =
         text(10, 25, u("Area = ") + u(" ") + line.pi + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
-    text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);
+    // The two forms of a large area stand on a line of their own, inside the box.
+    if (inCentimetres)
+        text(10 + w + 10, 25, u(" = ") + inUnit, kCalculationColour);
+    else
+        text(10, 50, u("= ") + N(area) + u("cm\xc2\xb2 = ") + inUnit, kCalculationColour);
 }
 
 void CircleAngles::DrawChord() {

@@ -5,10 +5,10 @@
 
 #include "AlgebraChecks.h"
 #include "pagedump/LayoutCheck.h"
-#include "support/LayoutChecks.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
+#include "support/LayoutChecks.h"
 #include "topics/algebra/Simplifying.h"
 #include "values/ValueEntry.h"
 
@@ -177,9 +177,10 @@ private slots:
     void valueLabelsClear_data() {
         pagecheck::labelsClearColumns();
         const QStringList parts{"a = ", "b = ", "c = "};
-        QTest::newRow("brackets 1, a of nine figures ran into c") << "Simplifying" << 0 << QStringList{"0=-999999999"} << parts;
-        QTest::newRow("brackets 2, a of nine figures ran into b") << "Simplifying" << 1 << QStringList{"0=999999999", "1=1"}
-                                                                  << parts;
+        QTest::newRow("brackets 1, a of nine figures ran into c")
+            << "Simplifying" << 0 << QStringList{"0=-999999999"} << parts;
+        QTest::newRow("brackets 2, a of nine figures ran into b")
+            << "Simplifying" << 1 << QStringList{"0=999999999", "1=1"} << parts;
         QTest::newRow("factorising 1, a of nine figures ran into b")
             << "Simplifying" << 3 << QStringList{"0=-999999999"} << parts;
         QTest::newRow("factorising 3, a and b of nine figures ran into b and c")
