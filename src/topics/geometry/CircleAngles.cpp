@@ -61,6 +61,18 @@ QString smallLengthText(double cm) {
     return cm != 0 && std::fabs(cm) < 0.01 ? values::WorkedText(cm) + QStringLiteral("cm") : LengthText(cm);
 }
 
+// A typed length in the unit LengthText picks, with the digits it was typed with where the rounded text would hide
+// them (a radius of 12.345cm, whose diameter is 24.69cm, not 12.35cm).
+QString typedLengthText(double cm) {
+    const QString shown = LengthText(cm);
+    const double magnitude = std::fabs(cm);
+    const auto [factor, unit] = magnitude >= 100000 ? std::pair{100000.0, QStringLiteral("km")}
+                                : magnitude >= 100  ? std::pair{100.0, QStringLiteral("m")}
+                                                    : std::pair{1.0, QStringLiteral("cm")};
+    if (!shown.endsWith(unit) || (unit == QStringLiteral("m") && shown.endsWith(QStringLiteral("km")))) return shown;
+    return kit::enteredText(cm / factor, shown.chopped(int(unit.size()))) + unit;
+}
+
 ValueButton length(const char* caption, double CircleAngles::*value) {
     return {caption, "Length.", value, LengthText};
 }
@@ -434,7 +446,7 @@ void CircleAngles::DrawCircleArea() {
     ray(0, 500, 125, 100, PositionA + 180, 12, true);
     PositionD = 2 * CircleRadius;
     const double area = circleArea(CircleRadius);
-    text(50, 40, u("Radius = ") + LengthText(CircleRadius), 9, 8, true);
+    text(50, 40, u("Radius = ") + typedLengthText(CircleRadius), 9, 8, true);
     text(50, 60, u("Diameter = ") + LengthText(PositionD), 12, 8, true);
     text(50, 80, u("pi = ") + S(kCirclePi), 2, 8, true);
     text(50, 100, u("Area = ") + AreaText(area), 6, 8, true);

@@ -386,6 +386,12 @@ private slots:
             << 2 << 0 << "0.001" << "0.001cm" << QString() << "Length of chord = 0.000601cm";
         QTest::newRow("theorem at 12.345: a shows its typed digits, so a, 90 and c = 77.655 add up to 180")
             << 9 << 0 << "12.345" << u("12.35°") << QString() << u("angle a =  12.345°");
+        QTest::newRow("area at radius 12.345: the radius shows its typed digits, as its diameter 24.69 is twice it")
+            << 1 << 0 << "12.345"
+            << "12.35cm" << QString() << "Radius = 12.345cm";
+        QTest::newRow("area at radius 150.5: the radius in metres keeps its digits, 1.505m of the 3.01m diameter")
+            << 1 << 0 << "150.5"
+            << "1.51m" << QString() << "Radius = 1.505m";
     }
     void limits() {
         QFETCH(int, page);
