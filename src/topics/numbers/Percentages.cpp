@@ -384,8 +384,16 @@ void Percentages::DrawMeasurementPercentage() {
     const int end = fraction(50, 70, QStringLiteral("Expressed as a fraction "), true, workedLength(m1),
                              workedLength(m2), 4, 10, true);
     text(end + 10, 70, QStringLiteral("× 100"), 4, 10, true);
-    text(150, 110, QStringLiteral("=  (") + plain(m1) + QStringLiteral(" ÷ ") + plain(m2) + QStringLiteral(") × 100"),
-         12, 10, true);
+    // A measure below 1 is written with its 0 before the point (0.001, not .001), as the lines below write it.
+    const auto measure = [](double value) {
+        QString t = plain(value);
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        if (point >= 0 && (point == 0 || !t.at(point - 1).isDigit())) t.insert(point, QLatin1Char('0'));
+        return t;
+    };
+    text(150, 110,
+         QStringLiteral("=  (") + measure(m1) + QStringLiteral(" ÷ ") + measure(m2) + QStringLiteral(") × 100"), 12, 10,
+         true);
 
     double ratio = 0;
     if (divideInto(ratio, m1, m2)) {
