@@ -368,7 +368,8 @@ void PowersIndices::FractionalIndicesPage() {
     separatorRule(210, 12);
     relabel(*this, 0, B);
     text(320, 20, u("Base number = ") + B, 2, 10, true);
-    text(320, 40, u("Index = ") + A, 5, 10, true);
+    // The index is 1/i, the entry its i: 7 to the index 1/4 is the fourth root of 7.
+    text(320, 40, u("Index = 1/") + A, 5, 10, true);
     text(150, 90, u("N = ") + B, 2, 10, true);
     fraction(penX() - 5, 83, QString(), false, u("1"), A, 5, 8, true);
     squareRoot(150, 130, QString(), true, B, 4, 10, true);

@@ -7,6 +7,7 @@
 #include "topics/kit/frames/AlgebraFrame.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace topics::algebra {
@@ -231,8 +232,19 @@ void Simplifying::drawPage(int page) {
     Fill fill{.a = workedValue(VarA), .b = workedValue(VarB), .c = workedValue(VarC)};
     if (const std::optional<double> r = simplifiedValue(page, VarA, VarB, VarC)) fill.r = resultText(*r);
     const bool revealed = shell::RevealAnswers;
-    for (const Line& line : d.lines)
-        if (revealed || !line.revealed) drawRows({&line.row, 1}, fill);
+    // The value labels above the top rule stand in a row at their places, each moved on past a long one before it
+    // (a = 999999999 reaches b's place).
+    constexpr int kTopRule = 50, kLabelGap = 20;
+    std::optional<int> labelsY;
+    for (const Line& line : d.lines) {
+        if (!revealed && line.revealed) continue;
+        Row row = line.row;
+        if (row.y < kTopRule) {
+            if (labelsY == row.y && penX() + kLabelGap > row.x) row.x = after(kLabelGap);
+            labelsY = row.y;
+        }
+        drawRows({&row, 1}, fill);
+    }
     if (d.bracketRules) drawRows(kBracketRules, fill);
     const char* const lines[] = {d.expression};
     drawEditorHint({.example = d.exampleAt, .values = d.exampleValues, .editor = d.editorAt, .lines = lines});

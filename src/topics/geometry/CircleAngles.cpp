@@ -61,6 +61,18 @@ QString smallLengthText(double cm) {
     return cm != 0 && std::fabs(cm) < 0.01 ? values::WorkedText(cm) + QStringLiteral("cm") : LengthText(cm);
 }
 
+// A typed length in the unit LengthText picks, with the digits it was typed with where the rounded text would hide
+// them (a radius of 12.345cm, whose diameter is 24.69cm, not 12.35cm).
+QString typedLengthText(double cm) {
+    const QString shown = LengthText(cm);
+    const double magnitude = std::fabs(cm);
+    const auto [factor, unit] = magnitude >= 100000 ? std::pair{100000.0, QStringLiteral("km")}
+                                : magnitude >= 100  ? std::pair{100.0, QStringLiteral("m")}
+                                                    : std::pair{1.0, QStringLiteral("cm")};
+    if (!shown.endsWith(unit) || (unit == QStringLiteral("m") && shown.endsWith(QStringLiteral("km")))) return shown;
+    return kit::enteredText(cm / factor, shown.chopped(int(unit.size()))) + unit;
+}
+
 ValueButton length(const char* caption, double CircleAngles::*value) {
     return {caption, "Length.", value, LengthText};
 }
@@ -434,7 +446,7 @@ void CircleAngles::DrawCircleArea() {
     ray(0, 500, 125, 100, PositionA + 180, 12, true);
     PositionD = 2 * CircleRadius;
     const double area = circleArea(CircleRadius);
-    text(50, 40, u("Radius = ") + LengthText(CircleRadius), 9, 8, true);
+    text(50, 40, u("Radius = ") + typedLengthText(CircleRadius), 9, 8, true);
     text(50, 60, u("Diameter = ") + LengthText(PositionD), 12, 8, true);
     text(50, 80, u("pi = ") + S(kCirclePi), 2, 8, true);
     text(50, 100, u("Area = ") + AreaText(area), 6, 8, true);
@@ -450,13 +462,21 @@ void CircleAngles::DrawCircleArea() {
            {420, 295, 8, 2, "a \xc3\x97 x ^2"}});
     beginCalculation(*this);
     // Pi with the digits the area needs beside the radius as typed: 3.141593 × 55 × 55 gives 9503.32.
+    // The product is in the square centimetres of the radius typed; an area in square metres or more is then also
+    // given in its unit (3.1415926536 × 999999 × 999999 is 3.14E+12cm², not 314158637.04).
     const double radius = CircleRadius;
+    const QString inUnit = AreaText(area);
+    const bool inCentimetres = inUnit.endsWith(u("cm\xc2\xb2"));
     const auto line = kit::piLine<1>(
         {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area, AreaText,
-        false);
+        !inCentimetres);
     const int w =
         text(10, 25, u("Area = ") + u(" ") + line.pi + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
-    text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);
+    // The two forms of a large area stand on a line of their own, inside the box.
+    if (inCentimetres)
+        text(10 + w + 10, 25, u(" = ") + inUnit, kCalculationColour);
+    else
+        text(10, 50, u("= ") + N(area) + u("cm\xc2\xb2 = ") + inUnit, kCalculationColour);
 }
 
 void CircleAngles::DrawChord() {

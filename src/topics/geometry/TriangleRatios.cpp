@@ -653,15 +653,23 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     text(10, 25, head + (std::isfinite(value) ? QStringLiteral(" = ") + values::GeneralText(value) : QStringLiteral(" ") + infiniteResult()),
          c);
     const QString resultShown = L(result);
+    // The product is in the centimetres of the side typed; a side of a metre or more is then also given in its unit
+    // (Tan (75) × 45 is 167.94cm = 1.68m, not 1.68m alone).
+    const bool inCentimetres = resultShown.endsWith(QStringLiteral("cm"));
+    const QString product = N(result);
     const QString givenText =
         infinite ? values::NumberText(given)
                  : workedFactorsUntil<1>(
                        {given}, [value](const One& v) { return value * v[0]; },
-                       [&](double worked) { return L(worked) == resultShown; }, 7)
+                       [&](double worked) {
+                           return L(worked) == resultShown && (inCentimetres || readsAsN(worked, product));
+                       },
+                       7)
                        .texts[0];
+    const QString shown = inCentimetres ? resultShown : product + QStringLiteral("cm = ") + resultShown;
     text(10, 60,
          head + QStringLiteral(" × ") + givenText +
-             (infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + resultShown),
+             (infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + shown),
          c);
 }
 

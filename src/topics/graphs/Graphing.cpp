@@ -769,25 +769,53 @@ void Graphing::PointGradientPage() {
     // The right-angled triangle under the tangent: its slope side is drawn in white and covered by the tangent.
     const graphing::Tangent t = graphing::tangent(PointX1, PointY1, angle);
     const QPoint p = t.p, e1 = t.e1, e2 = t.e2;
-    lineAtAngle(p.x(), p.y(), 51, angle, 15, false);
+    // The figure stays on the grid: a point near its edge cuts the line and the triangle at the edge rather than
+    // run them over the values beside the grid or out of the picture.
+    const QRectF grid(QPointF(151, 20), QPointF(439, 308));
+    const auto onGrid = [&grid](int style, QPointF from, QPointF to, int colour) {
+        const QPointF d = to - from;
+        // From a point on the grid towards the other end; a segment wholly off the grid is not drawn.
+        QPointF a = from, b = to;
+        if (!grid.contains(from)) {
+            if (!grid.contains(to)) return;
+            std::swap(a, b);
+        }
+        const double share = kit::shareWithin(a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), grid);
+        if (d.isNull() || share <= 0) return;
+        lineTo(style, a.x(), a.y(), a.x() + share * (b.x() - a.x()), a.y() + share * (b.y() - a.y()), colour);
+    };
+    const auto lineEnd = [&p](int length, double degrees) {
+        const double theta = degrees * drawing::kRadiansPerDegree;
+        return QPointF(double(p.x()) + length * std::cos(theta), double(p.y()) - length * std::sin(theta));
+    };
     const QPoint v(e1.x(), e1.y() + 2 * (p.y() - e1.y()));
-    line(2, double(e1.x()), double(e1.y()), 0, double(v.y() - e1.y()), 8);
-    lineAtAngle(p.x(), p.y(), 51, angle + 180, 15, false);
-    lineTo(2, double(e2.x()), double(e2.y()), double(v.x()), double(v.y()), 8);
-    lineAtAngle(p.x(), p.y(), 75, angle, 1, false);
-    lineAtAngle(p.x(), p.y(), 75, angle + 180, 1, false);
+    onGrid(0, p, e1, 15);
+    onGrid(2, e1, v, 8);
+    onGrid(0, p, e2, 15);
+    onGrid(2, e2, v, 8);
+    onGrid(0, p, lineEnd(75, angle), 1);
+    onGrid(0, p, lineEnd(75, angle + 180), 1);
     smallDot(p.x(), p.y(), 1);
+    // The dimensions stand beside the triangle only where it lies whole on the grid; the working below gives the
+    // sides wherever the point is.
+    const bool wholeTriangle = grid.contains(e1) && grid.contains(e2) && grid.contains(v);
 
     // The dimensions stand below a rising line and above a falling one, by the quadrant the angle lies in.
     const QString across = N(t.dx / 12), up = N(t.dy / 12);
     const bool upper = t.quadrant <= 1, right = t.quadrant == 0 || t.quadrant == 3;
     const QPoint left = right ? e2 : e1;
-    horizontalDimension(double(left.x()), double(e2.y() + (upper ? 10 : -10)),
-                        whole(double(right ? e1.x() - e2.x() : e2.x() - e1.x()) / 2), 9, across, true, true);
-    const double verticalX = double(e1.x() + (right ? 10 : -10));
-    const double lowerY = double(upper ? e2.y() : e1.y());
-    const double half = double(upper ? e2.y() - e1.y() : e1.y() - e2.y()) / 2 - 8;
-    verticalDimension(verticalX, lowerY, half, 9, true, up, true, true);
+    if (wholeTriangle) {
+        // A dimension that would stand off the grid (under the -y at the curve's lowest point) stands inside the
+        // triangle instead.
+        const int below = upper ? 10 : -10, beside = right ? 10 : -10;
+        const double horizontalY = grid.contains(QPointF(e2.x(), e2.y() + below)) ? e2.y() + below : e2.y() - below;
+        const double verticalX = grid.contains(QPointF(e1.x() + beside, e1.y())) ? e1.x() + beside : e1.x() - beside;
+        horizontalDimension(double(left.x()), horizontalY, whole(double(right ? e1.x() - e2.x() : e2.x() - e1.x()) / 2),
+                            9, across, true, true);
+        const double lowerY = double(upper ? e2.y() : e1.y());
+        const double half = double(upper ? e2.y() - e1.y() : e1.y() - e2.y()) / 2 - 8;
+        verticalDimension(verticalX, lowerY, half, 9, true, up, true, true);
+    }
 
     const QString sign = t.rising ? QStringLiteral("+") : QStringLiteral("-");
     // A vertical line has no finite gradient: its working ends in "= ∞", never in a sign alone.

@@ -384,8 +384,16 @@ void Percentages::DrawMeasurementPercentage() {
     const int end = fraction(50, 70, QStringLiteral("Expressed as a fraction "), true, workedLength(m1),
                              workedLength(m2), 4, 10, true);
     text(end + 10, 70, QStringLiteral("× 100"), 4, 10, true);
-    text(150, 110, QStringLiteral("=  (") + plain(m1) + QStringLiteral(" ÷ ") + plain(m2) + QStringLiteral(") × 100"),
-         12, 10, true);
+    // A measure below 1 is written with its 0 before the point (0.001, not .001), as the lines below write it.
+    const auto measure = [](double value) {
+        QString t = plain(value);
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        if (point >= 0 && (point == 0 || !t.at(point - 1).isDigit())) t.insert(point, QLatin1Char('0'));
+        return t;
+    };
+    text(150, 110,
+         QStringLiteral("=  (") + measure(m1) + QStringLiteral(" ÷ ") + measure(m2) + QStringLiteral(") × 100"), 12, 10,
+         true);
 
     double ratio = 0;
     if (divideInto(ratio, m1, m2)) {
@@ -411,21 +419,33 @@ void Percentages::DrawMeasurementPercentage() {
          colour, 7);
     text(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7);
     const double difference = high - low;
+    // The measures with the digits they were entered with (20 - 12.345, not 20 - 12.35 = 7.66); their difference
+    // with every decimal the two carry, so that the subtraction as shown gives it (999999 - 0.001 is 999998.999,
+    // which the six-figure text would write 999999).
+    const QString highText = topics::kit::enteredText(high, money(high));
+    const QString lowText = topics::kit::enteredText(low, money(low));
+    const auto decimalsOf = [](const QString& t) {
+        // An exponent form (1E-07) keeps every figure of the difference.
+        if (t.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return 15;
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const double exactDifference =
+        topics::kit::worked_detail::roundedTo(difference, std::max(decimalsOf(highText), decimalsOf(lowText)));
+    const QString differenceText = topics::kit::enteredText(exactDifference, money(exactDifference));
     // The difference and the first measure with the digits the shown percentage needs (12.9918 / 0.0082, not
     // 12.99 / 0.008).
     double share = 0;
     const bool shared = divideInto(share, difference, m1);
-    std::array<QString, 2> parts = {money(difference), topics::kit::enteredText(m1, money(m1))};
+    std::array<QString, 2> parts = {differenceText, topics::kit::enteredText(m1, money(m1))};
     const QString percentShown = money(share * 100);
     const auto givesShare = [&](double worked) { return money(worked) == percentShown; };
     const auto percentOf = [](const std::array<double, 2>& v) { return v[0] / v[1] * 100; };
     if (shared && !givesShare(percentOf({parts[0].toDouble(), parts[1].toDouble()})))
         parts = workedFactorsUntil<2>({difference, m1}, percentOf, givesShare, 7).texts;
-    // The measures with the digits they were entered with (20 - 12.345, not 20 - 12.35 = 7.66), the difference as
-    // the fraction below writes it.
     text(300, 188,
-         QStringLiteral("Difference = ") + topics::kit::enteredText(high, money(high)) + QStringLiteral(" - ") +
-             topics::kit::enteredText(low, money(low)) + QStringLiteral(" = ") + parts[0],
+         QStringLiteral("Difference = ") + highText + QStringLiteral(" - ") + lowText + QStringLiteral(" = ") +
+             differenceText,
          colour);
     const int bar = fraction(300, 210, QStringLiteral("Percentage ") + way, true, parts[0], parts[1], colour);
     if (shared)

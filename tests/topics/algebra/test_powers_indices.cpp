@@ -144,6 +144,8 @@ private slots:
             << 1 << QStringList{"1=0"} << QStringList{"= " + topics::kit::notWorked()} << QStringList{};
         QTest::newRow("fractional example")
             << 1 << QStringList{"0=8", "1=3"} << QStringList{"N = 8", "= 2"} << QStringList{};
+        QTest::newRow("fractional, i 5: the index is 1/5, not the 5 typed")
+            << 1 << QStringList{"1=5"} << QStringList{"Index = 1/5"} << QStringList{"Index = 5"};
         QTest::newRow("zero sum") << 2 << QStringList{"1=4", "2=-2", "3=-2"} << QStringList{"0", "= 1", "=  1"}
                                   << QStringList{};
         QTest::newRow("negative sum") << 2 << QStringList{"1=-4", "2=1", "3=1"}
@@ -471,7 +473,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         PowersIndices* w = open(1);
         QVERIFY(enterValue(w, 1, QStringLiteral("0")));
-        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Index = 0", "N = 7", "0"}));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Index = 1/0", "N = 7", "0"}));
         QVERIFY(!shows(w->Picture1, QStringLiteral("= 0")));
         QVERIFY(enterValue(w, 1, QStringLiteral("2")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.64575131106459"));

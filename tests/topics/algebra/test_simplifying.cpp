@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
+#include "support/LayoutChecks.h"
 #include "topics/algebra/Simplifying.h"
 #include "values/ValueEntry.h"
 
@@ -171,6 +172,21 @@ private slots:
         const QStringList findings = pagedump::layoutFindings(w->Picture1);
         QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
+
+    // The value labels at the longest values: each stands clear of the next (a = 999999999 ran into b = 1).
+    void valueLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"a = ", "b = ", "c = "};
+        QTest::newRow("brackets 1, a of nine figures ran into c")
+            << "Simplifying" << 0 << QStringList{"0=-999999999"} << parts;
+        QTest::newRow("brackets 2, a of nine figures ran into b")
+            << "Simplifying" << 1 << QStringList{"0=999999999", "1=1"} << parts;
+        QTest::newRow("factorising 1, a of nine figures ran into b")
+            << "Simplifying" << 3 << QStringList{"0=-999999999"} << parts;
+        QTest::newRow("factorising 3, a and b of nine figures ran into b and c")
+            << "Simplifying" << 5 << QStringList{"0=-999999999", "1=-999999999"} << parts;
+    }
+    void valueLabelsClear() { pagecheck::verifyLabelsClear(); }
 
     // The revealed steps last for one drawing: a resize, a value change or a page choice draws them hidden again.
     void answersForOneDrawing() {

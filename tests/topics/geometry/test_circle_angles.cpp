@@ -386,6 +386,12 @@ private slots:
             << 2 << 0 << "0.001" << "0.001cm" << QString() << "Length of chord = 0.000601cm";
         QTest::newRow("theorem at 12.345: a shows its typed digits, so a, 90 and c = 77.655 add up to 180")
             << 9 << 0 << "12.345" << u("12.35°") << QString() << u("angle a =  12.345°");
+        QTest::newRow("area at radius 12.345: the radius shows its typed digits, as its diameter 24.69 is twice it")
+            << 1 << 0 << "12.345"
+            << "12.35cm" << QString() << "Radius = 12.345cm";
+        QTest::newRow("area at radius 150.5: the radius in metres keeps its digits, 1.505m of the 3.01m diameter")
+            << 1 << 0 << "150.5"
+            << "1.51m" << QString() << "Radius = 1.505m";
     }
     void limits() {
         QFETCH(int, page);
@@ -409,6 +415,13 @@ private slots:
         QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result, "
                       "the radius written 0.0082, not .0082")
             << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  0.0082 ×  0.0082"), u("= 0.0002112407cm²")};
+        QTest::newRow(
+            "area, radius 100: 3.141593 x 100 x 100 is 31415.93cm², given before its 3.14m², not 3.14m² alone")
+            << 1 << 0 << "100" << QStringList{u("Area =  3.141593 ×  100 ×  100"), u("= 31415.93cm² = 3.14m²")};
+        QTest::newRow("area, radius 999999: the product is 3141586370407.63cm², not 314158637.04 alone")
+            << 1 << 0 << "999999"
+            << QStringList{u("Area =  3.14159265358979 ×  999999 ×  999999"),
+                           u("= 3141586370407.63cm² = 314158637.04m²")};
         QTest::newRow("radius, diameter 0.001: the diameter written 0.001cm, not .001cm")
             << 0 << 0 << "0.001" << QStringList{u("0.001cm"), u("= 0.0005cm")};
         // 200 sin 34.75° = 114.0 cm: A at 35.5° spans 69.5° to B, not the whole 69° (113 cm).
@@ -424,6 +437,7 @@ private slots:
         CircleAngles* w = open(page);
         QVERIFY(pagecheck::enterValue(w, button, entry));
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
 
     // A radius beyond single precision is refused: the label goes back to the radius in use.

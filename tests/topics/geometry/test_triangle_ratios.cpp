@@ -138,6 +138,12 @@ private slots:
             << 3 << 1 << "0.000001" << QStringList{u("Third angle = 180 - (89.99998090141 + 90) = 1.909859E-05")};
         QTest::newRow("hypotenuse 12.345: sin 60 x 12.35 is 10.70, the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{u("Sin (60) × 12.345 = 10.69cm")};
+        QTest::newRow("hypotenuse 250: sin 60 x 250 is 216.51cm, given before its 2.17m, not 2.17m alone")
+            << 4 << 0 << "250" << QStringList{u("Sin (60) × 250 = 216.51cm = 2.17m")};
+        QTest::newRow("hypotenuse 250: cos 60 x 250 is 125cm, given before its 1.25m, not 1.25m alone")
+            << 5 << 0 << "250" << QStringList{u("Cos (60) × 250 = 125cm = 1.25m")};
+        QTest::newRow("adjacent 999999: tan 60 x 999999 is 1732049.08cm, given before its 17.32km, not 17.32km alone")
+            << 6 << 0 << "999999" << QStringList{u("Tan (60) × 999999 = 1732049.08cm = 17.32km")};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);

@@ -240,6 +240,46 @@ private slots:
         QCOMPARE(w->Label2->text(), label);
     }
 
+    // The turned line and its triangle stay on the grid wherever the point is typed: at a corner they ran out of
+    // the picture and over the values beside the grid, and at the curve's lowest point the run's reading stood on
+    // the -y below it.
+    void tangentFigureOnTheGrid_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("parts");  // labels no finding may name
+        QTest::newRow("point (12, 12): the line ran out of the picture's top, its rise's reading onto x = 12")
+            << QStringList{"12", "12"} << QStringList{"x = 12", "y = 12", "7.05", "4.75"};
+        QTest::newRow("point (-12, -12): the line ran below the grid towards the working under it")
+            << QStringList{"-12", "-12"} << QStringList{"-y", "-x", "Gradient (ratio)"};
+        QTest::newRow("point (0, -8.08), the curve's lowest: the run's reading stood on -y")
+            << QStringList{"0", "-8.08"} << QStringList{"-y", "4.75"};
+    }
+    void tangentFigureOnTheGrid() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(7);
+        QVERIFY(w);
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, k, entries[k]));
+        // A reading centred on x = 0 stands across the y axis wherever it is put; no text may stand on another.
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data(), {drawing::colourOf(7)}))
+            if (!finding.startsWith(QStringLiteral("crosses:")))
+                for (const QString& part : parts) QVERIFY2(!finding.contains(part), qPrintable(finding));
+        const QRectF grid = QRectF(QPointF(151, 20), QPointF(439, 308)).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const graphing::Tangent t = graphing::tangent(w->PointX1, w->PointY1, w->LineAngle);
+        int halves = 0;
+        for (const picture::DrawOp* op : linesIn(w->Picture1.data(), drawing::colourOf(1)))
+            if (op->p1 == QPointF(t.p) || op->p2 == QPointF(t.p)) {
+                ++halves;
+                QVERIFY2(grid.contains(op->p1) && grid.contains(op->p2), qPrintable(QStringLiteral("%1,%2 to %3,%4")
+                                                                                        .arg(op->p1.x())
+                                                                                        .arg(op->p1.y())
+                                                                                        .arg(op->p2.x())
+                                                                                        .arg(op->p2.y())));
+            }
+        // A half that starts off the grid's corner is not drawn at all.
+        QVERIFY(halves >= 1);
+    }
+
     void upDownTurnsTheTangent_data() {
         QTest::addColumn<double>("start");
         QTest::addColumn<QString>("clicks");  // U/D: tens up or down, u/d: single degrees

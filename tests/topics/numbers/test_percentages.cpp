@@ -294,6 +294,12 @@ private slots:
             << 2 << 0 << "12.345|20"
             << QStringList{"Difference = 20 - 12.345 = 7.655", "12.345cm", "7.655", u("× 100 = 62.01%")}
             << QStringList{"Difference = 20 - 12.35 = 7.66", "12.35cm"};
+        QTest::newRow("decrease from 999999 to 0.001: the difference is 999998.999, not the six-figure 999999")
+            << 2 << 0 << "999999|0.001" << QStringList{"Difference = 999999 - 0.001 = 999998.999"}
+            << QStringList{"Difference = 999999 - 0.001 = 999999"};
+        QTest::newRow("measure 2 of 0.001: the division writes 0.001, not .001")
+            << 2 << 1 << "0.001" << QStringList{u("=  ( 12.56 ÷  0.001) × 100")}
+            << QStringList{u("=  ( 12.56 ÷  .001) × 100")};
         QTest::newRow("no correct measurement: says it cannot be worked")
             << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
             << QStringList{"Error. = 0%"};
