@@ -731,8 +731,8 @@ const NodeRow kNodes[] = {
     {"BooleanAlgebra", nullptr, "Absorption and Negating Rules"},
     {"BooleanAlgebra", nullptr, "Distributive Rules"},
     {"BooleanAlgebra", nullptr, "De Morgan's Theorems"},
-    {"BooleanAlgebra", nullptr, "Simplifying using Boolean Theorems"},
-    {"BooleanAlgebra", nullptr, "Simplifying using DeMorgan's Theorems"},
+    {"BooleanAlgebra", nullptr, "Simplifying using Boolean Theorem's"},
+    {"BooleanAlgebra", nullptr, "Simplifying using DeMorgan's Theorem's"},
 
     // Microprocessor
     {"Microprocessor", "MicroComputers", "Micro-Computer"},

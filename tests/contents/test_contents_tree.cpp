@@ -128,8 +128,7 @@ private slots:
         QTest::newRow("superscript L") << 649 << "LogicFamilies" << ""
                                         << QStringLiteral("I\u00b2L (Integrated Injection Logic)");
         QTest::newRow("crossed heading") << 669 << "Digital" << "Counting" << "Counters";
-        QTest::newRow("last Digital, Theorems without the apostrophe of a possessive")
-            << 703 << "BooleanAlgebra" << "" << "Simplifying using DeMorgan's Theorems";
+        QTest::newRow("last Digital") << 703 << "BooleanAlgebra" << "" << "Simplifying using DeMorgan's Theorem's";
         QTest::newRow("last Microprocessor") << 783 << "Instr_3" << "" << "Transfer between Registers";
         QTest::newRow("quadratic 1") << 931 << "Graphing" << "" << QStringLiteral("Quadratic Graph: y = ax\u00b2");
         QTest::newRow("quadratic 2") << 932 << "Graphing" << ""

@@ -30,8 +30,8 @@ const std::vector<Page>& pageTable() {
                    {.title = "Absorption and Negating Rules.", .triggers = kShowAB},
                    {.title = "Distributive Rules.", .triggers = kShowABC},
                    {.title = "De Morgan's Theorems.", .triggers = kShowAB},
-                   {.title = "Simplifying using Boolean Theorems.", .triggers = kShowABC},
-                   {.title = "Simplifying using DeMorgan's Theorems.", .triggers = kShowAB},
+                   {.title = "Simplifying using Boolean Theorem's.", .triggers = kShowABC},
+                   {.title = "Simplifying using DeMorgan's Theorem's.", .triggers = kShowAB},
                });
     return table;
 }

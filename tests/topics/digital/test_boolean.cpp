@@ -55,9 +55,8 @@ private slots:
         QTest::addColumn<QString>("triggers");  // the shown triggers, as digits
         const char* const boolean[] = {"Boolean Postulates in logic 0 and 1.", "Commutative and Associative Rules.",
                                        "Identity.", "Absorption and Negating Rules.", "Distributive Rules.",
-                                       // The plural of Theorem takes no apostrophe.
-                                       "De Morgan's Theorems.", "Simplifying using Boolean Theorems.",
-                                       "Simplifying using DeMorgan's Theorems."};
+                                       "De Morgan's Theorems.", "Simplifying using Boolean Theorem's.",
+                                       "Simplifying using DeMorgan's Theorem's."};
         const char* const booleanTriggers[] = {"0", "012", "0", "01", "012", "01", "012", "01"};
         for (int p = 0; p < 8; ++p)
             QTest::addRow("BooleanAlgebra %d", p) << "BooleanAlgebra" << p
