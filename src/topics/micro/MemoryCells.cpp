@@ -54,12 +54,6 @@ QString cellMessage(bool bitlineHigh, bool selectEnabled, bool writeMode) {
            " cell via Bitline";
 }
 
-QString storedMessage(bool stored, bool selectEnabled) {
-    const QString held = stored ? QStringLiteral("stored by T1, ON and T2, OFF") : QStringLiteral("stored by T1, OFF and T2, ON");
-    if (selectEnabled) return held;
-    return QStringLiteral("The cell keeps logic ") + (stored ? u'1' : u'0') + QStringLiteral(", ") + held;
-}
-
 MemoryCells::MemoryCells()
     : KitWindow({.name = "MemoryCells",
                  .topicNumber = 99,
@@ -386,7 +380,8 @@ void MemoryCells::showCellMode() {
     const bool t1On = CellState[2];
     text(205, 114, t1On ? QStringLiteral("ON") : QStringLiteral("OFF "), 1);
     text(370, 114, t1On ? QStringLiteral("OFF") : QStringLiteral("ON"), 1);
-    text(200, 300, storedMessage(t1On, select), 4);
+    text(200, 300,
+         t1On ? QStringLiteral("stored by T1, ON and T2, OFF") : QStringLiteral("stored by T1, OFF and T2, ON"), 4);
 }
 
 void MemoryCells::TheoryButton() {

@@ -28,9 +28,6 @@ constexpr bool bitlineLevel(bool stored, bool selectEnabled, bool bitlineHigh, b
 }
 // The cell's message line for the bit line level, Select and the operation.
 QString cellMessage(bool bitlineHigh, bool selectEnabled, bool writeMode);
-// The line under it: the transistors that hold the cell's bit. With Select disabled the message names the bit line's
-// level, not the cell's, so the line names the bit the cell keeps.
-QString storedMessage(bool stored, bool selectEnabled);
 
 class MemoryCells : public kit::KitWindow {
     Q_OBJECT

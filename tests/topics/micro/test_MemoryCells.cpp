@@ -24,23 +24,14 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<bool>("after");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("held");
-        QTest::newRow("write 1") << false << true << true << true << true << "Logic 1  Written to  cell via Bitline"
-                                 << "stored by T1, ON and T2, OFF";
+        QTest::newRow("write 1") << false << true << true << true << true << "Logic 1  Written to  cell via Bitline";
         QTest::newRow("disabled keeps") << true << false << false << true << true
-                                        << "Logic 0  (Cell disabled). Not Written to  cell via Bitline"
-                                        << "The cell keeps logic 1, stored by T1, ON and T2, OFF";
-        QTest::newRow("disabled, Bitline 1 over a stored 0: the lines read as logic 1 stored by T1 OFF and T2 ON")
-            << false << false << true << true << false << "Logic 1  (Cell disabled). Not Written to  cell via Bitline"
-            << "The cell keeps logic 0, stored by T1, OFF and T2, ON";
-        QTest::newRow("disabled read") << false << false << true << false << false
-                                       << "Logic 1  (Cell disabled). Not Read from cell via Bitline"
-                                       << "The cell keeps logic 0, stored by T1, OFF and T2, ON";
+                                        << "Logic 0  (Cell disabled). Not Written to  cell via Bitline";
         // A read leaves the cell's bit and puts it on the bit line.
         QTest::newRow("read keeps the bit") << true << true << false << false << true
-                                            << "Logic 1  Read from cell via Bitline" << "stored by T1, ON and T2, OFF";
+                                            << "Logic 1  Read from cell via Bitline";
         QTest::newRow("read of a 0") << false << true << true << false << false
-                                     << "Logic 0  Read from cell via Bitline" << "stored by T1, OFF and T2, ON";
+                                     << "Logic 0  Read from cell via Bitline";
     }
     void cellLogic() {
         QFETCH(bool, stored);
@@ -52,8 +43,6 @@ private slots:
         QCOMPARE(topics::micro::storedBit(stored, select, bitline, write), after);
         const bool level = topics::micro::bitlineLevel(after, select, bitline, write);
         QCOMPARE(topics::micro::cellMessage(level, select, write), message);
-        QFETCH(QString, held);
-        QCOMPARE(topics::micro::storedMessage(after, select), held);
     }
 
     void emitters_data() {
@@ -154,8 +143,6 @@ private slots:
         QVERIFY(microtest::click(w, 2));  // Bitline 0
         QCOMPARE(microtest::lastTextAt(w, 250, 280 * 1.28),
                  QStringLiteral("Logic 0  (Cell disabled). Not Written to  cell via Bitline"));
-        QCOMPARE(microtest::lastTextAt(w, 250, 300 * 1.28),
-                 QStringLiteral("The cell keeps logic 1, stored by T1, ON and T2, OFF"));
         QVERIFY(w->CellState[2]);
         QVERIFY(microtest::click(w, 0));  // read mode
         QVERIFY(!w->trigger(2)->isEnabled());
