@@ -176,6 +176,8 @@ private slots:
             << 0 << QList<double>{} << "Q = I \u00d7 t";
         QTest::newRow("work from a power with the digits its product needs, not fifteen of them")
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Work = 3333.33333" + x + "1000 = 3333333.33 = 3.33MJ";
+        QTest::newRow("8760s is 2.433333h: 576000 x 2.433333 reads 1401600Wh, the power needs no string of zeros")
+            << 1 << QList<double>{0.1, 240, 8760, 34.5} << "Energy used = 576000" + x + " 2.433333 = 1401600Wh = 1401.60kWh";
         QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
             << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
