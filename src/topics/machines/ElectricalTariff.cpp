@@ -376,9 +376,15 @@ void ElectricalTariff::EnergyTariffPage() {
     const auto hours = kit::workedFactorsUntil<1>(
         {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, givesWattHours);
     const QString ownPower = N(e.power);
-    const QString power = givesWattHours(kit::worked_detail::valueOf(ownPower) * hours.shown[0])
-                              ? ownPower
-                              : kit::factorText(e.power, hours.shown[0], e.wattHours);
+    // A small power carries its further figures in its exponent form (2.072466E-05, not 0.0000207).
+    const double hoursShown = hours.shown[0];
+    const QString power =
+        givesWattHours(kit::worked_detail::valueOf(ownPower) * hoursShown)
+            ? ownPower
+            : kit::workedFactorsUntil<1>(
+                  {e.power}, [hoursShown](const std::array<double, 1>& v) { return v[0] * hoursShown; },
+                  givesWattHours, 7)
+                  .texts[0];
     workedLine(10, 120,
                T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
                    T("Wh = ") + values::KilowattHourText(e.wattHours),
