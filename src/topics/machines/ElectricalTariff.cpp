@@ -367,9 +367,24 @@ void ElectricalTariff::EnergyTariffPage() {
              T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
     // Watts times hours are watt-hours: the line shows them before the kWh they make.
-    const auto hours = kit::workedFactors<1>(
-        {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
-    const QString power = kit::factorText(e.power, hours.shown[0], e.wattHours);
+    // A product shown as a whole number reads so at its own places (576000 x 2.433333 is 1401600Wh): a repeating
+    // number of hours gives no exact product, and the power's further zeros would not make one.
+    const QString wattHoursText = N(e.wattHours);
+    const auto givesWattHours = [&](double worked) {
+        return kit::readsAsN(worked, wattHoursText) || kit::readsAs(worked, wattHoursText);
+    };
+    const auto hours = kit::workedFactorsUntil<1>(
+        {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, givesWattHours);
+    const QString ownPower = N(e.power);
+    // A small power carries its further figures in its exponent form (2.072466E-05, not 0.0000207).
+    const double hoursShown = hours.shown[0];
+    const QString power =
+        givesWattHours(kit::worked_detail::valueOf(ownPower) * hoursShown)
+            ? ownPower
+            : kit::workedFactorsUntil<1>(
+                  {e.power}, [hoursShown](const std::array<double, 1>& v) { return v[0] * hoursShown; },
+                  givesWattHours, 7)
+                  .texts[0];
     workedLine(10, 120,
                T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
                    T("Wh = ") + values::KilowattHourText(e.wattHours),

@@ -328,13 +328,13 @@ void batteryPlates(int longX, int shortX, int top) {
 
 MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fieldStrength, double coreArea, bool airGap) {
     MagneticCircuit c;
+    // The gap is part of the path: the iron's length is what is left of it, known whatever later step fails.
+    c.ironPath = airGap ? pathLength - kAirGap : pathLength;
     if (!divideInto(c.density, fluxLines, coreArea)) return c;
     c.worked = 1;
     if (!divideInto(c.permeability, c.density, fieldStrength)) return c;
     c.worked = 2;
     double inverse = 0, ratio = 0;
-    // The gap is part of the path: the iron's length is what is left of it.
-    c.ironPath = airGap ? pathLength - kAirGap : pathLength;
     if (!divideInto(inverse, 1, c.permeability) || !divideInto(ratio, c.ironPath, coreArea) ||
         !std::isfinite(inverse * ratio))
         return c;
@@ -1043,8 +1043,10 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     const CircuitRow currentRow{0, "Current I", "Ampere turns", "No. turns", {}, {}, current};
 
     // The ampere turns carry the digits the shown current needs (278.52 / 280 is 994.71mA, the coil's 994.72mA).
+    // A coil of no turns has no current to match: its ampere turns read as the line above shows them.
     const QString turnsText =
-        kit::workedFactorsUntil<2>(
+        Turns == 0 ? fText
+                   : kit::workedFactorsUntil<2>(
             {c.ampereTurns, Turns}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
             [&](double worked) { return values::CurrentText(worked) == values::CurrentText(CurrentValue); })
             .texts[0];

@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,33 +13,41 @@ namespace topics::signalcircuits {
 
 namespace {
 
-// Whether a label's box runs into a label, vector or projection already on the plane. Only its glyphs' band counts,
-// so that a label hanging from its own projection line, or set a line below another, is clear of it.
-bool clearOf(const QRectF& box, const PhasorLabels& placed) {
+// How much of a label's box runs into the labels, vectors and projections already on the plane: 0 where it is clear
+// of them. Only its glyphs' band counts, so that a label hanging from its own projection line, or set a line below
+// another, is clear of it.
+double overlapOf(const QRectF& box, const PhasorLabels& placed) {
     const QRectF ink = box.adjusted(1, box.height() * 0.2, -1, -box.height() * 0.2);
+    double area = 0;
     for (const QRectF& other : placed)
-        if (ink.intersects(other)) return false;
-    return true;
+        if (ink.intersects(other)) {
+            const QRectF common = ink.intersected(other);
+            // A line's box has no area: it counts as one unit wide.
+            area += std::max(common.width(), 1.0) * std::max(common.height(), 1.0);
+        }
+    return area;
 }
 
 // Where a label of the phasor text size stands: at its first place (x[0], y) when that is clear of what the plane
 // already holds, else at its other place (x[1], the other side of its axis), else a line further from the axis
-// (direction -1: up) at the first and then the other, and so on for a few lines; with bothWays, where none of those
-// is clear, the same a line and more the other way. Without a list, at its first place.
+// (direction -1: up) at the first and then the other, and so on for a few lines; where none of those is clear, the
+// same a line and more the other way; where none of all those is clear, at the one that runs least into the others
+// (a label crossed by a projection reads worse than one set a line further out).
 QPointF clearPlace(const std::array<double, 2>& x, const std::array<double, 2>& y, const QString& label,
-                   PhasorLabels* placed, int direction, bool bothWays = false) {
+                   PhasorLabels* placed, int direction) {
     if (!placed) return {x[0], y[0]};
     const QRectF size = phasorLabelBox(0, 0, label);
     QPointF chosen(x[0], y[0]);
+    double least = -1;
     // A few lines at most: the plane has room for three phasors' labels.
-    bool found = false;
-    for (int way : {direction, bothWays ? -direction : direction})
-        for (int line = way == direction ? 0 : 1; line < 4 && !found; ++line)
-            for (size_t side = 0; side < 2 && !found; ++side) {
+    for (int way : {direction, -direction})
+        for (int line = way == direction ? 0 : 1; line < 4 && least != 0; ++line)
+            for (size_t side = 0; side < 2 && least != 0; ++side) {
                 const QPointF at(x[side], y[side] + way * line * size.height());
-                if (clearOf(QRectF(at, size.size()), *placed)) {
+                const double overlap = overlapOf(QRectF(at, size.size()), *placed);
+                if (least < 0 || overlap < least) {
                     chosen = at;
-                    found = true;
+                    least = overlap;
                 }
             }
     placed->push_back(QRectF(chosen, size.size()));
@@ -104,7 +113,7 @@ void ComplexPhasor(int x, int y, double scale, double magnitude, double angle, c
     const double imaginaryY = vb::roundHalfEven(double(y) - v);
     // Where every line down from the tip's level is taken (the r axis close under a short phasor's tip), a line up.
     const QPointF imaginaryAt = clearPlace({h > 0 ? left : right, h > 0 ? right : left}, {imaginaryY, imaginaryY},
-                                           imaginary, placed, 1, true);
+                                           imaginary, placed, 1);
     PrintText(imaginaryAt.x(), int(vb::roundHalfEven(imaginaryAt.y())), imaginary, colour, 8, 0, PlainText);
 }
 

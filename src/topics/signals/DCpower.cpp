@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace topics::signalcircuits {
@@ -198,7 +199,9 @@ void DCpower::DrawPowerPage(int page) {
     battery(130, 70, 4, true);
     commands(130, 70, QStringLiteral("c0 U30 R120 D30"));
     commands(250, 110, QStringLiteral("C0 D35 L120 U35"));
-    resistorV(250, 65, QString(), kResistanceColour, ResistanceR);
+    // An open circuit's resistor reads infinite, as its worked line does, not the last resistance found.
+    resistorV(250, 65, QString(), kResistanceColour,
+              c.rUnknown && VoltageV != 0 ? std::numeric_limits<double>::infinity() : ResistanceR);
     commands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     text(100, 85, QStringLiteral("V"), kVoltageColour);
     text(160, 50, i, kCurrentColour);

@@ -61,10 +61,16 @@ QString gainText(double v) {
     return values::DecimalText(v, 1);
 }
 
+// A ratio from 0.0005 to 0.01, where three decimals keep a single figure (0.001 for 0.0015), with its three
+// significant figures; others as D writes them.
+QString figuresText(double v) {
+    return std::fabs(v) >= 0.0005 && std::fabs(v) < 0.01 ? values::RoundedWorkedText(v) : D(v);
+}
+
 // A ratio of the hybrid page: below 0.0005, where the decimal text falls back on the general form (.0004050223, no
 // zero before the point), the worked form with its leading zero (0.000405022).
 QString ratioText(double v) {
-    return v != 0 && std::fabs(v) < 0.0005 ? values::RoundedWorkedText(v) : D(v);
+    return v != 0 && std::fabs(v) < 0.0005 ? values::RoundedWorkedText(v) : figuresText(v);
 }
 
 
@@ -1010,10 +1016,10 @@ void TransistorTheory::TwoPortPage() {
     const QString inputOpen = vin != 0 ? infiniteResult() : notWorked();
     if (h.input) subText(270, 20, T("Input resistance hsub(i) = ") + ResistanceText(*h.input), 4);
     if (openInput) subText(270, 20, T("Input resistance hsub(i) ") + inputOpen, 4);
-    if (h.forward) subText(270, 35, T("Current gain ratio hsub(f) = ") + D(*h.forward), 6);
+    if (h.forward) subText(270, 35, T("Current gain ratio hsub(f) = ") + figuresText(*h.forward), 6);
     if (openInput) subText(270, 35, T("Current gain ratio hsub(f) cannot be worked"), 6);
     if (h.output) subText(270, 50, T("Output Conductance G hsub(o) = ") + ConductanceText(*h.output), 2);
-    if (h.reverse) subText(270, 65, T("Reverse transfer voltage ratio hsub(r) = ") + D(*h.reverse), 3);
+    if (h.reverse) subText(270, 65, T("Reverse transfer voltage ratio hsub(r) = ") + figuresText(*h.reverse), 3);
     text(10, 225, T("h-parameters."), 0, 8, true, 1);
     text(50, 245, T("Vout short circuit."), 0, 8, false, 1);
     text(320, 245, T("Iin open circuit."), 0, 8, false, 1);
@@ -1035,8 +1041,8 @@ void TransistorTheory::TwoPortPage() {
     }
     if (openInput) calculationFraction(20, T("Input resistance hsub(i)"), N(vin), N(iin), inputOpen);
     if (h.forward) {
-        const auto f = ratio(iout, iin, *h.forward, D);
-        calculationFraction(50, T("Current gain ratio hsub(f)"), f[0], f[1], T("= ") + D(*h.forward));
+        const auto f = ratio(iout, iin, *h.forward, figuresText);
+        calculationFraction(50, T("Current gain ratio hsub(f)"), f[0], f[1], T("= ") + figuresText(*h.forward));
     }
     if (openInput) calculationFraction(50, T("Current gain ratio hsub(f)"), N(iout), N(iin), notWorked());
     if (h.output) {
@@ -1044,8 +1050,8 @@ void TransistorTheory::TwoPortPage() {
         calculationFraction(80, T("Output Conductance G hsub(o)"), f[0], f[1], T("= ") + ConductanceText(*h.output));
     }
     if (h.reverse) {
-        const auto f = ratio(vin, vout, *h.reverse, D);
-        calculationFraction(110, T("Reverse transfer voltage ratio hsub(r)"), f[0], f[1], T("= ") + D(*h.reverse));
+        const auto f = ratio(vin, vout, *h.reverse, figuresText);
+        calculationFraction(110, T("Reverse transfer voltage ratio hsub(r)"), f[0], f[1], T("= ") + figuresText(*h.reverse));
     }
 }
 
@@ -1223,7 +1229,7 @@ void TransistorTheory::EquivalentCircuitPage() {
     end = fraction(320, 180, T("Load R'L"), true, T("Rout ") + x + T(" RL"), T("Rout + RL"), 8);
     if (e.load) text(end + 10, 180, T("= ") + ResistanceText(*e.load), 8);
     end = fraction(320, 210, T("Current gain"), true, T("hfe ") + x + T(" R'L"), T("RL"), 8);
-    if (e.currentGain) text(end + 10, 210, T("= ") + D(*e.currentGain), 8);
+    if (e.currentGain) text(end + 10, 210, T("= ") + figuresText(*e.currentGain), 8);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -1242,10 +1248,10 @@ void TransistorTheory::EquivalentCircuitPage() {
     // R'L and RL with the digits that give the gain as shown (2.50 x 1.23 / 1.2345 is 2.49, the gain 2.50).
     if (e.currentGain) {
         const double hfe = h.forward.value_or(0);
-        const QString gain = D(*e.currentGain);
+        const QString gain = figuresText(*e.currentGain);
         const auto f = kit::workedFactorsUntil<2>(
                            {*e.load, rl}, [hfe](const std::array<double, 2>& q) { return hfe * q[0] / q[1]; },
-                           [&](double worked) { return D(worked) == gain; })
+                           [&](double worked) { return figuresText(worked) == gain; })
                            .texts;
         calculationFraction(105, T("Current gain"), N(hfe) + T(" ") + x + T(" ") + f[0], f[1], T("= ") + gain);
     }

@@ -176,6 +176,10 @@ private slots:
             << 0 << QList<double>{} << "Q = I \u00d7 t";
         QTest::newRow("work from a power with the digits its product needs, not fifteen of them")
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Work = 3333.33333" + x + "1000 = 3333333.33 = 3.33MJ";
+        QTest::newRow("8760s is 2.433333h: 576000 x 2.433333 reads 1401600Wh, the power needs no string of zeros")
+            << 1 << QList<double>{0.1, 240, 8760, 34.5} << "Energy used = 576000" + x + " 2.433333 = 1401600Wh = 1401.60kWh";
+        QTest::newRow("7.3 ohms on 12.3mV: 0.0000207 x 5 is 0.0001035, the power's exponent form gives 0.000103623Wh")
+            << 1 << QList<double>{7.3, 0.0123} << "Energy used = 2.072466E-05" + x + " 5 = 0.000103623Wh = 1.03623E-07kWh";
         QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
             << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")

@@ -279,19 +279,26 @@ private slots:
         QTest::addColumn<QString>("lastWorked");  // the last result still worked in the box, empty: none
         QTest::addColumn<QStringList>("leftOut");
         QTest::addColumn<QString>("pictureLeftOut");  // a worked value the picture must not show, empty: none
+        QTest::addColumn<QString>("pathShown");  // the path line the picture still shows, empty: not checked
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         const QString sq = QString::fromUtf8("\u00b2");
-        QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="} << QString();
+        const QString path = QStringLiteral("Length of path l = 25cm, iron 24.50cm");
+        QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="} << QString() << QString();
         QTest::newRow("no field strength")
-            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="} << QString();
+            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="} << QString() << QString();
         QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="}
-            << "Total reluctance = for air + for iron = 0";
-        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.52" << QStringList{} << QString();
-        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5843.37" << QStringList{} << QString();
+            << "Total reluctance = for air + for iron = 0" << path;
+        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.52" << QStringList{} << QString()
+                                  << QString();
+        QTest::newRow("no turns, air gap: ampere turns as the line above shows them")
+            << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5843.37" << QStringList{"5843.373736"} << QString() << path;
         // With no field strength the iron's permeability is unknown; the gap's 0.025 is no total of 0 either.
         QTest::newRow("air gap, no field strength: total reluctance not 0")
             << 5 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Ampere turns =", "Current I ="}
-            << "Total reluctance = for air + for iron = 0";
+            << "Total reluctance = for air + for iron = 0" << path;
+        // The iron is the path less its gap whichever step fails, never a path of 0cm.
+        QTest::newRow("air gap, no core area: iron path still 24.50cm")
+            << 5 << 3 << cannot << QString() << QStringList{"Ampere turns =", "Current I ="} << QString() << path;
     }
     void magneticCircuitFailures() {
         QFETCH(int, page);
@@ -300,6 +307,7 @@ private slots:
         QFETCH(QString, lastWorked);
         QFETCH(QStringList, leftOut);
         QFETCH(QString, pictureLeftOut);
+        QFETCH(QString, pathShown);
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
@@ -312,6 +320,7 @@ private slots:
         if (!lastWorked.isEmpty()) QVERIFY2(calc.contains(lastWorked), qPrintable(calc.join(" | ")));
         for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t));
         if (!pictureLeftOut.isEmpty()) QVERIFY(!texts(w->Picture1).contains(pictureLeftOut));
+        if (!pathShown.isEmpty()) QVERIFY2(texts(w->Picture1).contains(pathShown), qPrintable(texts(w->Picture1).join(" | ")));
         QCOMPARE(w->CurrentValue, before);
         QVERIFY(fx.boxes.empty());
     }

@@ -932,6 +932,11 @@ private slots:
         QTest::newRow("divide by a small amplitude: the resultant's amplitude ran past the edge")
             << "ComplexNumbers" << 5 << QStringList{"0=-2050", "1=10496", "2=0.013031", "3=10.4"}
             << QStringList{"Resultant Amplitude = ", "Resultant Phase = "};
+        // Where every place on a label's own side is taken, it goes a line further out, not across a projection.
+        QTest::newRow("divide at the defaults: the result's (-0.6) stood across B's projection")
+            << "ComplexNumbers" << 5 << QStringList{} << QStringList{"(-0.6)"};
+        QTest::newRow("divide 2.5 at -30 by 0.5 at 120: B's (-0.25) stood on the result's vector")
+            << "ComplexNumbers" << 5 << QStringList{"0=2.5", "1=-30", "2=0.5", "3=120"} << QStringList{"(-0.25)"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

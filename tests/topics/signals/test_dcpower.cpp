@@ -228,6 +228,8 @@ private slots:
         QTest::newRow("V and I, open circuit")
             << 0 << 1 << QStringList{"P = 0W"}
             << QStringList{inf, cannot, "= 0 = 0A"} << 6;
+        QTest::newRow("V and I, open circuit: the drawn resistor reads infinite, not the last 1.50k")
+            << 0 << 1 << QStringList{"P = 0W", QString::fromUtf8("∞")} << QStringList{inf} << 6;
         QTest::newRow("I and R, no current") << 1 << 0 << QStringList{"P = 0W"}
                                              << QStringList{cannot, "= 0 = 0W"} << 12;
     }

@@ -557,6 +557,12 @@ private slots:
         // 2.50 x 1.23 / 1.2345 is 2.49: R'L's further digit gives the shown 2.50.
         QTest::newRow("current gain at RL 1.2345: the shown factors give the shown result")
             << 296 << 2 << "1.2345" << QStringList{"2.50 \u00d7 1.234", "1.2345", "= 2.50"};
+        // Three decimals would keep one figure of a small ratio: 1.50 / 1000 is 0.0015, not 0.001.
+        QTest::newRow("reverse ratio 1.50V / 1000V is 0.0015, not the 0.001 of three decimals")
+            << 294 << 1 << "1000" << QStringList{"= 0.0015"};
+        // 2.50 x 2399.42 / 10M is 0.000600, not 0.001.
+        QTest::newRow("current gain at RL 10M is 0.000600, not the 0.001 of three decimals")
+            << 296 << 2 << "10000000" << QStringList{"2.50 \u00d7 2399.42", "10000000", "= 0.000600"};
     }
     void workedLinesAtAnEntry() {
         pagecheck::verifyWorkedLinesAtAnEntry();
