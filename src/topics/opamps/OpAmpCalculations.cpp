@@ -122,6 +122,9 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting) {
     p.railed = railed(inverting ? -(p.gain * vin) : p.gain * vin);
     p.output = p.railed.output;
     divideInto(p.scale, 80, std::fabs(vin) + std::fabs(vin) + std::fabs(p.output));
+    // An input wave taller than at unity gain would run over the labels beside it (a gain below 1, or an input
+    // the rails clip): the input then keeps that height and the output follows on the same scale.
+    if (double capped = 0; divideInto(capped, 80, 3 * std::fabs(vin)) && capped < p.scale) p.scale = capped;
     p.inputAmplitude = p.scale * vin;
     p.outputAmplitude = p.scale * p.output;
     return p;

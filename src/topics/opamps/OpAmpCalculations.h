@@ -72,7 +72,8 @@ struct DifferentialStage {
 DifferentialStage differentialStage(double vinA, double vinB, double r1, double r2);
 
 // The long-tailed pair: the gain as shown (two decimals) and used, the output (inverted on the (-) input, held
-// within the rails) and the waves' common scale of 80 units for the input counted twice and the output.
+// within the rails) and the waves' common scale of 80 units for the input counted twice and the output, the input
+// wave never taller than a third of those 80 units.
 struct LongTailedPair {
     QString gainText;
     double gain = 0, output = 0, scale = 0, inputAmplitude = 0, outputAmplitude = 0;
