@@ -176,7 +176,9 @@ GainFrequency gainFrequency(double r1, double r2) {
         const double decades = std::log(double(g.plottedGain)) / std::log(10.0);
         g.height = double(std::floor(decades * 10 * 100)) / 45;
     }
-    g.length = std::fabs(110 - g.height * 0.75) * 2 - 5;
+    // The cut-off lies where the closed-loop level, 270 - height, meets the open-loop line drawn from (320, 115) to
+    // (540, 268); below unity gain that line has ended, so the length stops at its end.
+    g.length = std::min(220.0, (155 - g.height) * 220 / 153);
     return g;
 }
 

@@ -99,7 +99,7 @@ struct VirtualEarth {
 VirtualEarth virtualEarth(double vin, double rin);
 
 // The gain-frequency graph: the gain plotted (at most 10^6), the closed-loop line's height above the frequency
-// axis and its length. R1 is never larger than R2 here.
+// axis and its length to where it meets the open-loop line. R1 is never larger than R2 here.
 struct GainFrequency {
     double plottedGain = 0, height = 0, length = 0;
 };

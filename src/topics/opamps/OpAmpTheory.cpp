@@ -502,7 +502,14 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     resistorH(59, 115, T("1"), 6, r1);
     resistorH(148, 80, T("2"), 2, r2);
     const GainFrequency g = gainFrequency(r1, r2);
-    draw([&] { text(330, vb::checkedInt16(vb::roundHalfEven(257 - g.height)), T("Closed Loop Gain."), 5); });
+    draw([&] {
+        // Above the closed-loop arrow; where the open-loop line crosses that place (high gains) the label moves to
+        // the right of the cut-off, where the line has already passed below. The open-loop label has set the font.
+        const QString label = T("Closed Loop Gain.");
+        const double lineThere = 320 + g.length - 13 * 220 / 153.0;
+        const double x = 330 + drawing::textWidth(label) + 4 > lineThere ? 320 + g.length + 6 : 330;
+        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(257 - g.height)), label, 5);
+    });
     draw([&] {
         horizontalDimension(320, 270 - g.height, vb::checkedInt16(vb::roundHalfEven(g.length / 2)), 5, QString(), true,
                             true);
@@ -513,7 +520,7 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         // the closed-loop label just printed has set the same font.
         const QString label = T("Frequency cut off point.");
         const double room = 701 - kOpAmpXOffset - 2 - drawing::textWidth(label);
-        const double x = std::min(double(300 + g.length), room);
+        const double x = std::min(std::max(double(300 + g.length), 324.0), room);  // clear of the gain axis
         text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(234 - g.height)), label, 12);
     });
     smallDots(0, {{130, 115}, {240, 135}});

@@ -250,10 +250,14 @@ private slots:
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("length");
-        QTest::newRow("defaults") << 1000.0 << 100000.0 << 100.0 << 2000 / 45.0 << 2 * (110 - 2000 / 60.0) - 5;
-        QTest::newRow("unity gain") << 100000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
-        QTest::newRow("R1 above R2 works at unity") << 200000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
-        QTest::newRow("gain above a million") << 1.0 << 1e7 << 1e6 << 5999 / 45.0 << 2 * (110 - 5999 / 60.0) - 5;
+        // The cut-off is drawn where the closed-loop level (270 - height) meets the open-loop line from (320, 115)
+        // to (540, 268), not a fixed 8 units short of it.
+        QTest::newRow("defaults: cut-off on the open-loop line")
+            << 1000.0 << 100000.0 << 100.0 << 2000 / 45.0 << (155 - 2000 / 45.0) * 220 / 153;
+        QTest::newRow("unity gain: cut-off at the open-loop line's end") << 100000.0 << 100000.0 << 1.0 << 0.0 << 220.0;
+        QTest::newRow("R1 above R2 works at unity") << 200000.0 << 100000.0 << 1.0 << 0.0 << 220.0;
+        QTest::newRow("gain above a million: cut-off on the open-loop line")
+            << 1.0 << 1e7 << 1e6 << 5999 / 45.0 << (155 - 5999 / 45.0) * 220 / 153;
     }
     void gainFrequencyGraph() {
         QFETCH(double, r1);
