@@ -356,7 +356,10 @@ private slots:
         QTest::addColumn<int>("pointer");
         QTest::newRow("call then return") << 0 << "0123" << 1 << 1 << "0124" << 0;
         QTest::newRow("nine calls") << 0 << "001C" << 9 << 0 << "001C" << 1;
-        QTest::newRow("return on the empty stack") << 0 << "0123" << 0 << 1 << "    " << 0;
+        QTest::newRow("return on the empty stack wraps to level 8 (circular pointer)") << 0 << "0123" << 0 << 1 << "    "
+                                                                                     << 7;
+        QTest::newRow("ninth return after eight calls pops level 8 again (circular pointer)")
+            << 0 << "0123" << 8 << 9 << "0124" << 7;
         QTest::newRow("a wrapped address") << 0 << "0420" << 1 << 1 << "0021" << 0;
         QTest::newRow("a pointer left at 1FFh: return keeps the PC") << 0x1FF << "0123" << 0 << 1 << "0123" << 0;
         QTest::newRow("a pointer left at 1FFh: call starts at level 1") << 0x1FF << "0123" << 1 << 0 << "0123" << 1;
