@@ -493,7 +493,10 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         across += 30;
         const QString decade = DecadeText(multiplier);
         text(280, int(y), decade, 4);
-        text(300 + across, 270, decade, 1);
+        // Each frequency centred where the first, "10", stands, so that 100k and 1M do not run together.
+        draw([&] {
+            text(vb::checkedInt16(vb::roundHalfEven(306 + across - drawing::textWidth(decade) / 2)), 270, decade, 1);
+        });
     }
     text(270, 70, T("Voltage Gain."), 4);
     text(470, 280, T("Frequency (Hz)"), 1);
@@ -533,6 +536,11 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     const auto ratio = shownFactors<2>({r2, r1}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, r2 / r1, N);
     fraction(10, 30, T("Gain Av = -"), false, ratio[0], ratio[1], kCalculationColour);
     if (divideInto(gain, r2, r1)) text(penX() + 10, 30, T(" = -") + N(gain), kCalculationColour);
+    // The graph's top decade is the open-loop line's own: a larger gain is drawn at the largest it plots.
+    if (gain > g.plottedGain && g.plottedGain > 0) {
+        text(10, 60, T("The graph plots a gain of 1M at most:"), kCalculationColour);
+        text(10, 78, T("higher gains leave almost no bandwidth."), kCalculationColour);
+    }
 }
 
 void OpAmpTheory::DrawSignalWave(int x, int y, int mode, double amplitude, int colour) {

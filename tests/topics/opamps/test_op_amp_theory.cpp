@@ -227,6 +227,27 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
 
+    // A gain above the graph's top decade is worked in full and drawn at 1M: the page says so, and only then.
+    void gainAboveTheGraphIsNamed_data() {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("R2 10M over 1 ohm: 10^7 drawn at 1M, said") << "10000000" << true;
+        QTest::newRow("R2 1M over 1 ohm: 10^6 drawn as it is") << "1000000" << false;
+    }
+    void gainAboveTheGraphIsNamed() {
+        QFETCH(QString, r2);
+        QFETCH(bool, named);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(5);
+        QVERIFY(opamptest::enter(w, 0, QStringLiteral("1")));
+        QVERIFY(opamptest::enter(w, 1, r2));
+        const QString note = QStringLiteral("The graph plots a gain of 1M at most:");
+        if (named)
+            VERIFY_SHOWS(w->Calcbox, note);
+        else
+            QVERIFY(!pagecheck::shows(w->Calcbox, note));
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
