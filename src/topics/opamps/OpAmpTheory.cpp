@@ -484,7 +484,6 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     arrowUp(320, 89, 0, 8);
     arrowRight(560, 269, 0, 8);
     lineTo(320, 115, 540, 268, 9);
-    text(390, 150, T("Open Loop Gain."), 9);
     // Seven decades on both axes.
     double multiplier = 1;
     int across = 0;
@@ -524,7 +523,14 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         const QString label = T("Frequency cut off point.");
         const double room = 701 - kOpAmpXOffset - 2 - drawing::textWidth(label);
         const double x = std::min(std::max(double(300 + g.length), 324.0), room);  // clear of the gain axis
-        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(234 - g.height)), label, 12);
+        // Near unity gain the label, held inside the picture, would stand on the open-loop line's foot: it rises
+        // clear of it.
+        const double y = std::min(234 - g.height, 222.0);
+        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(y)), label, 12);
+        // The open-loop line's name beside its upper part; from a gain of about 500 the closed-loop and cut-off
+        // labels rise into that place, and the name stands beside the line's lower part, below both of them.
+        const bool low = g.height >= 60;
+        text(low ? 488 : 390, low ? 215 : 150, T("Open Loop Gain."), 9);
     });
     smallDots(0, {{130, 115}, {240, 135}});
     fraction(20, 270, T("Gain Av = -"), false, T("R2"), T("R1"), 5, 8, true);

@@ -402,6 +402,25 @@ private slots:
     void commonInputNoteClear() {
         pagecheck::verifyLabelsClear();
     }
+
+    // The gain-frequency graph's labels stand clear of the lines, the axis and each other at every gain decade.
+    void gainFrequencyLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Loop Gain.", "cut off point.", "100k", "1M"};
+        QTest::newRow("gain 1") << "OpAmpTheory" << 5 << QStringList{"1=1000"} << parts;
+        QTest::newRow("defaults, gain 100: 100k and 1M ran together") << "OpAmpTheory" << 5 << QStringList{} << parts;
+        QTest::newRow("gain 1000: the closed-loop label ran onto the open-loop line")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=1000"} << parts;
+        QTest::newRow("gain 10000: the cut-off label stood on the open-loop label")
+            << "OpAmpTheory" << 5 << QStringList{"1=10000000"} << parts;
+        QTest::newRow("gain 100000: the closed-loop label crossed the open-loop line")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=100000"} << parts;
+        QTest::newRow("gain 1M: the cut-off label crossed the gain axis")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=1000000"} << parts;
+    }
+    void gainFrequencyLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestOpAmpTheory)
