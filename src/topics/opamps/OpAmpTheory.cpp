@@ -498,7 +498,7 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         });
     }
     text(270, 70, T("Voltage Gain."), 4);
-    text(470, 280, T("Frequency (Hz)"), 1);
+    text(470, 283, T("Frequency (Hz)"), 1);  // clear below the decades
 
     const double r1 = limitedInputResistor(ResistorR1, ResistorR2), r2 = ResistorR2;
     resistorH(59, 115, T("1"), 6, r1);

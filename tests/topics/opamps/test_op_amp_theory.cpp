@@ -403,6 +403,20 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The pair's input waves stay clear of the input's label below unity gain and beyond the rails.
+    void pairInputLabelClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("non-inverting, gain 0.001: the input wave ran over its label")
+            << "OpAmpTheory" << 1 << QStringList{"1=0.001"} << QStringList{"Non-Invert input"};
+        QTest::newRow("non-inverting, 100kV in at gain 99999: the input wave ran over its label")
+            << "OpAmpTheory" << 1 << QStringList{"0=99999", "1=99999"} << QStringList{"Non-Invert input"};
+        QTest::newRow("inverting, gain 0.001") << "OpAmpTheory" << 0 << QStringList{"1=0.001"}
+                                               << QStringList{"Invert input"};
+    }
+    void pairInputLabelClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The gain-frequency graph's labels stand clear of the lines, the axis and each other at every gain decade.
     void gainFrequencyLabelsClear_data() {
         pagecheck::labelsClearColumns();
