@@ -126,6 +126,7 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting) {
     // the rails clip): the input then keeps that height and the output follows on the same scale.
     if (double capped = 0; divideInto(capped, 80, 3 * std::fabs(vin)) && capped < p.scale) p.scale = capped;
     p.inputAmplitude = p.scale * vin;
+    p.emitterAmplitude = p.inputAmplitude / 2;
     p.outputAmplitude = p.scale * p.output;
     return p;
 }

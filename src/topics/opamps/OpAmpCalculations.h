@@ -77,6 +77,8 @@ DifferentialStage differentialStage(double vinA, double vinB, double r1, double 
 struct LongTailedPair {
     QString gainText;
     double gain = 0, output = 0, scale = 0, inputAmplitude = 0, outputAmplitude = 0;
+    // The joined emitters move with the mean of the two bases: half the signal on one base, the other held at 0.
+    double emitterAmplitude = 0;
     RailedOutput railed;
 };
 LongTailedPair longTailedPair(double vin, double av, bool inverting);

@@ -69,7 +69,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "collector voltage.",
      nullptr},
     {"This page continues the previous one with the same pair of transistors, in the second configuration.",
-     "NON-INVERTING INPUT. With the signal on the (+) input, the voltage at the top of Re follows T2's base. There "
+     "NON-INVERTING INPUT. With the signal on the (+) input, the voltage at the top of Re follows T2's base with "
+     "about half its swing, the other half standing across T2's own base-emitter junction. There "
      "is no phase change between emitter and collector, so T1's collector signal stays in phase with the input: T2 "
      "works as an emitter follower driving T1 through its emitter.",
      nullptr, nullptr},
@@ -245,7 +246,7 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
         lineTo(210, 200, 255, 200, 8);
         lineTo(420, 80, 465, 80, 8);
         sineCurve(370, 140, p.inputAmplitude, 12, 45, 8);
-        sineCurve(210, 200, p.inputAmplitude, 2, 45, 8);
+        sineCurve(210, 200, p.emitterAmplitude, 2, 45, 8);
         sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     }
     smallDot(260, 90, 9);

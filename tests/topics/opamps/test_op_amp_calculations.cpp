@@ -180,6 +180,8 @@ private slots:
         QCOMPARE(p.gainText, gainText);
         QVERIFY(near(p.output, output));
         QVERIFY(near(p.inputAmplitude, inputAmplitude));
+        // The emitters follow the mean of the bases, one at 0: half the input's swing, not all of it.
+        QVERIFY(near(p.emitterAmplitude, inputAmplitude / 2));
         QVERIFY(near(p.outputAmplitude, outputAmplitude));
     }
 
