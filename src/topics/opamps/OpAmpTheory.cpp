@@ -507,7 +507,7 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     const GainFrequency g = gainFrequency(r1, r2);
     draw([&] {
         // Above the closed-loop arrow; where the open-loop line crosses that place (high gains) the label moves to
-        // the right of the cut-off, where the line has already passed below. The open-loop label has set the font.
+        // the right of the cut-off, where the line has already passed below. The axis labels have set the font.
         const QString label = T("Closed Loop Gain.");
         const double lineThere = 320 + g.length - 13 * 220 / 153.0;
         const double x = 330 + drawing::textWidth(label) + 4 > lineThere ? 320 + g.length + 6 : 330;
