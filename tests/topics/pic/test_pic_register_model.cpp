@@ -67,10 +67,20 @@ private slots:
                                                           << "RegisterValue"
                                                           << "0400"
                                                           << "Attempts to address program memory locations";
-        QTest::newRow("PC longer than four digits") << 1 << 0 << "12345"
+        // A register keeps the low-order digits of a longer number, as the window's label shows them (2345h).
+        QTest::newRow("PC longer than four digits keeps the last four, as its label shows") << 1 << 0 << "12345"
                                                     << "RegisterValue"
-                                                    << "1234"
+                                                    << "2345"
                                                     << "Attempts to address program memory locations";
+        // 10000h is far beyond the 1K memory: its last four digits 0000 alone would pass unwarned.
+        QTest::newRow("PC 10000 is beyond the memory too: warned, not taken silently as 0000") << 1 << 0 << "10000"
+                                                    << "RegisterValue"
+                                                    << "0000"
+                                                    << "Attempts to address program memory locations";
+        QTest::newRow("PC 00123: leading zeros drop without a warning") << 1 << 0 << "00123"
+                                                    << "RegisterValue"
+                                                    << "0123"
+                                                    << "";
         QTest::newRow("file address 4F") << 3 << 0 << "4F"
                                          << "RegisterValue"
                                          << "4F  "
