@@ -42,7 +42,8 @@ int PushPicStack(const QString& address) {
 }
 
 std::optional<QString> PopPicStack() {
-    if (StackPointer == 0) return PicStackEntry(0);
+    // The stack is circular both ways: below level 1 the pointer wraps to level 8, as a push from 8 wraps to 1.
+    if (StackPointer == 0) StackPointer = PicStackLevels;
     if (StackPointer < 1 || StackPointer > PicStackLevels) {
         StackPointer = 0;
         return std::nullopt;

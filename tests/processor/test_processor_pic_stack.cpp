@@ -29,12 +29,16 @@ private slots:
         QTest::newRow("eight pushes fill the stack") << 0 << 8 << 0 << QStringList{} << 8 << "0100";
         QTest::newRow("the ninth push overwrites level 1") << 0 << 9 << 0 << QStringList{} << 1 << "0108";
         QTest::newRow("push then pop") << 0 << 2 << 2 << QStringList{"0101", "0100"} << 0 << "0100";
-        QTest::newRow("pop on the empty stack reads entry 0")
-            << 0 << 0 << 2 << QStringList{"    ", "    "} << 0 << "    ";
+        // The 3-bit pointer is circular: popping below level 1 reads level 8, then 7, not an empty entry 0.
+        QTest::newRow("pop below level 1 wraps to levels 8 and 7 (circular pointer)")
+            << 0 << 0 << 2 << QStringList{"    ", "    "} << 6 << "    ";
+        QTest::newRow("ninth pop after eight pushes returns level 8's address again (circular pointer)")
+            << 0 << 8 << 9
+            << QStringList{"0107", "0106", "0105", "0104", "0103", "0102", "0101", "0100", "0107"} << 7 << "0100";
         QTest::newRow("a pointer left at 1FFh: the push starts at level 1")
             << 0x1FF << 1 << 0 << QStringList{} << 1 << "0100";
-        QTest::newRow("a pointer left at 1FFh: the pop reads nothing")
-            << 0x1FF << 0 << 2 << QStringList{"-", "    "} << 0 << "    ";
+        QTest::newRow("a pointer left at 1FFh: the pop reads nothing, the next wraps to level 8")
+            << 0x1FF << 0 << 2 << QStringList{"-", "    "} << 7 << "    ";
         QTest::newRow("level 9 is above the stack") << 9 << 0 << 1 << QStringList{"-"} << 0 << "    ";
         QTest::newRow("a negative pointer: the push starts at level 1")
             << -3 << 1 << 1 << QStringList{"0100"} << 0 << "0100";

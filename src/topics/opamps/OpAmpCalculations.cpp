@@ -122,7 +122,11 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting) {
     p.railed = railed(inverting ? -(p.gain * vin) : p.gain * vin);
     p.output = p.railed.output;
     divideInto(p.scale, 80, std::fabs(vin) + std::fabs(vin) + std::fabs(p.output));
+    // An input wave taller than at unity gain would run over the labels beside it (a gain below 1, or an input
+    // the rails clip): the input then keeps that height and the output follows on the same scale.
+    if (double capped = 0; divideInto(capped, 80, 3 * std::fabs(vin)) && capped < p.scale) p.scale = capped;
     p.inputAmplitude = p.scale * vin;
+    p.emitterAmplitude = p.inputAmplitude / 2;
     p.outputAmplitude = p.scale * p.output;
     return p;
 }
@@ -173,7 +177,9 @@ GainFrequency gainFrequency(double r1, double r2) {
         const double decades = std::log(double(g.plottedGain)) / std::log(10.0);
         g.height = double(std::floor(decades * 10 * 100)) / 45;
     }
-    g.length = std::fabs(110 - g.height * 0.75) * 2 - 5;
+    // The cut-off lies where the closed-loop level, 270 - height, meets the open-loop line drawn from (320, 115) to
+    // (540, 268); below unity gain that line has ended, so the length stops at its end.
+    g.length = std::min(220.0, (155 - g.height) * 220 / 153);
     return g;
 }
 

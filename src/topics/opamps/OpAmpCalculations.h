@@ -72,10 +72,13 @@ struct DifferentialStage {
 DifferentialStage differentialStage(double vinA, double vinB, double r1, double r2);
 
 // The long-tailed pair: the gain as shown (two decimals) and used, the output (inverted on the (-) input, held
-// within the rails) and the waves' common scale of 80 units for the input counted twice and the output.
+// within the rails) and the waves' common scale of 80 units for the input counted twice and the output, the input
+// wave never taller than a third of those 80 units.
 struct LongTailedPair {
     QString gainText;
     double gain = 0, output = 0, scale = 0, inputAmplitude = 0, outputAmplitude = 0;
+    // The joined emitters move with the mean of the two bases: half the signal on one base, the other held at 0.
+    double emitterAmplitude = 0;
     RailedOutput railed;
 };
 LongTailedPair longTailedPair(double vin, double av, bool inverting);
@@ -98,7 +101,7 @@ struct VirtualEarth {
 VirtualEarth virtualEarth(double vin, double rin);
 
 // The gain-frequency graph: the gain plotted (at most 10^6), the closed-loop line's height above the frequency
-// axis and its length. R1 is never larger than R2 here.
+// axis and its length to where it meets the open-loop line. R1 is never larger than R2 here.
 struct GainFrequency {
     double plottedGain = 0, height = 0, length = 0;
 };

@@ -69,7 +69,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "collector voltage.",
      nullptr},
     {"This page continues the previous one with the same pair of transistors, in the second configuration.",
-     "NON-INVERTING INPUT. With the signal on the (+) input, the voltage at the top of Re follows T2's base. There "
+     "NON-INVERTING INPUT. With the signal on the (+) input, the voltage at the top of Re follows T2's base with "
+     "about half its swing, the other half standing across T2's own base-emitter junction. There "
      "is no phase change between emitter and collector, so T1's collector signal stays in phase with the input: T2 "
      "works as an emitter follower driving T1 through its emitter.",
      nullptr, nullptr},
@@ -245,7 +246,7 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
         lineTo(210, 200, 255, 200, 8);
         lineTo(420, 80, 465, 80, 8);
         sineCurve(370, 140, p.inputAmplitude, 12, 45, 8);
-        sineCurve(210, 200, p.inputAmplitude, 2, 45, 8);
+        sineCurve(210, 200, p.emitterAmplitude, 2, 45, 8);
         sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     }
     smallDot(260, 90, 9);
@@ -484,7 +485,6 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     arrowUp(320, 89, 0, 8);
     arrowRight(560, 269, 0, 8);
     lineTo(320, 115, 540, 268, 9);
-    text(390, 150, T("Open Loop Gain."), 9);
     // Seven decades on both axes.
     double multiplier = 1;
     int across = 0;
@@ -493,16 +493,26 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         across += 30;
         const QString decade = DecadeText(multiplier);
         text(280, int(y), decade, 4);
-        text(300 + across, 270, decade, 1);
+        // Each frequency centred where the first, "10", stands, so that 100k and 1M do not run together.
+        draw([&] {
+            text(vb::checkedInt16(vb::roundHalfEven(306 + across - drawing::textWidth(decade) / 2)), 270, decade, 1);
+        });
     }
     text(270, 70, T("Voltage Gain."), 4);
-    text(470, 280, T("Frequency (Hz)"), 1);
+    text(470, 283, T("Frequency (Hz)"), 1);  // clear below the decades
 
     const double r1 = limitedInputResistor(ResistorR1, ResistorR2), r2 = ResistorR2;
     resistorH(59, 115, T("1"), 6, r1);
     resistorH(148, 80, T("2"), 2, r2);
     const GainFrequency g = gainFrequency(r1, r2);
-    draw([&] { text(330, vb::checkedInt16(vb::roundHalfEven(257 - g.height)), T("Closed Loop Gain."), 5); });
+    draw([&] {
+        // Above the closed-loop arrow; where the open-loop line crosses that place (high gains) the label moves to
+        // the right of the cut-off, where the line has already passed below. The axis labels have set the font.
+        const QString label = T("Closed Loop Gain.");
+        const double lineThere = 320 + g.length - 13 * 220 / 153.0;
+        const double x = 330 + drawing::textWidth(label) + 4 > lineThere ? 320 + g.length + 6 : 330;
+        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(257 - g.height)), label, 5);
+    });
     draw([&] {
         horizontalDimension(320, 270 - g.height, vb::checkedInt16(vb::roundHalfEven(g.length / 2)), 5, QString(), true,
                             true);
@@ -513,8 +523,15 @@ void OpAmpTheory::DrawGainFrequencyPage() {
         // the closed-loop label just printed has set the same font.
         const QString label = T("Frequency cut off point.");
         const double room = 701 - kOpAmpXOffset - 2 - drawing::textWidth(label);
-        const double x = std::min(double(300 + g.length), room);
-        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(234 - g.height)), label, 12);
+        const double x = std::min(std::max(double(300 + g.length), 324.0), room);  // clear of the gain axis
+        // Near unity gain the label, held inside the picture, would stand on the open-loop line's foot: it rises
+        // clear of it.
+        const double y = std::min(234 - g.height, 222.0);
+        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(y)), label, 12);
+        // The open-loop line's name beside its upper part; from a gain of about 500 the closed-loop and cut-off
+        // labels rise into that place, and the name stands beside the line's lower part, below both of them.
+        const bool low = g.height >= 60;
+        text(low ? 488 : 390, low ? 215 : 150, T("Open Loop Gain."), 9);
     });
     smallDots(0, {{130, 115}, {240, 135}});
     fraction(20, 270, T("Gain Av = -"), false, T("R2"), T("R1"), 5, 8, true);
@@ -526,6 +543,11 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     const auto ratio = shownFactors<2>({r2, r1}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, r2 / r1, N);
     fraction(10, 30, T("Gain Av = -"), false, ratio[0], ratio[1], kCalculationColour);
     if (divideInto(gain, r2, r1)) text(penX() + 10, 30, T(" = -") + N(gain), kCalculationColour);
+    // The graph's top decade is the open-loop line's own: a larger gain is drawn at the largest it plots.
+    if (gain > g.plottedGain && g.plottedGain > 0) {
+        text(10, 60, T("The graph plots a gain of 1M at most:"), kCalculationColour);
+        text(10, 78, T("higher gains leave almost no bandwidth."), kCalculationColour);
+    }
 }
 
 void OpAmpTheory::DrawSignalWave(int x, int y, int mode, double amplitude, int colour) {

@@ -393,7 +393,8 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
                 QString byte;
                 limited = enterByte(byte, entered);
                 entered = byte;
-            } else if (k->digits != 2) {
+            } else if (k->digits != 2 && p != ProgramMemory) {
+                // The program counter's entry keeps its last four digits itself and warns of any it drops.
                 entered = vb::Right(entered, k->digits);
             }
         }

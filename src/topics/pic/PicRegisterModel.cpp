@@ -171,12 +171,18 @@ void storeContent(Pic84Registers& m, const QString& text) {
 
 std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, const QString& text, double number) {
     switch (page * 10 + index) {
-        case ProgramMemory * 10 + 0:
-            m.RegisterValue = fixedText(text, 4);
-            if (values::HexValue(m.RegisterValue) > ProgramMemorySize - 1)
+        case ProgramMemory * 10 + 0: {
+            // The register keeps the last four digits typed; a digit other than 0 before them lies beyond the 1K
+            // memory as surely as 0400h does, and wraps round with it.
+            const QString digits = vb::Trim(text);
+            const QString dropped = digits.left(std::max<qsizetype>(0, digits.size() - 4));
+            const bool beyond = std::any_of(dropped.begin(), dropped.end(), [](QChar c) { return c != u'0'; });
+            m.RegisterValue = fixedText(vb::Right(digits, 4), 4);
+            if (beyond || values::HexValue(m.RegisterValue) > ProgramMemorySize - 1)
                 return EntryMessage{kOutOfRange, QStringLiteral("Attempts to address program memory locations\n"
                                                                 "above 03FFh (1023d) result in a wraparound.")};
             return std::nullopt;
+        }
         case Addressing * 10 + 0:
             if (values::HexValue(text) > LastFileAddress)
                 return EntryMessage{kOutOfRange, QStringLiteral("Addresses above 4Fh (79d) are not used\n"

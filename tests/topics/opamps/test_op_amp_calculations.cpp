@@ -151,27 +151,37 @@ private slots:
 
     void longTailedPairs_data() {
         QTest::addColumn<bool>("inverting");
+        QTest::addColumn<double>("vin");
         QTest::addColumn<double>("av");
         QTest::addColumn<QString>("gainText");
         QTest::addColumn<double>("output");
         QTest::addColumn<double>("inputAmplitude");
         QTest::addColumn<double>("outputAmplitude");
-        QTest::newRow("inverting defaults") << true << 5.0 << "5" << -1.0 << 80 / 1.4 * 0.2 << -80 / 1.4;
-        QTest::newRow("non-inverting defaults") << false << 5.0 << "5" << 1.0 << 80 / 1.4 * 0.2 << 80 / 1.4;
-        QTest::newRow("gain shown and used rounded") << true << 2.346 << "2.35" << -0.47 << 80 / 0.87 * 0.2
+        QTest::newRow("inverting defaults") << true << 0.2 << 5.0 << "5" << -1.0 << 80 / 1.4 * 0.2 << -80 / 1.4;
+        QTest::newRow("non-inverting defaults") << false << 0.2 << 5.0 << "5" << 1.0 << 80 / 1.4 * 0.2 << 80 / 1.4;
+        QTest::newRow("gain shown and used rounded") << true << 0.2 << 2.346 << "2.35" << -0.47 << 80 / 0.87 * 0.2
                                                      << -80 / 0.87 * 0.47;
+        // Below unity gain the input wave would overlap the input's label: it keeps its unity-gain height.
+        QTest::newRow("gain 0.5: input wave no taller than at unity gain")
+            << false << 0.2 << 0.5 << "0.50" << 0.1 << 80 / 3.0 << 80 / 3.0 * 0.5;
+        // 100 kV in is clipped to the 12 V rail; on one scale the output is a sliver beside the input's wave.
+        QTest::newRow("input beyond the rails: input wave at unity-gain height")
+            << true << 100000.0 << 5.0 << "5" << -12.0 << 80 / 3.0 << -80 / 3.0 * 12 / 100000;
     }
     void longTailedPairs() {
         QFETCH(bool, inverting);
+        QFETCH(double, vin);
         QFETCH(double, av);
         QFETCH(QString, gainText);
         QFETCH(double, output);
         QFETCH(double, inputAmplitude);
         QFETCH(double, outputAmplitude);
-        const LongTailedPair p = longTailedPair(0.2, av, inverting);
+        const LongTailedPair p = longTailedPair(vin, av, inverting);
         QCOMPARE(p.gainText, gainText);
         QVERIFY(near(p.output, output));
         QVERIFY(near(p.inputAmplitude, inputAmplitude));
+        // The emitters follow the mean of the bases, one at 0: half the input's swing, not all of it.
+        QVERIFY(near(p.emitterAmplitude, inputAmplitude / 2));
         QVERIFY(near(p.outputAmplitude, outputAmplitude));
     }
 
@@ -242,10 +252,14 @@ private slots:
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("length");
-        QTest::newRow("defaults") << 1000.0 << 100000.0 << 100.0 << 2000 / 45.0 << 2 * (110 - 2000 / 60.0) - 5;
-        QTest::newRow("unity gain") << 100000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
-        QTest::newRow("R1 above R2 works at unity") << 200000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
-        QTest::newRow("gain above a million") << 1.0 << 1e7 << 1e6 << 5999 / 45.0 << 2 * (110 - 5999 / 60.0) - 5;
+        // The cut-off is drawn where the closed-loop level (270 - height) meets the open-loop line from (320, 115)
+        // to (540, 268), not a fixed 8 units short of it.
+        QTest::newRow("defaults: cut-off on the open-loop line")
+            << 1000.0 << 100000.0 << 100.0 << 2000 / 45.0 << (155 - 2000 / 45.0) * 220 / 153;
+        QTest::newRow("unity gain: cut-off at the open-loop line's end") << 100000.0 << 100000.0 << 1.0 << 0.0 << 220.0;
+        QTest::newRow("R1 above R2 works at unity") << 200000.0 << 100000.0 << 1.0 << 0.0 << 220.0;
+        QTest::newRow("gain above a million: cut-off on the open-loop line")
+            << 1.0 << 1e7 << 1e6 << 5999 / 45.0 << (155 - 5999 / 45.0) * 220 / 153;
     }
     void gainFrequencyGraph() {
         QFETCH(double, r1);

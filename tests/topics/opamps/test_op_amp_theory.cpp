@@ -227,6 +227,27 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
 
+    // A gain above the graph's top decade is worked in full and drawn at 1M: the page says so, and only then.
+    void gainAboveTheGraphIsNamed_data() {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("R2 10M over 1 ohm: 10^7 drawn at 1M, said") << "10000000" << true;
+        QTest::newRow("R2 1M over 1 ohm: 10^6 drawn as it is") << "1000000" << false;
+    }
+    void gainAboveTheGraphIsNamed() {
+        QFETCH(QString, r2);
+        QFETCH(bool, named);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(5);
+        QVERIFY(opamptest::enter(w, 0, QStringLiteral("1")));
+        QVERIFY(opamptest::enter(w, 1, r2));
+        const QString note = QStringLiteral("The graph plots a gain of 1M at most:");
+        if (named)
+            VERIFY_SHOWS(w->Calcbox, note);
+        else
+            QVERIFY(!pagecheck::shows(w->Calcbox, note));
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -379,6 +400,39 @@ private slots:
                                               << QStringList{"or noise?)"};
     }
     void commonInputNoteClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The pair's input waves stay clear of the input's label below unity gain and beyond the rails.
+    void pairInputLabelClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("non-inverting, gain 0.001: the input wave ran over its label")
+            << "OpAmpTheory" << 1 << QStringList{"1=0.001"} << QStringList{"Non-Invert input"};
+        QTest::newRow("non-inverting, 100kV in at gain 99999: the input wave ran over its label")
+            << "OpAmpTheory" << 1 << QStringList{"0=99999", "1=99999"} << QStringList{"Non-Invert input"};
+        QTest::newRow("inverting, gain 0.001") << "OpAmpTheory" << 0 << QStringList{"1=0.001"}
+                                               << QStringList{"Invert input"};
+    }
+    void pairInputLabelClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The gain-frequency graph's labels stand clear of the lines, the axis and each other at every gain decade.
+    void gainFrequencyLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Loop Gain.", "cut off point.", "100k", "1M"};
+        QTest::newRow("gain 1") << "OpAmpTheory" << 5 << QStringList{"1=1000"} << parts;
+        QTest::newRow("defaults, gain 100: 100k and 1M ran together") << "OpAmpTheory" << 5 << QStringList{} << parts;
+        QTest::newRow("gain 1000: the closed-loop label ran onto the open-loop line")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=1000"} << parts;
+        QTest::newRow("gain 10000: the cut-off label stood on the open-loop label")
+            << "OpAmpTheory" << 5 << QStringList{"1=10000000"} << parts;
+        QTest::newRow("gain 100000: the closed-loop label crossed the open-loop line")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=100000"} << parts;
+        QTest::newRow("gain 1M: the cut-off label crossed the gain axis")
+            << "OpAmpTheory" << 5 << QStringList{"0=1", "1=1000000"} << parts;
+    }
+    void gainFrequencyLabelsClear() {
         pagecheck::verifyLabelsClear();
     }
 };

@@ -245,10 +245,10 @@ private slots:
         execute(w);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("001h"));
         VERIFY_SHOWS(w->Picture1, "GIE = 1");
-        // The empty stack pops the empty entry.
+        // Below level 1 the circular stack's pointer wraps to level 8, empty here, and then stands at 7.
         execute(w);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("000h"));
-        QCOMPARE(processor::StackPointer, 0);
+        QCOMPARE(processor::StackPointer, 7);
     }
 
     void gotoFollowsInTheMemoryPanel() {

@@ -212,13 +212,14 @@ private slots:
         QTest::newRow("two loads, two RETURNs")
             << QStringList{"load=12", "load=345", "RETURN", "RETURN"} << 0x12 << 0 << "012"
             << "0" << QStringList{"12", "345", "", "", "", "", "", ""};
-        QTest::newRow("a load above 3FFh is refused, as an address is")
-            << QStringList{"load=FFFF", "RETURN"} << 0 << 0 << "   "
+        QTest::newRow("a load above 3FFh is refused, as an address is; RETURN wraps to level 8 (circular)")
+            << QStringList{"load=FFFF", "RETURN"} << 0 << 7 << "   "
             << "0" << empty;
         QTest::newRow("a load with leading zeros reads by its value")
             << QStringList{"load=0003FF", "RETURN"} << 0x3FF << 0 << "3FF"
             << "0" << QStringList{"3FF", "", "", "", "", "", "", ""};
-        QTest::newRow("RETURN on the empty stack") << QStringList{"pc=5", "RETURN"} << 0 << 0 << "   "
+        QTest::newRow("RETURN on the empty stack wraps to level 8 (circular pointer)")
+            << QStringList{"pc=5", "RETURN"} << 0 << 7 << "   "
                                                    << "0" << empty;
         QTest::newRow("RETFIE from a pointer left at 1FFh") << QStringList{"pc=5", "sp=1FF", "RETFIE"} << 5 << 0 << "08"
                                                             << "1" << empty;

@@ -67,10 +67,20 @@ private slots:
                                                           << "RegisterValue"
                                                           << "0400"
                                                           << "Attempts to address program memory locations";
-        QTest::newRow("PC longer than four digits") << 1 << 0 << "12345"
+        // A register keeps the low-order digits of a longer number, as the window's label shows them (2345h).
+        QTest::newRow("PC longer than four digits keeps the last four, as its label shows") << 1 << 0 << "12345"
                                                     << "RegisterValue"
-                                                    << "1234"
+                                                    << "2345"
                                                     << "Attempts to address program memory locations";
+        // 10000h is far beyond the 1K memory: its last four digits 0000 alone would pass unwarned.
+        QTest::newRow("PC 10000 is beyond the memory too: warned, not taken silently as 0000") << 1 << 0 << "10000"
+                                                    << "RegisterValue"
+                                                    << "0000"
+                                                    << "Attempts to address program memory locations";
+        QTest::newRow("PC 00123: leading zeros drop without a warning") << 1 << 0 << "00123"
+                                                    << "RegisterValue"
+                                                    << "0123"
+                                                    << "";
         QTest::newRow("file address 4F") << 3 << 0 << "4F"
                                          << "RegisterValue"
                                          << "4F  "
@@ -356,7 +366,10 @@ private slots:
         QTest::addColumn<int>("pointer");
         QTest::newRow("call then return") << 0 << "0123" << 1 << 1 << "0124" << 0;
         QTest::newRow("nine calls") << 0 << "001C" << 9 << 0 << "001C" << 1;
-        QTest::newRow("return on the empty stack") << 0 << "0123" << 0 << 1 << "    " << 0;
+        QTest::newRow("return on the empty stack wraps to level 8 (circular pointer)") << 0 << "0123" << 0 << 1 << "    "
+                                                                                     << 7;
+        QTest::newRow("ninth return after eight calls pops level 8 again (circular pointer)")
+            << 0 << "0123" << 8 << 9 << "0124" << 7;
         QTest::newRow("a wrapped address") << 0 << "0420" << 1 << 1 << "0021" << 0;
         QTest::newRow("a pointer left at 1FFh: return keeps the PC") << 0x1FF << "0123" << 0 << 1 << "0123" << 0;
         QTest::newRow("a pointer left at 1FFh: call starts at level 1") << 0x1FF << "0123" << 1 << 0 << "0123" << 1;
