@@ -222,9 +222,20 @@ private slots:
         const RandomArc whole = wholeArc(sequence({.999, .999}));
         QCOMPARE(whole.start, 358.0);
         QCOMPARE(whole.end, 359.0);
-        const RandomArc length = arcLengthArc(sequence({.999, .5, .001}));
+        // The arc length's span is the whole degrees its label and working show: 180 x .303 is 54.54 degrees,
+        // drawn as the 54 worked (it was drawn at the fraction).
+        const RandomArc length = arcLengthArc(sequence({.999, .5, .303}));
         QCOMPARE(length.radius, 149.0);
-        QVERIFY(length.end - length.start < 1);
+        QCOMPARE(length.start, 179.5);
+        QVERIFY(std::fabs(length.end - length.start - 54) < 1e-9);
+        // A span under a degree (0.18, once drawn as a sliver labelled 0 degrees) is drawn again: 90 degrees.
+        const RandomArc sliver = arcLengthArc(sequence({.999, .5, .001, .5, .5, .5}));
+        QCOMPARE(sliver.radius, 125.0);
+        QVERIFY(std::fabs(sliver.end - sliver.start - 90) < 1e-9);
+        // An end past 359 stops there and the span is still whole: from 323.1 to 359 is 35.9, drawn as 35.
+        const RandomArc past = arcLengthArc(sequence({.5, .9, .999}));
+        QVERIFY(past.end <= 359.0);
+        QVERIFY(std::fabs(past.end - past.start - 35) < 1e-9);
     }
 
     void defaultPages_data() {
@@ -613,7 +624,8 @@ private slots:
         QTest::addColumn<int>("most");
         QTest::newRow("arc") << 4 << "Minor arc angle "
                              << "Major arc angle " << 0 << 179;
-        QTest::newRow("arc length") << 5 << u("Arc angle ø = ") << QString() << 0 << 179;
+        QTest::newRow("arc length: at least 1 degree, a span under one was shown as 0") << 5 << u("Arc angle ø = ")
+                                                                                       << QString() << 1 << 179;
         QTest::newRow("segment") << 6 << "Minor segment angle "
                                  << "Major segment angle " << 40 << 159;
         QTest::newRow("segment area") << 7 << u("Minor Segment angle ø = ") << QString() << 40 << 159;
@@ -633,6 +645,8 @@ private slots:
             const int minor = degreesAfter(w->Picture1, minorText);
             QVERIFY2(minor >= least && minor <= most, qPrintable(pagecheck::joined(w->Picture1)));
             if (!majorText.isEmpty()) QCOMPARE(minor + degreesAfter(w->Picture1, majorText), 360);
+            // The arc drawn spans the degrees shown.
+            if (page == 5) QVERIFY(std::fabs(w->Figure.end - w->Figure.start - minor) < 1e-9);
             seen.insert(minor);
             const QStringList before = pagecheck::texts(w->Picture1);
             w->results();
