@@ -569,8 +569,9 @@ void CircleAngles::DrawArcLength() {
     fractionThen(20, 290, u("Arc Length"), true, u("angle \xc3\xb8"), u("360"), 12,
                  u("\xc3\x97 2 \xc3\x97 pi \xc3\x97 r"), true, 10, true);
     beginCalculation(*this);
+    // The radius as the page shows it, with its unit: the centimetres bare (122 = 2.19m) gave 219 as read.
     fractionThen(10, 30, u("Arc length"), true, S(theta), S(360.0), kCalculationColour,
-                 u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + S(r) + u(" = ") + LengthText(arc));
+                 u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + LengthText(r) + u(" = ") + LengthText(arc));
 }
 
 void CircleAngles::DrawSegment() {

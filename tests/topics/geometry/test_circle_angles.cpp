@@ -671,6 +671,23 @@ private slots:
         }
     }
 
+    // The arc length's worked line gives its result as read: the radius in the metres the page shows (it stood as
+    // the bare centimetres, "x 122 = 2.19m", 219 as read), the angle in the whole degrees shown.
+    void arcLengthWorkedAsShown() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(5);
+        for (int i = 0; i < 20; ++i) {
+            const int theta = degreesAfter(w->Picture1, u("Arc angle ø = "));
+            const double r = w->Figure.radius;
+            const QString radius = values::LengthText(r);
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius. = ") + radius);
+            const double metres = double(theta) / 360 * 2 * values::kPi * radius.chopped(1).toDouble();
+            const QString worked = u("× ") + radius + QStringLiteral(" = ") + values::LengthText(metres * 100);
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, worked), qPrintable(pagecheck::joined(w->Calcbox)));
+            w->trigger(0)->click();
+        }
+    }
+
     // The notes under the sector figure stay off the disc at its largest radius: they had been printed across its
     // lower left, red on red where the minor sector lay there.
     void sectorNotesClearOfTheDisc_data() {
