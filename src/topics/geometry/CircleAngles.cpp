@@ -700,10 +700,12 @@ void CircleAngles::DrawSectorArea() {
         kit::piLine<1>({rc}, [rc](double pi, const std::array<double, 1>&) { return pi * rc * rc; }, total);
     const auto sectorLine = kit::piLine<1>(
         {rc}, [rc, dw](double pi, const std::array<double, 1>&) { return dw / 360 * pi * rc * rc; }, sector);
-    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(rc) + squared() + u(" = ") + AreaText(total),
+    // The radius as the page shows it, with its unit: the centimetres bare (130² = 5.31m²) gave 53093 as read.
+    const QString radius = u("(") + LengthText(rc) + u(")") + squared();
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + x() + radius + u(" = ") + AreaText(total),
          kCalculationColour);
     fractionThen(10, 60, u("Sector Area"), true, S(dw), S(360.0), kCalculationColour,
-                 x() + u(" ") + sectorLine.pi + x() + S(rc) + squared() + u(" = ") + AreaText(sector));
+                 x() + sectorLine.pi + x() + radius + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {

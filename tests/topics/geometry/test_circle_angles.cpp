@@ -657,7 +657,7 @@ private slots:
     }
 
     // The sector is worked from the whole degrees and centimetres the page shows: at 22° shown it is never worked
-    // at 22.63°, whatever the figure drawn.
+    // at 22.63°, whatever the figure drawn; its lines write the radius in the metres shown.
     void sectorWorkedAsShown() {
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(8);
@@ -667,6 +667,12 @@ private slots:
             VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius.") + values::LengthText(r));
             VERIFY_SHOWS(w->Picture1, QStringLiteral("Sector Area = ") + values::AreaText(sectorArea(r, minor)));
             VERIFY_SHOWS(w->Calcbox, QString::number(minor));
+            // The radius in the metres shown (it stood as the bare centimetres, "x 130² = 5.31m²", 53093 as read).
+            const QString radius = u("× (") + values::LengthText(r) + u(")² = ");
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, radius + values::AreaText(circleArea(r))),
+                     qPrintable(pagecheck::joined(w->Calcbox)));
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, radius + values::AreaText(sectorArea(r, minor))),
+                     qPrintable(pagecheck::joined(w->Calcbox)));
             w->trigger(0)->click();
         }
     }
