@@ -111,9 +111,13 @@ RandomArc segmentArc(const std::function<double()>& next, double minimumWidth) {
 }
 
 RandomArc wholeArc(const std::function<double()>& next) {
-    const double start = floorOf(next() * 359);
-    const double end = std::min(floorOf(next() * 180 + start), 359.0);
-    return {100, start, end};
+    // An arc of no degrees (a minor arc of 0°) would draw as the whole circle: it is drawn again.
+    for (int i = 0; i < kMaximumDraws; ++i) {
+        const double start = floorOf(next() * 359);
+        const double end = std::min(floorOf(next() * 180 + start), 359.0);
+        if (end > start) return {100, start, end};
+    }
+    return {100, 100, 101};
 }
 
 RandomArc arcLengthArc(const std::function<double()>& next) {

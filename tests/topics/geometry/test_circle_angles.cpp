@@ -222,6 +222,10 @@ private slots:
         const RandomArc whole = wholeArc(sequence({.999, .999}));
         QCOMPARE(whole.start, 358.0);
         QCOMPARE(whole.end, 359.0);
+        // 179 to 179.18 floors to no degree (once a minor arc of 0° drawn as the whole circle): drawn again.
+        const RandomArc none = wholeArc(sequence({.5, .001, .5, .5}));
+        QCOMPARE(none.start, 179.0);
+        QCOMPARE(none.end, 269.0);
         // The arc length's span is the whole degrees its label and working show: 180 x .303 is 54.54 degrees,
         // drawn as the 54 worked (it was drawn at the fraction).
         const RandomArc length = arcLengthArc(sequence({.999, .5, .303}));
@@ -622,8 +626,8 @@ private slots:
         QTest::addColumn<QString>("majorText");
         QTest::addColumn<int>("least");
         QTest::addColumn<int>("most");
-        QTest::newRow("arc") << 4 << "Minor arc angle "
-                             << "Major arc angle " << 0 << 179;
+        QTest::newRow("arc: at least 1 degree, a minor arc of 0 drew the whole circle") << 4 << "Minor arc angle "
+                                                                                   << "Major arc angle " << 1 << 179;
         QTest::newRow("arc length: at least 1 degree, a span under one was shown as 0") << 5 << u("Arc angle ø = ")
                                                                                        << QString() << 1 << 179;
         QTest::newRow("segment") << 6 << "Minor segment angle "
