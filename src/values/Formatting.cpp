@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace values {
 
@@ -169,7 +170,14 @@ QString formatOf(T value, const QString& pattern) {
     const QString mark = nonFiniteText(double(value));
     if (!mark.isEmpty()) return mark;
     Decimal d = shortestDecimal(value);
-    const auto places = [&](int n) { roundOnce(value, d, d.point + n); };
+    // A double holds 15.95 significant digits: a fixed pattern writes no digit past the sixteenth (the seventeenth
+    // that the shortest decimal may need is the last bit's noise, 3599999963999999.5 for 3.599999964E+15); the
+    // places past it read as zeros.
+    const auto places = [&](int n) {
+        int keep = d.point + n;
+        if constexpr (std::is_same_v<T, double>) keep = std::min(keep, 16);
+        roundOnce(value, d, keep);
+    };
     if (pattern == QLatin1String("0.00") || pattern == QLatin1String("#0.00")) {
         places(2);
         return positional(d, true, 2);

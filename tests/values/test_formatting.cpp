@@ -174,6 +174,13 @@ private slots:
         QTest::newRow("pi x 33 squared") << 3.14159265358979 * 33 * 33 << "0.00" << "3421.19";
         QTest::newRow("1234.5678") << 1234.5678 << "0.00" << "1234.57";
         QTest::newRow("negative zero") << -0.0004 << "0.0" << "0.0";
+        // No digit past the sixteenth, the last a double holds: the seventeenth is the last bit's noise.
+        QTest::newRow("99999999 / (0.0001 / 3600): 3599999964000000, once written 3599999963999999.50")
+            << 99999999 / (0.0001 / 3600) << "0.00" << "3599999964000000.00";
+        QTest::newRow("#.00 past sixteen digits") << 99999999 / (0.0001 / 3600) << "#.00" << "3599999964000000.00";
+        QTest::newRow("sixteen digits kept: 123456789012345 x 0.15") << 123456789012345 * 0.15 << "0.00"
+                                                                     << "18518518351851.75";
+        QTest::newRow("1E+20 whole") << 1e20 << "0.00" << "100000000000000000000.00";
     }
     void formatDouble() {
         QFETCH(double, value);
@@ -208,6 +215,8 @@ private slots:
         row("num 4.7", "NumberText", 4.7, 0, false, "4.70");
         row("num 1234.5678", "NumberText", 1234.5678, 0, false, "1234.57");
         row("num 0.5", "NumberText", 0.5, 0, false, "0.50");
+        row("num past sixteen digits: 3599999963999999.5 is 3.599999964E+15, a whole number's form", "NumberText",
+            99999999 / (0.0001 / 3600), 0, false, "3.599999964E+15");
         row("num 0.1", "NumberText", 0.1, 0, false, "0.10");
         row("num 0.097", "NumberText", 0.097, 0, false, "0.10");
         row("num 0.095", "NumberText", 0.095, 0, false, "0.10");

@@ -754,11 +754,9 @@ void DataFiles::DrawLocatingRecords() {
     end = fraction(10, 30, T("Record location"), true, PlainText(SearchRecord) + T(" - ") + PlainText(FirstBucketKey),
                    PlainText(RecordsPerBucket), kCalculationColour);
     if (place) {
-        const int sumEnd = after(
-            end + 10, text(end + 10, 30,
-                           T("+ ") + PlainText(FirstBucketNo) + T(" = ") + locationText(*place),
-                           kCalculationColour));
-        remainderBracket(sumEnd - 5, 45, T("c9"), 47,
+        const QString sum = T("+ ") + PlainText(FirstBucketNo) + T(" = ") + locationText(*place);
+        text(end + 10, 30, sum, kCalculationColour);
+        remainderBracket(fractionStart(end + 10, sum), 45, T("c9"), 47,
                          times() + T(" ") + records + T(" = ") + PlainText(place->remainder), kCalculationColour);
         // The fraction in single precision: seven figures, not the fifteen of a third in double.
         text(10, 60,

@@ -589,8 +589,9 @@ void CircleAngles::DrawArcLength() {
     fractionThen(20, 290, u("Arc Length"), true, u("angle \xc3\xb8"), u("360"), 12,
                  u("\xc3\x97 2 \xc3\x97 pi \xc3\x97 r"), true, 10, true);
     beginCalculation(*this);
+    // The radius as the page shows it, with its unit: the centimetres bare (122 = 2.19m) gave 219 as read.
     fractionThen(10, 30, u("Arc length"), true, S(theta), S(360.0), kCalculationColour,
-                 u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + S(r) + u(" = ") + LengthText(arc));
+                 u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + LengthText(r) + u(" = ") + LengthText(arc));
 }
 
 void CircleAngles::DrawSegment() {
@@ -719,10 +720,12 @@ void CircleAngles::DrawSectorArea() {
         kit::piLine<1>({rc}, [rc](double pi, const std::array<double, 1>&) { return pi * rc * rc; }, total);
     const auto sectorLine = kit::piLine<1>(
         {rc}, [rc, dw](double pi, const std::array<double, 1>&) { return dw / 360 * pi * rc * rc; }, sector);
-    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(rc) + squared() + u(" = ") + AreaText(total),
+    // The radius as the page shows it, with its unit: the centimetres bare (130² = 5.31m²) gave 53093 as read.
+    const QString radius = u("(") + LengthText(rc) + u(")") + squared();
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + x() + radius + u(" = ") + AreaText(total),
          kCalculationColour);
     fractionThen(10, 60, u("Sector Area"), true, S(dw), S(360.0), kCalculationColour,
-                 x() + u(" ") + sectorLine.pi + x() + S(rc) + squared() + u(" = ") + AreaText(sector));
+                 x() + sectorLine.pi + x() + radius + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {

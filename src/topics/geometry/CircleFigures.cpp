@@ -111,15 +111,25 @@ RandomArc segmentArc(const std::function<double()>& next, double minimumWidth) {
 }
 
 RandomArc wholeArc(const std::function<double()>& next) {
-    const double start = floorOf(next() * 359);
-    const double end = std::min(floorOf(next() * 180 + start), 359.0);
-    return {100, start, end};
+    // An arc of no degrees (a minor arc of 0°) would draw as the whole circle: it is drawn again.
+    for (int i = 0; i < kMaximumDraws; ++i) {
+        const double start = floorOf(next() * 359);
+        const double end = std::min(floorOf(next() * 180 + start), 359.0);
+        if (end > start) return {100, start, end};
+    }
+    return {100, 100, 101};
 }
 
 RandomArc arcLengthArc(const std::function<double()>& next) {
-    const double radius = floorOf(next() * 50 + 100);
-    const double start = next() * 359;
-    return {radius, start, std::min(next() * 180 + start, 359.0)};
+    // The page labels and works the span in whole degrees: the arc spans just those, and at least one (a span
+    // under a degree, worked as 0°, drew as a sliver).
+    for (int i = 0; i < kMaximumDraws; ++i) {
+        const double radius = floorOf(next() * 50 + 100);
+        const double start = next() * 359;
+        const double span = floorOf(std::min(next() * 180 + start, 359.0) - start);
+        if (span >= 1) return {radius, start, start + span};
+    }
+    return {125, 100, 101};
 }
 
 }  // namespace topics::geometry

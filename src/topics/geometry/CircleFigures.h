@@ -68,10 +68,12 @@ struct RandomArc {
 // further (at most 359), drawn again until it spans at least minimumWidth degrees. Each draw takes a fresh value
 // from next. After a bounded number of narrow draws it settles on a fixed arc of that width.
 RandomArc segmentArc(const std::function<double()>& next, double minimumWidth);
-// The arc of the arc page: whole-degree start 0 to 358 and end up to 180 further, at most 359.
+// The arc of the arc page: whole-degree start 0 to 358 and end 1 to 180 further, at most 359, drawn again while
+// it spans no degree (after a bounded number of such draws, a fixed arc of one degree).
 RandomArc wholeArc(const std::function<double()>& next);
-// The circle and arc of the arc length page: a whole radius 100 to 149, start below 359, end up to 180 further
-// (at most 359).
+// The circle and arc of the arc length page: a whole radius 100 to 149, start below 359, end a whole number of
+// degrees from 1 to 180 further (at most 359), drawn again while the span is under a degree. After a bounded number
+// of narrow draws it settles on a fixed arc of one degree.
 RandomArc arcLengthArc(const std::function<double()>& next);
 
 }  // namespace topics::geometry

@@ -218,7 +218,8 @@ const Box featureBoxes[] = {
     {50, 80, 2, 10, {"Power-on", "Reset", "(POR)"}},
     {100, 180, 3, 4, {"Power-up Timer", "(PWRT)", ""}},
     {270, 55, 4, 15, {"Oscillator", "Start-up Timer", "(OST)"}},
-    {410, 110, 5, 13, {"Time-out Sequence and ", "Power Down", "Status bits (TO/PD)"}},
+    // Its last line is printed by timeOutStatusLine (a line of one space keeps the box three lines high).
+    {410, 110, 5, 13, {"Time-out Sequence and ", "Power Down", " "}},
     {10, 265, 6, 10, {"Reset on Brown-Out", "", ""}},
     {500, 30, 7, 3, {"Interrupts", "", ""}},
     {225, 136, 8, 4, {"Power-down mode", "(SLEEP)", ""}},
@@ -233,6 +234,25 @@ const Box featureBoxes[] = {
     {430, 65, 3, 14, {"PIC16C84 and PIC16F84", "differences.", ""}},
     {90, 230, 8, 14, {"Flash memory applications", "", ""}},
 };
+
+// The time-out box's last line names the STATUS bits TO and PD, both active low, so it is printed in pieces with
+// their bars as the STATUS page prints them, centred where RegisterBox centres a third line (5 units left of the
+// box's middle, 44 below its top).
+void timeOutStatusLine(const Box& b) {
+    static const std::pair<const char*, bool> pieces[] = {
+        {"Status bits (", false}, {"TO", true}, {"/", false}, {"PD", true}, {")", false}};
+    int boxWidth = 0, lineWidth = 0;
+    draw([&] {
+        boxWidth = drawing::RegisterBox(b.x, b.y, b.fill, b.textColour, QString::fromUtf8(b.lines[0]),
+                                        QString::fromUtf8(b.lines[1]), QString::fromUtf8(b.lines[2]));
+    });
+    for (const auto& piece : pieces)
+        draw([&] { lineWidth += drawing::SubSupTextWidth(QString::fromUtf8(piece.first), 8, false); });
+    int x = drawing::Int16(double(boxWidth - lineWidth) / 2 + double(b.x) - 5);
+    for (const auto& [piece, bar] : pieces)
+        x += text(x, b.y + 44, QString::fromUtf8(piece), b.textColour, 8, false,
+                  bar ? drawing::Overbar : drawing::PlainText);
+}
 
 // ---- Pin diagram ----
 
@@ -758,7 +778,9 @@ void PIC16F84Hardware::DrawConfigurationFusesPage() {
 void PIC16F84Hardware::sub17() {
     captionPage();
     toolTip(Picture1, "Click box for details.");
-    registerBoxes(featureBoxes);
+    registerBoxes(std::span(featureBoxes).subspan(0, 4));
+    timeOutStatusLine(featureBoxes[4]);
+    registerBoxes(std::span(featureBoxes).subspan(5));
 }
 
 // ---- Page 18: pin diagram ----

@@ -242,21 +242,22 @@ void PICa_d::DrawPIC16C71PinDiagramPage() {
     for (int i = 1; i <= 9; ++i) {
         const int y = 55 + 15 * (i - 1);
         const int right = 19 - i;
-        const bool whiteLeftOut = i == 4 || i == 5;
-        const bool whiteRightOut = right == 14 || right == 16;
-        const bool whiteRightIn = right == 15;
+        // A head only where the signal goes that way: MCLR, Vss, OSC1 and VDD only take one in, OSC2 only gives
+        // one out. The line runs whole between the pin box and its label either way.
+        const bool leftOut = i != 4 && i != 5;
+        const bool rightIn = right != 15;
+        const bool rightOut = right != 14 && right != 16;
         box(0, 230, double(y), 10, 12, 0, QStringLiteral("B"));
         text(244, y, values::NumberText(double(i)), 0);
         line(0, 180, double(y + 6), 40, 0, 0);
-        arrowLeft(180, y + 6, whiteLeftOut ? 15 : 0, 7);
+        if (leftOut) arrowLeft(180, y + 6, 0, 7);
         arrowRight(225, y + 6, 0, 7);
         text(320, y, values::NumberText(double(right)), 0);
         line(0, 355, double(y + 6), 40, 0, 0);
-        arrowLeft(355, y + 6, whiteRightIn || right == 14 ? 15 : 0, 7);
-        arrowRight(395, y + 6, whiteRightOut ? 15 : 0, 7);
+        if (rightIn) arrowLeft(355, y + 6, 0, 7);
+        if (rightOut) arrowRight(395, y + 6, 0, 7);
         box(0, 340, double(y), 10, 12, 0, QStringLiteral("B"));
     }
-    arrowLeft(355, 121, 0, 7);
     text(255, 210, QStringLiteral("PIC16C71"), 0, 10, true);
     struct Name {
         int x, y;

@@ -122,26 +122,33 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, {"Record position in Bucket = ( .3333333 \u00d7 3) + 1 =  2"});
     }
 
-    // The bracket that takes the location's fraction starts under its decimal point: it started under the last
-    // digit, a fraction of ".0" where the location is 219.50.
+    // The bracket that takes the location's fraction starts under its decimal point, in the picture as in the
+    // calculations box: it started under the last digit, a fraction of ".0" where the location is 219.50.
     void fractionBracketUnderTheFraction_data() {
         QTest::addColumn<QString>("records");
-        QTest::newRow("12 records: 219.50, the bracket under .50 (it stood under the 0)") << "12";
-        QTest::newRow("3 records: a third, the bracket under the point") << "3";
+        QTest::addColumn<bool>("calculations");
+        QTest::newRow("12 records: 219.50, the bracket under .50 (it stood under the 0)") << "12" << false;
+        QTest::newRow("3 records: a third, the bracket under the point") << "3" << false;
+        QTest::newRow("calculations, 12 records: under .50 (it stood 5 units before the sum's end)") << "12" << true;
+        QTest::newRow("calculations, 3 records: under the point (it stood under the last digit)") << "3" << true;
     }
     void fractionBracketUnderTheFraction() {
         QFETCH(QString, records);
+        QFETCH(bool, calculations);
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(4);
         QVERIFY(w && pagecheck::typeValue(w, 2, records));
-        const picture::PictureBox* pic = w->Picture1;
+        const picture::PictureBox* pic = calculations ? w->Calcbox : w->Picture1;
         const auto& log = pic->drawLog();
-        const auto sum = std::find_if(log.begin(), log.end(), [](const picture::DrawOp& op) {
-            return op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("+ Bucket number = "));
+        const auto sum = std::find_if(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Text &&
+                   (calculations ? op.text.startsWith(QStringLiteral("+ ")) && op.text.contains(QStringLiteral(" = "))
+                                 : op.text.startsWith(QStringLiteral("+ Bucket number = ")));
         });
         QVERIFY(sum != log.end());
         const qsizetype dot = sum->text.lastIndexOf(u'.');
         QVERIFY(dot > 0);
+        // Measured in the font the text was printed in, as the log records it.
         const double unitsPerPixel = pic->unitsPerPixelX();
         const double dotX = sum->p1.x() + unitsPerPixel * picture::textPixelWidth(sum->fontName, sum->fontSize, sum->bold, sum->text.left(dot));
         const double dotWidth = unitsPerPixel * picture::textPixelWidth(sum->fontName, sum->fontSize, sum->bold, QStringLiteral("."));

@@ -222,9 +222,24 @@ private slots:
         const RandomArc whole = wholeArc(sequence({.999, .999}));
         QCOMPARE(whole.start, 358.0);
         QCOMPARE(whole.end, 359.0);
-        const RandomArc length = arcLengthArc(sequence({.999, .5, .001}));
+        // 179 to 179.18 floors to no degree (once a minor arc of 0° drawn as the whole circle): drawn again.
+        const RandomArc none = wholeArc(sequence({.5, .001, .5, .5}));
+        QCOMPARE(none.start, 179.0);
+        QCOMPARE(none.end, 269.0);
+        // The arc length's span is the whole degrees its label and working show: 180 x .303 is 54.54 degrees,
+        // drawn as the 54 worked (it was drawn at the fraction).
+        const RandomArc length = arcLengthArc(sequence({.999, .5, .303}));
         QCOMPARE(length.radius, 149.0);
-        QVERIFY(length.end - length.start < 1);
+        QCOMPARE(length.start, 179.5);
+        QVERIFY(std::fabs(length.end - length.start - 54) < 1e-9);
+        // A span under a degree (0.18, once drawn as a sliver labelled 0 degrees) is drawn again: 90 degrees.
+        const RandomArc sliver = arcLengthArc(sequence({.999, .5, .001, .5, .5, .5}));
+        QCOMPARE(sliver.radius, 125.0);
+        QVERIFY(std::fabs(sliver.end - sliver.start - 90) < 1e-9);
+        // An end past 359 stops there and the span is still whole: from 323.1 to 359 is 35.9, drawn as 35.
+        const RandomArc past = arcLengthArc(sequence({.5, .9, .999}));
+        QVERIFY(past.end <= 359.0);
+        QVERIFY(std::fabs(past.end - past.start - 35) < 1e-9);
     }
 
     void defaultPages_data() {
@@ -625,9 +640,10 @@ private slots:
         QTest::addColumn<QString>("majorText");
         QTest::addColumn<int>("least");
         QTest::addColumn<int>("most");
-        QTest::newRow("arc") << 4 << "Minor arc angle "
-                             << "Major arc angle " << 0 << 179;
-        QTest::newRow("arc length") << 5 << u("Arc angle ø = ") << QString() << 0 << 179;
+        QTest::newRow("arc: at least 1 degree, a minor arc of 0 drew the whole circle") << 4 << "Minor arc angle "
+                                                                                   << "Major arc angle " << 1 << 179;
+        QTest::newRow("arc length: at least 1 degree, a span under one was shown as 0") << 5 << u("Arc angle ø = ")
+                                                                                       << QString() << 1 << 179;
         QTest::newRow("segment") << 6 << "Minor segment angle "
                                  << "Major segment angle " << 40 << 159;
         QTest::newRow("segment area") << 7 << u("Minor Segment angle ø = ") << QString() << 40 << 159;
@@ -647,6 +663,8 @@ private slots:
             const int minor = degreesAfter(w->Picture1, minorText);
             QVERIFY2(minor >= least && minor <= most, qPrintable(pagecheck::joined(w->Picture1)));
             if (!majorText.isEmpty()) QCOMPARE(minor + degreesAfter(w->Picture1, majorText), 360);
+            // The arc drawn spans the degrees shown.
+            if (page == 5) QVERIFY(std::fabs(w->Figure.end - w->Figure.start - minor) < 1e-9);
             seen.insert(minor);
             const QStringList before = pagecheck::texts(w->Picture1);
             w->results();
@@ -657,7 +675,7 @@ private slots:
     }
 
     // The sector is worked from the whole degrees and centimetres the page shows: at 22° shown it is never worked
-    // at 22.63°, whatever the figure drawn.
+    // at 22.63°, whatever the figure drawn; its lines write the radius in the metres shown.
     void sectorWorkedAsShown() {
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(8);
@@ -667,6 +685,29 @@ private slots:
             VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius.") + values::LengthText(r));
             VERIFY_SHOWS(w->Picture1, QStringLiteral("Sector Area = ") + values::AreaText(sectorArea(r, minor)));
             VERIFY_SHOWS(w->Calcbox, QString::number(minor));
+            // The radius in the metres shown (it stood as the bare centimetres, "x 130² = 5.31m²", 53093 as read).
+            const QString radius = u("× (") + values::LengthText(r) + u(")² = ");
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, radius + values::AreaText(circleArea(r))),
+                     qPrintable(pagecheck::joined(w->Calcbox)));
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, radius + values::AreaText(sectorArea(r, minor))),
+                     qPrintable(pagecheck::joined(w->Calcbox)));
+            w->trigger(0)->click();
+        }
+    }
+
+    // The arc length's worked line gives its result as read: the radius in the metres the page shows (it stood as
+    // the bare centimetres, "x 122 = 2.19m", 219 as read), the angle in the whole degrees shown.
+    void arcLengthWorkedAsShown() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(5);
+        for (int i = 0; i < 20; ++i) {
+            const int theta = degreesAfter(w->Picture1, u("Arc angle ø = "));
+            const double r = w->Figure.radius;
+            const QString radius = values::LengthText(r);
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius. = ") + radius);
+            const double metres = double(theta) / 360 * 2 * values::kPi * radius.chopped(1).toDouble();
+            const QString worked = u("× ") + radius + QStringLiteral(" = ") + values::LengthText(metres * 100);
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, worked), qPrintable(pagecheck::joined(w->Calcbox)));
             w->trigger(0)->click();
         }
     }

@@ -176,6 +176,10 @@ private slots:
             << 3 << "125" << "7.3" << QStringList{u("S = 125 / (7.30 / 3600) = 61643.84 = 61643.84mph")};
         QTest::newRow("speed in 0.0082 s: 125 / (0.0082 / 3600) is 54878048.78, the seconds shown over 3600")
             << 3 << "125" << "0.0082" << QStringList{u("S = 125 / (0.0082 / 3600) = 54878048.78 = 54878048.78mph")};
+        // 99999999 x 3600 / 0.0001 is 3599999964000000 exactly; the double's seventeenth digit read 3599999963999999.50.
+        QTest::newRow("speed of 99999999 miles in 0.0001 s: 3.599999964E+15, not 3599999963999999.50")
+            << 3 << "99999999" << "0.0001"
+            << QStringList{u("S = 99999999 / (0.0001 / 3600) = 3.599999964E+15 = 3.599999964E+15mph")};
         QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
         // The working is in hours; a result read in minutes or seconds names them, or 0.0167 stands equal to 1.
         QTest::newRow("time of 1 mile at 60 mph: 0.0167 hours is 1 minute, the hours named")

@@ -616,6 +616,39 @@ private slots:
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // The active-low STATUS bits TO and PD carry their bar wherever they are named: a bar of the text's colour
+    // just over the name, as wide as it (the features page once wrote them plain where the STATUS page bars them).
+    void activeLowBitsBarred_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::newRow("STATUS: TO") << 4 << "TO" << 2;
+        QTest::newRow("STATUS: PD") << 4 << "PD" << 2;
+        QTest::newRow("features box: TO, once plain") << 17 << "TO" << 1;
+        QTest::newRow("features box: PD, once plain") << 17 << "PD" << 1;
+    }
+    void activeLowBitsBarred() {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        const picture::PictureBox* p = w->Picture1;
+        int barred = 0;
+        for (const picture::DrawOp* op : p->texts()) {
+            if (op->text != name) continue;
+            const double width = picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text);
+            for (const picture::DrawOp& b : p->drawLog())
+                if (b.kind == picture::DrawOp::FilledBox && b.colour == op->colour &&
+                    qAbs(b.p1.y() - op->p1.y()) <= 1 && qAbs(b.p2.y() - b.p1.y()) <= 2 &&
+                    qAbs(b.p1.x() - op->p1.x()) <= 1 && qAbs(b.p2.x() - (op->p1.x() + width - 2)) <= 1.5) {
+                    ++barred;
+                    break;
+                }
+        }
+        QCOMPARE(barred, count);
+    }
+
     void pinPageStaysInsideThePicture() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(18);

@@ -72,8 +72,9 @@ private slots:
         PIC16F84Hardware* w = openPage(17);
         QVERIFY(w);
         std::vector<picture::DrawOp> boxes;
+        // The bars over the active-low bit names are filled too, but no boxes.
         for (const picture::DrawOp& op : w->Picture1->drawLog())
-            if (op.kind == picture::DrawOp::FilledBox) boxes.push_back(op);
+            if (op.kind == picture::DrawOp::FilledBox && qAbs(op.p2.y() - op.p1.y()) > 2) boxes.push_back(op);
         QCOMPARE(int(boxes.size()), 18);
         QStringList wrong;
         for (const picture::DrawOp& b : boxes) {

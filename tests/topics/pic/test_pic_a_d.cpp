@@ -402,6 +402,51 @@ private slots:
         QCOMPARE(found, 2);
     }
 
+    // Each pin's line runs whole from its pin box to its label, with a head at either end only where the signal
+    // goes that way, and nothing is drawn in the gap beside the box.
+    void pinLinesAndHeads_data() {
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<bool>("inward");
+        QTest::addColumn<bool>("outward");
+        QTest::newRow("RA2: both ways") << 1 << true << true;
+        QTest::newRow("MCLR: in only, its rubbed-out head once cut the line short") << 4 << true << false;
+        QTest::newRow("Vss: in only, its rubbed-out head once cut the line short") << 5 << true << false;
+        QTest::newRow("OSC1: in only, its rubbed-out head once cut the line short") << 16 << true << false;
+        QTest::newRow("OSC2: out only, its rubbed-out head once left a dot and a gap") << 15 << false << true;
+        QTest::newRow("VDD: in only, its rubbed-out head once cut the line short") << 14 << true << false;
+        QTest::newRow("RB4: both ways") << 10 << true << true;
+    }
+    void pinLinesAndHeads() {
+        QFETCH(int, pin);
+        QFETCH(bool, inward);
+        QFETCH(bool, outward);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(6);
+        const picture::PictureBox* p = w->Picture1;
+        const bool left = pin <= 9;
+        const double y = 61 + 15 * (left ? pin - 1 : 18 - pin);
+        // Page units to the picture's scale as the page draws them, then to the pixel whose square holds that point
+        // (the one the painter fills; Point rounds to the nearest pixel corner, so it is asked a little inside the
+        // square's top left): 701 units lie on 702 pixels and rows are 1.28 units high.
+        const auto ink = [&](double x, double dy) {
+            const QPointF px = p->toPixels(x + drawing::XOffset, (y + dy) * drawing::YScale);
+            const QPointF at = p->toUnits(QPointF(std::floor(px.x()) + 0.25, std::floor(px.y()) + 0.25));
+            return p->Point(at.x(), at.y()) != drawing::colourOf(15);
+        };
+        // The box side and the far end of the line, and the way towards the box.
+        const double box = left ? 230 : 350, end = left ? 180 : 395, toBox = left ? 1 : -1;
+        const double tip = box - 5 * toBox;
+        for (double x = std::min(box, tip) + 1; x <= std::max(box, tip) - 1; x += 0.25)
+            for (double dy = -4; dy <= 4; dy += 0.25)
+                QVERIFY2(!ink(x, dy), qPrintable(QStringLiteral("ink beside the box at %1, %2").arg(x).arg(dy)));
+        for (double x = std::min(tip, end) + 1; x <= std::max(tip, end) - 1; x += 0.25)
+            QVERIFY2(ink(x, 0), qPrintable(QStringLiteral("gap in the line at %1").arg(x)));
+        // A head is wider than a unit either side of the line 5.5 units from its tip.
+        const auto head = [&](double at, double way) { return ink(at + 5.5 * way, -1) && ink(at + 5.5 * way, 1); };
+        QCOMPARE(head(tip, -toBox), inward);
+        QCOMPARE(head(end, toBox), outward);
+    }
+
     // ---- Conversion routine ----
 
     void procedureLamps_data() {
