@@ -217,7 +217,9 @@ void Machines::DrawTorquePage() {
     };
     const auto groupB = [&] {
         int rim = 370;
-        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, T("Rb"), true); });
+        // Equal pulleys are one wheel: its radius is named once for both, not Rb written over Ra.
+        const QString name = RadiusRb == RadiusRa ? T("Ra = Rb") : T("Rb");
+        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, name, true); });
         const int ropeEnd = rim < torqueEnd + 12 ? 215 : 250;
         line(0, double(rim), 150, 0, ropeEnd - 150, 0);
         const bool inside = RadiusRb < RadiusRa;
@@ -230,7 +232,8 @@ void Machines::DrawTorquePage() {
     };
     const auto groupA = [&] {
         int rim = 370;
-        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRa, 9, 0, T("Ra"), true); });
+        const QString name = RadiusRb == RadiusRa ? QString() : T("Ra");
+        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRa, 9, 0, name, true); });
         line(0, double(rim), 150, 0, -100, 0);
         const bool inside = RadiusRa < RadiusRb;
         int tip = 50;

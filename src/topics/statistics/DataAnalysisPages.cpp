@@ -639,12 +639,8 @@ void DataAnalysis::DrawMultiplicationLaw() {
     for (int k = 1; k <= dice && k <= 6; ++k) DrawDie(dieX(dice, k), 90, DiceFaces[size_t(k)]);
     text(100, 20, T("Throws = ") + blank(int(ThrowCount)), 1, 10, true);
     text(250, 20, T("Success = ") + blank(int(SuccessCount)), 1, 10, true);
-    // The ratio in single precision, seven significant figures at most, so that 1/6 stays inside the picture.
-    QString ratio = blank(0);
-    if (ThrowCount != 0) {
-        const float r = float(SuccessCount) / float(ThrowCount);
-        ratio = DiceCount >= 5 ? blank(double(vb::roundHalfEven(double(r) * 10000) / 10000)) : values::PlainText(r);
-    }
+    // Seven significant figures at most, so that 1/6 stays inside the picture.
+    const QString ratio = diceRatioText(SuccessCount, ThrowCount, DiceCount);
     const int end = fraction(300, 180, T("Actual"), true, T("Success ") + blank(int(SuccessCount)),
                              T("Throws ") + blank(int(ThrowCount)), 2, 10, true);
     text(end + 10, 180, T(" = ") + ratio, 2, 10, true);

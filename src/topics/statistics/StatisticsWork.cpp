@@ -163,6 +163,13 @@ Reduced reducedEighths(int n) {
     return reducedFraction(n, 8);
 }
 
+QString diceRatioText(int successes, int throws, double dice) {
+    if (throws == 0) return QStringLiteral(" 0");
+    const float r = float(successes) / float(throws);
+    if (dice < 5) return QStringLiteral(" ") + values::GeneralText(r);
+    return QStringLiteral(" ") + values::GeneralText(QString::number(double(r), 'g', 4).toDouble());
+}
+
 std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> descending) {
     std::array<std::array<int, 2>, 4> out{};
     for (size_t g = 0; g < 4; ++g) out[g] = {descending[12 * g], descending[12 * g + 11]};

@@ -80,6 +80,11 @@ struct Reduced {
 Reduced reducedFraction(int n, int d);
 Reduced reducedEighths(int n);
 
+// The share of successful throws as the dice page writes it, with a leading blank and a "0" before the point: 0
+// with no throws; with five or six dice, whose shares are tiny, four significant figures (2.143E-05, not 0 at four
+// places); with fewer, single precision's seven (0.1666667).
+QString diceRatioText(int successes, int throws, double dice);
+
 // ---- Quartiles, cumulative frequency ----
 
 // The four quarter ranges (first and last value) of 48 values in descending order.

@@ -283,6 +283,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(t.drawnRa).arg(t.drawnRb)));
     }
 
+    // Each radius is named once and clear of the other's name, equal pulleys too (one wheel, both radii).
+    void torqueRadiiNamed_data() {
+        QTest::addColumn<QString>("ra");
+        QTest::addColumn<QString>("rb");
+        QTest::addColumn<QStringList>("names");  // the wheels' names; "Rb" is the force's denominator as well
+        QTest::newRow("Ra 30, Rb 60") << "30" << "60" << QStringList{"Ra", "Rb", "Rb"};
+        QTest::newRow("Ra 45, Rb 15") << "45" << "15" << QStringList{"Ra", "Rb", "Rb"};
+        QTest::newRow("equal 7.5 cm: Rb was written over Ra") << "7.5" << "7.5" << QStringList{"Ra = Rb", "Rb"};
+        QTest::newRow("equal 60 cm: Rb was written over Ra") << "60" << "60" << QStringList{"Ra = Rb", "Rb"};
+    }
+    void torqueRadiiNamed() {
+        QFETCH(QString, ra);
+        QFETCH(QString, rb);
+        QFETCH(QStringList, names);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, 1, ra));
+        QVERIFY(pagecheck::enterValue(w, 2, rb));
+        const QStringList shown = pagecheck::texts(w->Picture1);
+        for (const QString& name : {QStringLiteral("Ra"), QStringLiteral("Rb"), QStringLiteral("Ra = Rb")})
+            QCOMPARE(shown.count(name), names.count(name));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
+    }
+
     void levelIncline() {
         // A level plane raises nothing: height 0, no advantage, and an effort of load × height ÷ length = 0.
         const MachinesIncline i = machinesIncline(500, 0, 256);

@@ -869,7 +869,7 @@ private slots:
         w->SuccessCount = 1;
         w->ThrowCount = 6;
         w->results();
-        VERIFY_SHOWS_ALL(w->Picture1, {"=  .1666667"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"=  0.1666667"});  // was written .1666667, without its leading zero
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  .166666666666667")));
     }
 

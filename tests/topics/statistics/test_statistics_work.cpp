@@ -188,6 +188,32 @@ private slots:
         QCOMPARE(r.shown, shown);
     }
 
+    // The dice page's share of successful throws.
+    void diceRatios_data() {
+        QTest::addColumn<int>("successes");
+        QTest::addColumn<int>("throws");
+        QTest::addColumn<double>("dice");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no throws") << 0 << 0 << 6.0 << " 0";
+        QTest::newRow("none in 100") << 0 << 100 << 6.0 << " 0";
+        QTest::newRow("every throw") << 3 << 3 << 1.0 << " 1";
+        QTest::newRow("1 in 6, one die: 0.1666667, was written .1666667 without its leading zero")
+            << 1 << 6 << 1.0 << " 0.1666667";
+        QTest::newRow("3 in 7, two dice: 0.4285714, was .4285714") << 3 << 7 << 2.0 << " 0.4285714";
+        QTest::newRow("1 in 3, five dice: 0.3333, was .3333") << 1 << 3 << 5.0 << " 0.3333";
+        QTest::newRow("1 in 7776, five dice: 0.0001286, was 0.0001 at four places") << 1 << 7776 << 5.0
+                                                                                     << " 0.0001286";
+        QTest::newRow("1 in 46656, six dice: 2.143E-05, was 0 at four places") << 1 << 46656 << 6.0
+                                                                               << " 2.143E-05";
+    }
+    void diceRatios() {
+        QFETCH(int, successes);
+        QFETCH(int, throws);
+        QFETCH(double, dice);
+        QFETCH(QString, shown);
+        QCOMPARE(diceRatioText(successes, throws, dice), shown);
+    }
+
     void quarters() {
         std::array<int16_t, 48> descending{};
         for (size_t i = 0; i < 48; ++i) descending[i] = int16_t(100 - i);
