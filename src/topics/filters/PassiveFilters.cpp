@@ -835,6 +835,15 @@ void PassiveFilters::RcWideBandPage() {
              values::VoltageText(w.vout3),
          cc);
 
+    // Each section's cut-off is the whole filter's only where the other section passes there, fh a decade or more
+    // above fl; closer, at fl and at fh both sections attenuate.
+    if (w.fh < 10 * fl) {
+        text(10, 130,
+             QStringLiteral("fh is under 10 ") + times() + QStringLiteral(" fl: the two responses overlap, so the whole"),
+             cc);
+        text(10, 148, QStringLiteral("filter is down more than 3dB at fl and at fh."), cc);
+    }
+
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("C low = ") + lowText, 5},
                                   {10, 20, QStringLiteral("C high = ") + highText, 4},
                                   {120, 2, QStringLiteral("R low & R high = ") + rText, 2},

@@ -470,6 +470,31 @@ private slots:
         for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
+    // A section's -3dB point is the whole wide band filter's only where the other section passes there: with fh
+    // under ten times fl both sections attenuate at fl and at fh, and the working says so.
+    void wideBandOverlapNoted_data() {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("defaults: fh is a thousand times fl") << "" << "" << false;
+        QTest::newRow("1Hz band: at fl = 1kHz the low-pass section is 3dB down too, -6dB in all (was shown as -3dB)")
+            << "" << "1" << true;
+        QTest::newRow("fl 100Hz, band 899Hz: fh = 999Hz is under ten times fl") << "100" << "899" << true;
+        QTest::newRow("fl 100Hz, band 900Hz: fh = 1kHz is ten times fl") << "100" << "900" << false;
+    }
+    void wideBandOverlapNoted() {
+        QFETCH(QString, lower);
+        QFETCH(QString, band);
+        QFETCH(bool, noted);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + 4);
+        QVERIFY(w);
+        if (!lower.isEmpty()) QVERIFY(pagecheck::enterValue(w, 2, lower));
+        if (!band.isEmpty()) QVERIFY(pagecheck::enterValue(w, 3, band));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QCOMPARE(calc.contains(QStringLiteral("filter is down more than 3dB at fl and at fh.")), noted);
+    }
+
     // The RC pages' working ends inside its box at the entries' limits: a result with no room beside its fraction
     // goes on the line below, and what follows stays above the box's foot.
     void rcWorkingInsideTheBox_data() {
