@@ -487,6 +487,10 @@ void ACtheory::CurrentPhasorsPage() {
                     double(ra + rb), PhaseAngle);
 }
 
+QString timePerDivisionText(double seconds) {
+    return seconds >= 1 ? N(seconds) + QStringLiteral("s") : values::TimeText(seconds);
+}
+
 void ACtheory::newScopeExercise() {
     vb::RandomizeFromClock();
     scope_.amplitude = 80 * vb::Rnd() + 10;
@@ -512,7 +516,7 @@ void ACtheory::OscilloscopePage() {
     text(80, 115, QStringLiteral("Oscilloscope Switch"), 15);
     text(102, 125, QStringLiteral("Positions."), 15);
     line(0, 65, 140, 150, 0, 13);
-    text(70, 150, QStringLiteral("TIME/DIV = ") + values::TimeText(td), 15);
+    text(70, 150, QStringLiteral("TIME/DIV = ") + timePerDivisionText(td), 15);
     text(95, 165, QStringLiteral("Horizontal."), 12, 8, true);
     text(70, 190, QStringLiteral("VOLTS/DIV = ") + VoltageText(vd), 15);
     text(95, 205, QStringLiteral("Vertical."), 14, 8, true);

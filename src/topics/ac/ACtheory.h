@@ -10,6 +10,10 @@ namespace topics::ac {
 // (-30°, -300°) is the same point of the cycle, 330°, 60°.
 double angleOnCycle(double degrees);
 
+// A TIME/DIV switch position as the switch is marked: seconds from a second up (100s, 1000s), where the time
+// formatter's minutes would mark a switch in rounded minutes (16.67mins for 1000 s); below a second its own units.
+QString timePerDivisionText(double seconds);
+
 class ACtheory : public kit::KitWindow {
     Q_OBJECT
 public:

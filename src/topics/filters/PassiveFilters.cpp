@@ -33,6 +33,29 @@ QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
+// A frequency worked as the sum of two entries (fl + BW), in its unit form with the digits the sum has where two
+// decimals would drop them: 1kHz + 1Hz reads 1.001kHz, not 1kHz beside the 1kHz it is above. A sum with more
+// than the six significant figures a worked number shows keeps the two-decimal form.
+QString sumFrequencyText(double hertz) {
+    const QString shown = frequencyText(hertz);
+    static const struct {
+        const char* unit;
+        double scale;
+    } units[] = {{"GHz", 1e9}, {"MHz", 1e6}, {"kHz", 1e3}, {"mHz", 1e-3}, {"\u00b5Hz", 1e-6}, {"Hz", 1}};
+    for (const auto& u : units) {
+        const QString unit = QString::fromUtf8(u.unit);
+        if (!shown.endsWith(unit)) continue;
+        const double mantissa = hertz / u.scale;
+        const auto exact = [mantissa](const QString& number) {
+            return std::fabs(number.toDouble() - mantissa) <= 1e-12 * std::fabs(mantissa);
+        };
+        if (exact(shown.chopped(unit.size()))) return shown;
+        const QString full = values::WorkedText(mantissa);
+        return exact(full) ? full + unit : shown;
+    }
+    return shown;
+}
+
 // A/B in single precision; a zero divisor or a result that is not finite leaves target as it was.
 void quotient(double& target, double a, double b) {
     if (b != 0) assignFinite(target, a / b);
@@ -777,7 +800,7 @@ void PassiveFilters::RcWideBandPage() {
     text(270, 190, QStringLiteral("Response."), 8);
 
     const WideBand w = wideBand(vin, r, fl, bw);
-    const QString rText = values::ResistanceText(r), flText = frequencyText(fl), fhText = frequencyText(w.fh),
+    const QString rText = values::ResistanceText(r), flText = frequencyText(fl), fhText = sumFrequencyText(w.fh),
                   bwText = frequencyText(bw), lowText = values::CapacitanceText(w.cLow),
                   highText = values::CapacitanceText(w.cHigh);
     text(420, 160, QStringLiteral("R low & R high = ") + rText, 2);
@@ -811,6 +834,15 @@ void PassiveFilters::RcWideBandPage() {
              N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),
          cc);
+
+    // Each section's cut-off is the whole filter's only where the other section passes there, fh a decade or more
+    // above fl; closer, at fl and at fh both sections attenuate.
+    if (w.fh < 10 * fl) {
+        text(10, 130,
+             QStringLiteral("fh is under 10 ") + times() + QStringLiteral(" fl: the two responses overlap, so the whole"),
+             cc);
+        text(10, 148, QStringLiteral("filter is down more than 3dB at fl and at fh."), cc);
+    }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("C low = ") + lowText, 5},
                                   {10, 20, QStringLiteral("C high = ") + highText, 4},

@@ -333,6 +333,18 @@ void ComplexNumbers::drawPage(int page) {
     }
 }
 
+// A bold size-8 line of the results column starts at x; at the entries' longest values it would run past the
+// picture's right edge, and then it starts far enough left to end at the edge.
+int ComplexNumbers::insideRightEdge(int x, const QString& textLine) {
+    double width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+        width = drawing::textWidth(textLine);
+    });
+    const double right = 701 - drawing::XOffset - 4;
+    return int(std::min(double(x), std::floor(right - width)));
+}
+
 void ComplexNumbers::DrawPolarToRectangular() {
     captionPage();
     PhasorLabels labels = DrawComplexPlane();
@@ -376,7 +388,8 @@ void ComplexNumbers::DrawRectangularToPolar() {
     const QString rText = realText(RealPart), jText = imaginaryText(ImaginaryPart);
     text(400, 60, QStringLiteral("Real No. = ") + rText, 9, 8, true);
     text(400, 80, QStringLiteral("Imaginary No. = ") + jText, 12, 8, true);
-    text(400, 100, QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText, 8, 8, true);
+    const QString rectangular = QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText;
+    text(insideRightEdge(400, rectangular), 100, rectangular, 8, 8, true);
     line(2, 400, 116, 175, 0, 8);
 
     // The true number throughout: a real part of 0 lies on the j axis.
@@ -464,15 +477,8 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
         const QString o = QLatin1String(n.ordinal);
         text(400, n.y, o + QStringLiteral(" Real No. = ") + n.r, n.colour, 8, true);
         text(400, n.y + 20, o + QStringLiteral(" Imaginary No. = ") + n.j, n.colour, 8, true);
-        // At the entries' longest values the line would run past the picture's edge: it then ends at the edge.
         const QString rectangular = o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j;
-        double width = 0;
-        draw([&] {
-            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
-            width = drawing::textWidth(rectangular);
-        });
-        const double right = 701 - drawing::XOffset - 4;
-        text(int(std::min(400.0, std::floor(right - width))), n.y + 40, rectangular, n.colour, 8, true);
+        text(insideRightEdge(400, rectangular), n.y + 40, rectangular, n.colour, 8, true);
         line(2, 400, double(n.y + 56), 175, 0, 8);
     }
 

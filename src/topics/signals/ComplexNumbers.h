@@ -52,6 +52,7 @@ private:
     void DrawCircuitFromComplex();
 
     void DrawRectangularSum(bool subtract);
+    int insideRightEdge(int x, const QString& textLine);
     void DrawPolarProduct(bool divide);
 };
 

@@ -711,6 +711,23 @@ private slots:
         QVERIFY(w->Trigger[0]->isHidden());
     }
 
+    // The TIME/DIV switch is marked as a switch is, in seconds from a second up.
+    void timePerDivisionMarks_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("1000 s/div read 16.67mins, a rounded minute no switch is marked in") << 1000.0 << "1000s";
+        QTest::newRow("100 s/div read 1.67mins") << 100.0 << "100s";
+        QTest::newRow("10 s/div") << 10.0 << "10s";
+        QTest::newRow("1 s/div") << 1.0 << "1s";
+        QTest::newRow("0.1 s/div") << 0.1 << "100ms";
+        QTest::newRow("1 us/div") << 1e-6 << u("1µs");
+    }
+    void timePerDivisionMarks() {
+        QFETCH(double, seconds);
+        QFETCH(QString, mark);
+        QCOMPARE(topics::ac::timePerDivisionText(seconds), mark);
+    }
+
     // The divisions are read with the digits the frequency and the amplitude need: 1 / (TIME/DIV x divisions) and
     // VOLTS/DIV x divisions, as shown, give the results as shown, over several exercises.
     void oscilloscopeResultsFromTheirShownFactors_data() {

@@ -95,11 +95,12 @@ private slots:
                                    // The -3 dB points of a notch bound the band it stops.
                                    << QStringList{"Circuit Q = 0.89", "Stop Band @ -3dB = 798.32Hz"} << 101 << true;
         // The output is 0.707 Vin only at the cut-off points (near Vin across the pass band), so it is named there.
-        QTest::newRow("wide band, the output of 0.707 Vin named as the one at -3dB")
+        QTest::newRow("wide band, the output of 0.707 Vin named as the one at -3dB; fh = 1kHz + 1MHz is 1.001MHz, "
+                      "not the 1MHz of its pass band")
             << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
-            << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF", "70.71V @ -3dB"}
+            << QStringList{"fh cut-off @ -3dB = 1.001MHz", "C low = 63.66nF", "C high = 63.60pF", "70.71V @ -3dB"}
             << QStringList{"Vout @ -3dB = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
-            << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 91 << true;
+            << QStringList{"C low = 63.66nF", "Freq high cut-off = 1.001MHz"} << 91 << true;
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -400,6 +401,12 @@ private slots:
         QTest::newRow("band pass L") << 2 << 3 << "2" << "fr at resonance = 355.88Hz" << "Resonate Freq. = 355.88Hz";
         QTest::newRow("band stop R") << 3 << 1 << "92" << "Resistance = 92R" << "Circuit Q = 22.36";
         QTest::newRow("wide band fl") << 4 << 2 << "100" << "C low = 636.62nF" << "Freq low cut-off = 100Hz";
+        QTest::newRow("wide band 1Hz band: fh = 1kHz + 1Hz is 1.001kHz, it read 1kHz, the same as fl")
+            << 4 << 3 << "1" << "fh cut-off @ -3dB = 1.001kHz" << "Freq high cut-off = 1.001kHz";
+        QTest::newRow("wide band 0.5Hz band: fh = 1kHz + 0.5Hz is 1.0005kHz, it read 1kHz")
+            << 4 << 3 << "0.5" << "fh cut-off @ -3dB = 1.0005kHz" << "Freq high cut-off = 1.0005kHz";
+        QTest::newRow("wide band 99999Hz band: fh = 1kHz + 99999Hz is 100.999kHz, it read 101kHz")
+            << 4 << 3 << "99999" << "fh cut-off @ -3dB = 100.999kHz" << "Freq high cut-off = 100.999kHz";
     }
     void valueChangesRedraw() {
         QFETCH(int, page);
@@ -461,6 +468,31 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, button, entry));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
+    // A section's -3dB point is the whole wide band filter's only where the other section passes there: with fh
+    // under ten times fl both sections attenuate at fl and at fh, and the working says so.
+    void wideBandOverlapNoted_data() {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("defaults: fh is a thousand times fl") << "" << "" << false;
+        QTest::newRow("1Hz band: at fl = 1kHz the low-pass section is 3dB down too, -6dB in all (was shown as -3dB)")
+            << "" << "1" << true;
+        QTest::newRow("fl 100Hz, band 899Hz: fh = 999Hz is under ten times fl") << "100" << "899" << true;
+        QTest::newRow("fl 100Hz, band 900Hz: fh = 1kHz is ten times fl") << "100" << "900" << false;
+    }
+    void wideBandOverlapNoted() {
+        QFETCH(QString, lower);
+        QFETCH(QString, band);
+        QFETCH(bool, noted);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + 4);
+        QVERIFY(w);
+        if (!lower.isEmpty()) QVERIFY(pagecheck::enterValue(w, 2, lower));
+        if (!band.isEmpty()) QVERIFY(pagecheck::enterValue(w, 3, band));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QCOMPARE(calc.contains(QStringLiteral("filter is down more than 3dB at fl and at fh.")), noted);
     }
 
     // The RC pages' working ends inside its box at the entries' limits: a result with no room beside its fraction

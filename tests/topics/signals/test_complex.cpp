@@ -920,6 +920,8 @@ private slots:
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
         pagecheck::labelsClearColumns();
+        QTest::newRow("rectangular to polar at -99999 -j99999: the rectangular form ran past the edge")
+            << "ComplexNumbers" << 1 << QStringList{"0=-99999", "1=-99999"} << QStringList{"Rectangular form. = "};
         QTest::newRow("multiply at 99999: the rectangular forms ran past the edge")
             << "ComplexNumbers" << 4 << QStringList{"0=99999"} << QStringList{"Rectangular form"};
         QTest::newRow("divide at 150000")
