@@ -146,6 +146,61 @@ inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::v
     return found;
 }
 
+// The printed lines of a picture, in picture units: each text from its start to the end of its text in its font, and
+// from its top one line pitch (`pitch` drawing units, scaled by yScale as the top was) down.
+inline std::vector<QRectF> printedLines(const picture::PictureBox& picture, int pitch, double yScale) {
+    std::vector<QRectF> lines;
+    for (const picture::DrawOp* op : picture.texts()) {
+        const int y = qRound(op->p1.y() / yScale);
+        const double width = picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text);
+        lines.push_back(QRectF(QPointF(op->p1.x(), qRound(y * yScale)),
+                               QPointF(op->p1.x() + width, qRound((y + pitch) * yScale))));
+    }
+    return lines;
+}
+
+// Every printed line that opens a text at its middle is pressed 1 unit inside each corner and side, where it must
+// open that same text, and 1 unit outside its top and bottom and 3 outside its ends, where it must open the text of
+// the line there or nothing on none: a list's lines meet without gap, and no area reaches past its own text. Lines
+// that open a text must not overlap.
+inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, double yScale,
+                               const std::function<QString(QPointF)>& shownAt, int expected) {
+    std::vector<std::pair<QRectF, QString>> opening;
+    for (const QRectF& r : printedLines(picture, pitch, yScale))
+        if (const QString centre = shownAt(r.center()); !centre.isEmpty()) opening.emplace_back(r, centre);
+    const auto where = [](const QPointF& pt) {
+        return QString::number(pt.x()) + QStringLiteral(",") + QString::number(pt.y());
+    };
+    const auto lineAt = [&](const QPointF& pt) {
+        for (const auto& [r, caption] : opening)
+            if (pt.x() > r.left() && pt.x() < r.right() && pt.y() > r.top() && pt.y() < r.bottom()) return caption;
+        return QString();
+    };
+    QStringList wrong;
+    for (size_t i = 0; i < opening.size(); ++i) {
+        const QRectF r = opening[i].first;
+        const QString& centre = opening[i].second;
+        for (size_t j = i + 1; j < opening.size(); ++j)
+            if (r.intersects(opening[j].first))
+                wrong << centre.left(30) + QStringLiteral(" overlaps ") + opening[j].second.left(30);
+        const QPointF inside[] = {r.topLeft() + QPointF(1, 1),       r.topRight() + QPointF(-1, 1),
+                                  r.bottomLeft() + QPointF(1, -1),   r.bottomRight() + QPointF(-1, -1),
+                                  QPointF(r.left() + 1, r.center().y()), QPointF(r.right() - 1, r.center().y()),
+                                  QPointF(r.center().x(), r.top() + 1),  QPointF(r.center().x(), r.bottom() - 1)};
+        for (const QPointF& pt : inside)
+            if (const QString shown = shownAt(pt); shown != centre)
+                wrong << centre.left(30) + QStringLiteral(" at ") + where(pt) + QStringLiteral(" shows '") +
+                             shown.left(30) + QStringLiteral("'");
+        const QPointF outside[] = {QPointF(r.left() - 3, r.center().y()), QPointF(r.right() + 3, r.center().y()),
+                                   QPointF(r.center().x(), r.top() - 1), QPointF(r.center().x(), r.bottom() + 1)};
+        for (const QPointF& pt : outside)
+            if (const QString shown = shownAt(pt); shown != lineAt(pt))
+                wrong << centre.left(30) + QStringLiteral(": outside at ") + where(pt) + QStringLiteral(" shows '") +
+                             shown.left(30) + QStringLiteral("', not '") + lineAt(pt).left(30) + QStringLiteral("'");
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    QCOMPARE(int(opening.size()), expected);
+}
 
 // The caption of the text a press opened in the sub-text window, or empty when it opened none.
 inline QString subTextShown() {

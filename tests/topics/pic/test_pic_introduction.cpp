@@ -265,6 +265,35 @@ private slots:
         testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes, parts);
     }
 
+    // Every printed line with a text of its own opens it from its first letter to its last and over its whole line
+    // pitch, so that a list's lines meet without gap, and a press past a line's end or between columns opens none.
+    void printedLinesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("pitch");  // drawing units
+        QTest::addColumn<int>("lines");
+        QTest::newRow("instruction set: each line's area once 100 wide whatever its text and 15 of its 19.2 pixels "
+                      "high, a heading's second line none")
+            << 3 << 15 << 41;
+        QTest::newRow("listing: each line's area once 100 wide, over the next column or short of a long statement's "
+                      "end")
+            << 6 << 12 << 18;
+    }
+    void printedLinesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, pitch);
+        QFETCH(int, lines);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return testsupport::subTextShown();
+        };
+        testsupport::verifyPressedLines(*w->Picture1, pitch, kYScale, shownAt, lines);
+    }
+
     void pressShowsTheLastAreaHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");  // picture units
@@ -291,7 +320,14 @@ private slots:
         QTest::newRow("port B over RB6") << 1 << 515.0 << 200.0 << "Port B" << "";
         QTest::newRow("RB6 alone") << 1 << 450.0 << 200.0 << "RB6" << "Programming mode";
         QTest::newRow("program memory box") << 1 << 150.0 << 200.0 << "Program Memory" << "";
-        QTest::newRow("NOP") << 3 << 350.0 << 295.0 << "NOP" << "No Operation.";
+        QTest::newRow("NOP") << 3 << 315.0 << 295.0 << "NOP" << "No Operation.";
+        QTest::newRow("at 350, past NOP's text, once in its 100-wide item") << 3 << 350.0 << 295.0 << "" << "";
+        QTest::newRow("the byte heading's second line, once in no item")
+            << 3 << 340.0 << 40.0 << "Byte-Orientated File Register Operations." << "Each instruction is a mnemonic";
+        QTest::newRow("movlw's binary operand, once past its 100-wide item")
+            << 6 << 505.0 << 222.0 << "movlw    b'00011100'" << "Move literal or a constant value";
+        QTest::newRow("at the foot of clrf trisb's line, once under its 15-pixel item")
+            << 6 << 410.0 << 291.7 << "clrf         trisb" << "";
         QTest::newRow("gap between ADDLW and ANDLW") << 3 << 150.0 << 75.0 << "" << "";
         QTest::newRow("item's top edge") << 3 << 150.0 << 58.0 << "" << "";
         QTest::newRow("caption keeps trailing spaces") << 3 << 150.0 << 120.0 << "CLRWDT   " << "";
