@@ -8,10 +8,12 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -153,8 +155,8 @@ inline std::vector<QRectF> printedLines(const picture::PictureBox& picture, int 
     for (const picture::DrawOp* op : picture.texts()) {
         const int y = qRound(op->p1.y() / yScale);
         const double width = picture::textPixelWidth(op->fontName, op->fontSize, op->bold, op->text);
-        lines.push_back(QRectF(QPointF(op->p1.x(), qRound(y * yScale)),
-                               QPointF(op->p1.x() + width, qRound((y + pitch) * yScale))));
+        lines.push_back(
+            QRectF(QPointF(op->p1.x(), qRound(y * yScale)), QPointF(op->p1.x() + width, qRound((y + pitch) * yScale))));
     }
     return lines;
 }
@@ -162,12 +164,19 @@ inline std::vector<QRectF> printedLines(const picture::PictureBox& picture, int 
 // Every printed line that opens a text at its middle is pressed 1 unit inside each corner and side, where it must
 // open that same text, and 1 unit outside its top and bottom and 3 outside its ends, where it must open the text of
 // the line there or nothing on none: a list's lines meet without gap, and no area reaches past its own text. Lines
-// that open a text must not overlap.
+// that open a text must not overlap. With `only`, just the lines of those texts are pressed (the others lie on drawn
+// shapes whose areas hold them).
 inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, double yScale,
-                               const std::function<QString(QPointF)>& shownAt, int expected) {
+                               const std::function<QString(QPointF)>& shownAt, int expected,
+                               const QStringList& only = {}) {
     std::vector<std::pair<QRectF, QString>> opening;
-    for (const QRectF& r : printedLines(picture, pitch, yScale))
-        if (const QString centre = shownAt(r.center()); !centre.isEmpty()) opening.emplace_back(r, centre);
+    const std::vector<QRectF> lines = printedLines(picture, pitch, yScale);
+    const std::vector<const picture::DrawOp*> texts = picture.texts();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!only.isEmpty() && !only.contains(texts[i]->text)) continue;
+        if (const QString centre = shownAt(lines[i].center()); !centre.isEmpty())
+            opening.emplace_back(lines[i], centre);
+    }
     const auto where = [](const QPointF& pt) {
         return QString::number(pt.x()) + QStringLiteral(",") + QString::number(pt.y());
     };
@@ -183,8 +192,8 @@ inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, do
         for (size_t j = i + 1; j < opening.size(); ++j)
             if (r.intersects(opening[j].first))
                 wrong << centre.left(30) + QStringLiteral(" overlaps ") + opening[j].second.left(30);
-        const QPointF inside[] = {r.topLeft() + QPointF(1, 1),       r.topRight() + QPointF(-1, 1),
-                                  r.bottomLeft() + QPointF(1, -1),   r.bottomRight() + QPointF(-1, -1),
+        const QPointF inside[] = {r.topLeft() + QPointF(1, 1),           r.topRight() + QPointF(-1, 1),
+                                  r.bottomLeft() + QPointF(1, -1),       r.bottomRight() + QPointF(-1, -1),
                                   QPointF(r.left() + 1, r.center().y()), QPointF(r.right() - 1, r.center().y()),
                                   QPointF(r.center().x(), r.top() + 1),  QPointF(r.center().x(), r.bottom() - 1)};
         for (const QPointF& pt : inside)
@@ -200,6 +209,75 @@ inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, do
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
     QCOMPARE(int(opening.size()), expected);
+}
+
+// The bounds of a drawn symbol in picture units, as its draw log gives them: a box, a filled box, a polygon or a
+// text from its corners, a circle or an ellipse from its centre and radii.
+inline QRectF drawnBounds(const picture::DrawOp& op) {
+    switch (op.kind) {
+        case picture::DrawOp::Circle: {
+            const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
+            const double ry = op.aspect > 1 ? op.radius : op.radius * std::abs(op.aspect);
+            return QRectF(op.p1.x() - rx, op.p1.y() - ry, 2 * rx, 2 * ry);
+        }
+        case picture::DrawOp::Text:
+            return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
+                                        picture::textPixelHeight(op.fontName, op.fontSize, op.bold)));
+        default:
+            return QRectF(op.p1, op.p2).normalized();
+    }
+}
+
+// A drawn symbol of a page: the text its area opens and its bounds in picture units.
+struct DrawnSymbol {
+    QString title;
+    QRectF bounds;
+};
+
+// The symbol's bounds are those of what is drawn there: the shapes, lines and texts that lie wholly within them (a
+// link or a wire that runs on past them does not) reach each of their four edges, to half a unit. Its area then
+// opens its text `in` units inside each corner and side, and 3 units outside each side, on no other of the page's
+// symbols, a press opens nothing.
+inline void verifyPressedSymbol(const picture::PictureBox& picture, const DrawnSymbol& symbol,
+                                const std::vector<DrawnSymbol>& page, const std::function<QString(QPointF)>& shownAt,
+                                double in = 2) {
+    const QRectF r = symbol.bounds;
+    QRectF reached;
+    for (const picture::DrawOp& op : picture.drawLog()) {
+        if (op.kind == picture::DrawOp::Point || op.kind == picture::DrawOp::Image) continue;
+        const QRectF b = drawnBounds(op);
+        if (r.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b)) reached = reached.isNull() ? b : reached.united(b);
+    }
+    QVERIFY2(std::abs(reached.left() - r.left()) <= 0.5 && std::abs(reached.top() - r.top()) <= 0.5 &&
+                 std::abs(reached.right() - r.right()) <= 0.5 && std::abs(reached.bottom() - r.bottom()) <= 0.5,
+             qPrintable(QStringLiteral("drawn within: %1,%2 to %3,%4")
+                            .arg(reached.left())
+                            .arg(reached.top())
+                            .arg(reached.right())
+                            .arg(reached.bottom())));
+    const auto where = [](const QPointF& pt) {
+        return QString::number(pt.x()) + QStringLiteral(",") + QString::number(pt.y());
+    };
+    QStringList wrong;
+    const QPointF inside[] = {r.topLeft() + QPointF(in, in),          r.topRight() + QPointF(-in, in),
+                              r.bottomLeft() + QPointF(in, -in),      r.bottomRight() + QPointF(-in, -in),
+                              QPointF(r.left() + in, r.center().y()), QPointF(r.right() - in, r.center().y()),
+                              QPointF(r.center().x(), r.top() + in),  QPointF(r.center().x(), r.bottom() - in)};
+    for (const QPointF& pt : inside)
+        if (const QString shown = shownAt(pt); shown != symbol.title)
+            wrong << QStringLiteral("at ") + where(pt) + QStringLiteral(" shows '") + shown + QStringLiteral("'");
+    const QPointF outside[] = {QPointF(r.left() - 3, r.center().y()), QPointF(r.right() + 3, r.center().y()),
+                               QPointF(r.center().x(), r.top() - 3), QPointF(r.center().x(), r.bottom() + 3)};
+    for (const QPointF& pt : outside) {
+        const bool onAnother = std::any_of(page.begin(), page.end(), [&](const DrawnSymbol& o) {
+            return o.bounds != r && o.bounds.adjusted(-1, -1, 1, 1).contains(pt);
+        });
+        if (onAnother) continue;
+        if (const QString shown = shownAt(pt); !shown.isEmpty())
+            wrong << QStringLiteral("outside at ") + where(pt) + QStringLiteral(" shows '") + shown +
+                         QStringLiteral("'");
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
 }
 
 // The caption of the text a press opened in the sub-text window, or empty when it opened none.

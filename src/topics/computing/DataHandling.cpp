@@ -141,12 +141,12 @@ const char* const kPrinter1 =
     "documents and graphics.";
 const char* const kPrinter2 = "Each printer is given its own output and stationery, such as invoices or payslips.";
 
-// The terminals', the desktop PC's, the printers' (paper and body), the modem's and the tape drive's areas are the
-// bounds of their drawings.
+// The mainframes' (each cabinet from its top cap), the terminals', the desktop PC's, the printers' (paper and body),
+// the modem's, the hard disk's and the tape drive's areas are the bounds of their drawings.
 const SpotInfo kComputerSpots[] = {
-    {300, 70, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
-    {325, 90, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
-    {350, 110, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
+    {297, 75, 82, 85, "Mainframe Computer", kMainframe1, kMainframe2},
+    {322, 95, 82, 84, "Mainframe Computer", kMainframe1, kMainframe2},
+    {347, 115, 82, 85, "Mainframe Computer", kMainframe1, kMainframe2},
     {40, 20, 120, 85, "Work Station 'Operator 1.'", kStation1, kStation2},
     {40, 180, 120, 85, "Work Station 'Operator 2.'", kStation1, kStation2},
     {545, 20, 120, 85, "Work Station 'Operator 3.'", kStation1, kStation2},
@@ -161,7 +161,7 @@ const SpotInfo kComputerSpots[] = {
      "The modem is the interface to the telephone system: it modulates the data onto the line, demodulates what "
      "arrives and isolates the computer from the line.",
      "Modems today are built in, and faster digital lines carry far more data."},
-    {193, 18, 100, 40, "Hard Disk",
+    {190, 20, 100, 36, "Hard Disk",
      "The platters are sealed against dust; the heads write the data as magnetised tracks on their surfaces.",
      "Mini and mainframe computers store their data on many drives."},
     {435, 15, 90, 80, "Tape Backing Store", "Magnetic tape is a cheap backup of large amounts of data.",
@@ -183,22 +183,24 @@ const SpotInfo kInformationSpots[] = {
      "The amount of data collected sets the quality of the information."},
 };
 
+// The terminal's, the scanner's (from its top to its name plate, not the tag above it) and the computer's (with its
+// desk) areas are the bounds of their drawings; each check's area is its printed line, one line pitch deep.
 const SpotInfo kEntrySpots[] = {
-    {85, 50, 205, 134, "Manual Input Workstation",
+    {85, 50, 120, 85, "Manual Input Workstation",
      "Keyboard data entry employs a great many people; automated validation checks what they type.",
      "Check digits and control totals catch mistakes in codes and batches."},
-    {84, 198, 201, 264, "Automated Bar Code Reader",
+    {85, 200, 120, 67, "Automated Bar Code Reader",
      "Supermarket bar codes are automated data entry: the scanner reads each product's code.",
      "When a code cannot be read it is keyed in by hand, and the product name is shown so the operator can check "
      "it."},
-    {432, 123, 175, 67, "Mainframe Computer",
+    {430, 120, 180, 84, "Mainframe Computer",
      "Head office follows the sales of every store over a permanent data link.",
      "Daily price lists sent to the stores are used to verify the operators' input."},
-    {340, 260, 205, 12, "Visually double checking.", "The operator checks each entry by eye as it is made.",
+    {350, 265, 173, 15, "Visually double checking.", "The operator checks each entry by eye as it is made.",
      "The entry is read back from the screen against the document."},
-    {340, 280, 230, 12, "Second operator input.", "A second operator enters the same data, and the two are compared.",
+    {350, 280, 253, 16, "Second operator input.", "A second operator enters the same data, and the two are compared.",
      "A spelling checker is a form of verification too."},
-    {340, 300, 300, 12, "Echo back before confirmation.",
+    {350, 295, 314, 15, "Echo back before confirmation.",
      "A new password is asked for twice, and the system accepts it only when both entries agree.", ""},
 };
 
