@@ -171,9 +171,11 @@ inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, do
                                const QStringList& only = {}) {
     std::vector<std::pair<QRectF, QString>> opening;
     const std::vector<QRectF> lines = printedLines(picture, pitch, yScale);
-    const std::vector<const picture::DrawOp*> texts = picture.texts();
+    // The texts are read before any press: a press may have the page drawn again.
+    QStringList texts;
+    for (const picture::DrawOp* op : picture.texts()) texts << op->text;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!only.isEmpty() && !only.contains(texts[i]->text)) continue;
+        if (!only.isEmpty() && !only.contains(texts[qsizetype(i)])) continue;
         if (const QString centre = shownAt(lines[i].center()); !centre.isEmpty())
             opening.emplace_back(lines[i], centre);
     }

@@ -204,19 +204,21 @@ const SpotInfo kEntrySpots[] = {
      "A new password is asked for twice, and the system accepts it only when both entries agree.", ""},
 };
 
+// Each method's area is its printed line, one line pitch deep: where rounding lets two lines' areas share a row of
+// pixels, the lower line, whose text begins there, takes it.
 const SpotInfo kValidationSpots[] = {
-    {480, 40, 181, 12, "Number of characters.",
+    {480, 40, 140, 20, "Number of characters.",
      "An entry has a minimum and a maximum number of characters; some have a fixed length, such as a bank account "
      "number.",
      ""},
-    {480, 60, 171, 12, "Format of characters.", "A code has its characters in a set order and of set kinds.", ""},
-    {480, 80, 178, 12, "Range of data values.",
+    {480, 60, 135, 20, "Format of characters.", "A code has its characters in a set order and of set kinds.", ""},
+    {480, 80, 136, 20, "Range of data values.",
      "A value must lie within its range; characters can be range checked too, by their character codes.", ""},
-    {480, 100, 218, 12, "Consistency of information.",
+    {480, 100, 172, 20, "Consistency of information.",
      "Entries must agree with each other, such as an employee's code number with the department.", ""},
-    {480, 120, 176, 12, "Size or length of data.", "The size of files and databases is checked.",
+    {480, 120, 139, 20, "Size or length of data.", "The size of files and databases is checked.",
      "A length number is sent with a file, so the receiver can check that all of it arrived."},
-    {480, 140, 98, 12, "Date format.",
+    {480, 140, 148, 20, "Date format.",
      "Some dates can be read two ways: 01/02 is the first of February or January 2nd.",
      "A valid date must still be checked for being the right one."},
 };

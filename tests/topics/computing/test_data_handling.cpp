@@ -402,7 +402,9 @@ private slots:
         QTest::newRow("echo back at its label's start") << 3 << 0 << 355.0 << 390.0 << "ECHO BACK BEFORE CONFIRMATION.";
         QTest::newRow("second operator at its label's end") << 3 << 0 << 560.0 << 365.0 << "SECOND OPERATOR INPUT.";
         QTest::newRow("date format") << 4 << 0 << 500.0 << 185.0 << "DATE FORMAT.";
-        QTest::newRow("date format foot edge") << 4 << 0 << 500.0 << 194.0 << "";
+        QTest::newRow("date format at 194, on its line, once the foot edge of its 15-pixel area")
+            << 4 << 0 << 500.0 << 194.0 << "DATE FORMAT.";
+        QTest::newRow("date format foot edge, its line pitch below its top") << 4 << 0 << 500.0 << 205.0 << "";
         QTest::newRow("batch job") << 5 << 0 << 300.0 << 150.0 << "BATCH JOB 1.";
         QTest::newRow("interactive user") << 5 << 1 << 420.0 << 200.0 << "USER 3.";
         QTest::newRow("real-time user 6") << 5 << 2 << 140.0 << 300.0 << "USER 6.";
@@ -463,6 +465,24 @@ private slots:
                                         {QStringLiteral("Visually double checking."),
                                          QStringLiteral("Compare with second operator input."),
                                          QStringLiteral("Echo inputs back to operator for confirmation.")});
+    }
+
+    // The validation methods' lines open their texts from their first letter to their last over the whole line
+    // pitch: each area once ended 35 to 47 past its text, the date format's 50 short of it, and each 15 of the 26
+    // pixels to the next line.
+    void validationLinesOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return clickover::shownSpot();
+        };
+        testsupport::verifyPressedLines(
+            *w->Picture1, 20, 1.28, shownAt, 6,
+            {QStringLiteral("Number of characters."), QStringLiteral("Format of characters."),
+             QStringLiteral("Range of data values."), QStringLiteral("Consistency of information."),
+             QStringLiteral("Size or length of data."), QStringLiteral("Date or number format.")});
     }
 
     // Visual checking is verification, against the document: not the validity checks of a form, which accept a
