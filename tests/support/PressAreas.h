@@ -148,6 +148,23 @@ inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::v
     return found;
 }
 
+// The bounds of a drawn symbol in picture units, as its draw log gives them: a box, a filled box, a polygon or a
+// text from its corners, a circle or an ellipse from its centre and radii.
+inline QRectF drawnBounds(const picture::DrawOp& op) {
+    switch (op.kind) {
+        case picture::DrawOp::Circle: {
+            const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
+            const double ry = op.aspect > 1 ? op.radius : op.radius * std::abs(op.aspect);
+            return QRectF(op.p1.x() - rx, op.p1.y() - ry, 2 * rx, 2 * ry);
+        }
+        case picture::DrawOp::Text:
+            return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
+                                        picture::textPixelHeight(op.fontName, op.fontSize, op.bold)));
+        default:
+            return QRectF(op.p1, op.p2).normalized();
+    }
+}
+
 // The printed lines of a picture, in picture units: each text from its start to the end of its text in its font, and
 // from its top one line pitch (`pitch` drawing units, scaled by yScale as the top was) down.
 inline std::vector<QRectF> printedLines(const picture::PictureBox& picture, int pitch, double yScale) {
@@ -164,21 +181,34 @@ inline std::vector<QRectF> printedLines(const picture::PictureBox& picture, int 
 // Every printed line that opens a text at its middle is pressed 1 unit inside each corner and side, where it must
 // open that same text, and 1 unit outside its top and bottom and 3 outside its ends, where it must open the text of
 // the line there or nothing on none: a list's lines meet without gap, and no area reaches past its own text. Lines
-// that open a text must not overlap. With `only`, just the lines of those texts are pressed (the others lie on drawn
-// shapes whose areas hold them).
+// that open a text must not overlap. With `only`, just the lines of those texts that start within `region` (when
+// given) are pressed, the others lying on drawn shapes whose areas hold them; a press outside a pressed line may
+// then also open the text of another printed line there, whose text the press is on.
 inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, double yScale,
                                const std::function<QString(QPointF)>& shownAt, int expected,
-                               const QStringList& only = {}) {
+                               const QStringList& only = {}, const QRectF& region = QRectF()) {
     std::vector<std::pair<QRectF, QString>> opening;
     const std::vector<QRectF> lines = printedLines(picture, pitch, yScale);
     // The texts are read before any press: a press may have the page drawn again.
     QStringList texts;
-    for (const picture::DrawOp* op : picture.texts()) texts << op->text;
+    std::vector<QRectF> printed;
+    for (const picture::DrawOp* op : picture.texts()) {
+        texts << op->text;
+        printed.push_back(drawnBounds(*op));
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!only.isEmpty() && !only.contains(texts[qsizetype(i)])) continue;
+        if (region.isValid() && !region.contains(lines[i].topLeft())) continue;
         if (const QString centre = shownAt(lines[i].center()); !centre.isEmpty())
             opening.emplace_back(lines[i], centre);
     }
+    // Whether the point lies on a printed text, not a pressed line, whose middle opens `shown`.
+    const auto onAnotherText = [&](const QPointF& pt, const QString& shown) {
+        if (only.isEmpty() || shown.isEmpty()) return false;
+        for (const QRectF& b : printed)
+            if (b.contains(pt) && shownAt(b.center()) == shown) return true;
+        return false;
+    };
     const auto where = [](const QPointF& pt) {
         return QString::number(pt.x()) + QStringLiteral(",") + QString::number(pt.y());
     };
@@ -205,29 +235,12 @@ inline void verifyPressedLines(const picture::PictureBox& picture, int pitch, do
         const QPointF outside[] = {QPointF(r.left() - 3, r.center().y()), QPointF(r.right() + 3, r.center().y()),
                                    QPointF(r.center().x(), r.top() - 1), QPointF(r.center().x(), r.bottom() + 1)};
         for (const QPointF& pt : outside)
-            if (const QString shown = shownAt(pt); shown != lineAt(pt))
+            if (const QString shown = shownAt(pt); shown != lineAt(pt) && !onAnotherText(pt, shown))
                 wrong << centre.left(30) + QStringLiteral(": outside at ") + where(pt) + QStringLiteral(" shows '") +
                              shown.left(30) + QStringLiteral("', not '") + lineAt(pt).left(30) + QStringLiteral("'");
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
     QCOMPARE(int(opening.size()), expected);
-}
-
-// The bounds of a drawn symbol in picture units, as its draw log gives them: a box, a filled box, a polygon or a
-// text from its corners, a circle or an ellipse from its centre and radii.
-inline QRectF drawnBounds(const picture::DrawOp& op) {
-    switch (op.kind) {
-        case picture::DrawOp::Circle: {
-            const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
-            const double ry = op.aspect > 1 ? op.radius : op.radius * std::abs(op.aspect);
-            return QRectF(op.p1.x() - rx, op.p1.y() - ry, 2 * rx, 2 * ry);
-        }
-        case picture::DrawOp::Text:
-            return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
-                                        picture::textPixelHeight(op.fontName, op.fontSize, op.bold)));
-        default:
-            return QRectF(op.p1, op.p2).normalized();
-    }
 }
 
 // A drawn symbol of a page: the text its area opens and its bounds in picture units.
