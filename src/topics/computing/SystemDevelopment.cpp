@@ -193,11 +193,12 @@ const SpotInfo kBookingSpots[] = {
 
 // ---- Page 3: the file media ----
 
+// The disk drive's and the tape drive's areas are the bounds of their drawings.
 const SpotInfo kFileSpots[] = {
-    {133, 73, 130, 61, "Hard Disk Drive.",
+    {105, 76, 150, 61, "Hard Disk Drive.",
      "Random access at low or high hit rates suits every kind of file transaction.",
      "Disks cost more per byte than tape, need regular backups to tape, and a head crash can destroy the data."},
-    {162, 180, 68, 82, "Magnetic Tape.",
+    {135, 180, 90, 80, "Magnetic Tape.",
      "Tape is a serial medium: records are found by reading along it, with markers between them.",
      "It is cheap and recoverable, and writing the updated file to a new reel keeps the old one as a backup."},
 };

@@ -167,6 +167,29 @@ private slots:
         testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
     }
 
+    // The file media's drawings open their texts just inside each corner and side of their bounds, and a press just
+    // outside them opens none.
+    void drawnMediaOpenTheirOwnText_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("hard disk drive, its area once began 28 inside its left edge and ended 8 past its right")
+            << "HARD DISK DRIVE." << QRectF(QPointF(105, 96.8), QPointF(255, 174.6));
+        QTest::newRow("magnetic tape, its area once began 27 inside its left edge and ended 5 past its right")
+            << "MAGNETIC TAPE." << QRectF(QPointF(135, 230.4), QPointF(225, 332.8));
+    }
+    void drawnMediaOpenTheirOwnText() {
+        QFETCH(QString, title);
+        QFETCH(QRectF, bounds);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(3);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {title, bounds}, {{title, bounds}}, shownAt);
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("clicks");
