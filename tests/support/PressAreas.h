@@ -149,13 +149,32 @@ inline BoxPresses pressDrawnBoxes(const std::vector<QRectF>& boxes, const std::v
 }
 
 // The bounds of a drawn symbol in picture units, as its draw log gives them: a box, a filled box, a polygon or a
-// text from its corners, a circle or an ellipse from its centre and radii.
+// text from its corners, a circle or an ellipse from its centre and radii, an arc from its ends and the quarter
+// points it passes (counter-clockwise from its start angle to its end, with the centre when a radius is drawn).
 inline QRectF drawnBounds(const picture::DrawOp& op) {
     switch (op.kind) {
         case picture::DrawOp::Circle: {
             const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
             const double ry = op.aspect > 1 ? op.radius : op.radius * std::abs(op.aspect);
-            return QRectF(op.p1.x() - rx, op.p1.y() - ry, 2 * rx, 2 * ry);
+            if (op.start == 0 && op.end == 0) return QRectF(op.p1.x() - rx, op.p1.y() - ry, 2 * rx, 2 * ry);
+            constexpr double kQuarter = 1.5707963267948966;
+            const double a0 = std::abs(op.start);
+            double span = std::abs(op.end) - a0;
+            if (span <= 0) span += 4 * kQuarter;
+            std::vector<QPointF> points;
+            const auto at = [&](double a) { points.push_back(op.p1 + QPointF(rx * std::cos(a), -ry * std::sin(a))); };
+            at(a0);
+            at(a0 + span);
+            for (int k = int(std::ceil(a0 / kQuarter)); k * kQuarter < a0 + span; ++k) at(k * kQuarter);
+            if (op.startRadius || op.endRadius) points.push_back(op.p1);
+            double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+            for (const QPointF& pt : points) {
+                left = std::min(left, pt.x());
+                right = std::max(right, pt.x());
+                top = std::min(top, pt.y());
+                bottom = std::max(bottom, pt.y());
+            }
+            return QRectF(QPointF(left, top), QPointF(right, bottom));
         }
         case picture::DrawOp::Text:
             return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
@@ -257,12 +276,21 @@ inline void verifyPressedSymbol(const picture::PictureBox& picture, const DrawnS
                                 const std::vector<DrawnSymbol>& page, const std::function<QString(QPointF)>& shownAt,
                                 double in = 2) {
     const QRectF r = symbol.bounds;
-    QRectF reached;
+    // Compared and joined edge by edge: a horizontal or vertical line's bounds have no area, which QRectF's own
+    // containment and union pass over.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (const picture::DrawOp& op : picture.drawLog()) {
         if (op.kind == picture::DrawOp::Point || op.kind == picture::DrawOp::Image) continue;
         const QRectF b = drawnBounds(op);
-        if (r.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b)) reached = reached.isNull() ? b : reached.united(b);
+        if (b.left() < r.left() - 0.5 || b.top() < r.top() - 0.5 || b.right() > r.right() + 0.5 ||
+            b.bottom() > r.bottom() + 0.5)
+            continue;
+        left = std::min(left, b.left());
+        top = std::min(top, b.top());
+        right = std::max(right, b.right());
+        bottom = std::max(bottom, b.bottom());
     }
+    const QRectF reached(QPointF(left, top), QPointF(right, bottom));
     QVERIFY2(std::abs(reached.left() - r.left()) <= 0.5 && std::abs(reached.top() - r.top()) <= 0.5 &&
                  std::abs(reached.right() - r.right()) <= 0.5 && std::abs(reached.bottom() - r.bottom()) <= 0.5,
              qPrintable(QStringLiteral("drawn within: %1,%2 to %3,%4")
