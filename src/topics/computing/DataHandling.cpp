@@ -168,18 +168,19 @@ const SpotInfo kComputerSpots[] = {
      "The data is written in frames across the tape on large reels, and can only be read in sequence."},
 };
 
+// The input and output shapes' areas are the bounds of their slanted drawings, the processing boxes' their boxes.
 const SpotInfo kInformationSpots[] = {
-    {100, 50, 100, 60, "INPUT", "Data is entered automatically or at a keyboard.",
+    {69, 50, 151, 60, "INPUT", "Data is entered automatically or at a keyboard.",
      "Validation and verification are done at the point of entry."},
     {282, 50, 120, 60, "PROCESSING", "A program lists, totals and produces statistics from the data.",
      "The processing is done in the central processing unit, and the results are stored."},
-    {500, 50, 100, 60, "OUTPUT", "Output can be files, a display or printed copy.",
+    {469, 50, 151, 60, "OUTPUT", "Output can be files, a display or printed copy.",
      "The output of one system is often the input of the next."},
-    {100, 190, 100, 60, "DATA", "The input data is a patient's record at a doctor's surgery.",
+    {69, 190, 151, 60, "DATA", "The input data is a patient's record at a doctor's surgery.",
      "The data is collected on the surgery's computer."},
     {282, 190, 120, 60, "PROCESSING", "The surgery's data is processed into charts.",
      "Further processing shows the delays that patients meet."},
-    {500, 190, 100, 60, "INFORMATION", "Records are kept for the health authority so that the doctor is paid.",
+    {469, 190, 151, 60, "INFORMATION", "Records are kept for the health authority so that the doctor is paid.",
      "The amount of data collected sets the quality of the information."},
 };
 
@@ -227,13 +228,15 @@ const char* const kBatchJob1 =
     "A typical batch job is marking the multiple-choice answers of an examination, read from forms.";
 const char* const kBatchJob2 = "Batch processing is a planned operation on all of the data collected.";
 
+// Each computer's area, here and on the other processing pages, is the bounds of its drawing: a cabinet from its
+// top cap, a terminal to its keyboard's foot; each batch's the bounds of its stack of forms.
 const SpotInfo kBatchSpots[] = {
-    {138, 75, 75, 86, "Mainframe Computer",
+    {137, 75, 82, 85, "Mainframe Computer",
      "Batch processing runs on a mainframe or minicomputer, with the input prepared beforehand.",
      "Transaction files are processed at a planned time, often overnight."},
-    {275, 100, 54, 60, "Batch Job 1.", kBatchJob1, kBatchJob2},
-    {374, 100, 45, 50, "Batch Job 2.", kBatchJob1, kBatchJob2},
-    {476, 100, 61, 70, "Batch Job 3.", kBatchJob1, kBatchJob2},
+    {275, 100, 55, 68, "Batch Job 1.", kBatchJob1, kBatchJob2},
+    {375, 100, 45, 58, "Batch Job 2.", kBatchJob1, kBatchJob2},
+    {475, 100, 65, 78, "Batch Job 3.", kBatchJob1, kBatchJob2},
 };
 
 const char* const kInteractiveUser1 = "The users are connected over a local or a wide area network.";
@@ -241,27 +244,27 @@ const char* const kInteractiveUser2 =
     "A bank's operator and the customer accept a wait of a few seconds for an answer.";
 
 const SpotInfo kInteractiveSpots[] = {
-    {219, 89, 75, 86, "Central Interactive Processing", "The central computer's time is shared among its users.",
+    {217, 90, 82, 85, "Central Interactive Processing", "The central computer's time is shared among its users.",
      "Every user is polled in turn and given a slice of processing time."},
-    {400, 40, 55, 44, "User 1.", kInteractiveUser1, kInteractiveUser2},
-    {400, 90, 55, 44, "User 2.", kInteractiveUser1, kInteractiveUser2},
-    {400, 140, 55, 44, "User 3.", kInteractiveUser1, kInteractiveUser2},
-    {400, 190, 55, 44, "User 4.", kInteractiveUser1, kInteractiveUser2},
+    {400, 40, 58, 46, "User 1.", kInteractiveUser1, kInteractiveUser2},
+    {400, 90, 58, 46, "User 2.", kInteractiveUser1, kInteractiveUser2},
+    {400, 140, 58, 46, "User 3.", kInteractiveUser1, kInteractiveUser2},
+    {400, 190, 58, 46, "User 4.", kInteractiveUser1, kInteractiveUser2},
 };
 
 const char* const kRealTimeUser1 = "Every user should seem to have sole control of the computer.";
 const char* const kRealTimeUser2 = "An interrupt hands control to the user who asks for it.";
 
 const SpotInfo kRealTimeSpots[] = {
-    {310, 115, 75, 86, "Central Real-time Processing",
+    {307, 110, 82, 85, "Central Real-time Processing",
      "Unlike interactive processing, where the computer polls its users, here the users interrupt the computer.",
      "Faster computers serve each user so quickly that each seems to have the computer alone."},
-    {120, 50, 55, 44, "User 1.", kRealTimeUser1, kRealTimeUser2},
-    {320, 20, 55, 44, "User 2.", kRealTimeUser1, kRealTimeUser2},
-    {520, 50, 55, 44, "User 3.", kRealTimeUser1, kRealTimeUser2},
-    {120, 220, 55, 44, "User 6.", kRealTimeUser1, kRealTimeUser2},
-    {320, 250, 55, 44, "User 5.", kRealTimeUser1, kRealTimeUser2},
-    {520, 220, 55, 44, "User 4.", kRealTimeUser1, kRealTimeUser2},
+    {120, 50, 58, 46, "User 1.", kRealTimeUser1, kRealTimeUser2},
+    {320, 20, 58, 46, "User 2.", kRealTimeUser1, kRealTimeUser2},
+    {520, 50, 58, 46, "User 3.", kRealTimeUser1, kRealTimeUser2},
+    {120, 220, 58, 46, "User 6.", kRealTimeUser1, kRealTimeUser2},
+    {320, 250, 58, 46, "User 5.", kRealTimeUser1, kRealTimeUser2},
+    {520, 220, 58, 46, "User 4.", kRealTimeUser1, kRealTimeUser2},
 };
 
 const char* const kDistributedUser1 =
@@ -269,14 +272,14 @@ const char* const kDistributedUser1 =
 const char* const kDistributedUser2 = "Departments process their own data and are linked to head office.";
 
 const SpotInfo kDistributedSpots[] = {
-    {65, 120, 55, 44, "User 1.", kDistributedUser1, kDistributedUser2},
-    {140, 120, 55, 44, "User 2.", kDistributedUser1, kDistributedUser2},
-    {215, 120, 55, 44, "User 3.", kDistributedUser1, kDistributedUser2},
-    {290, 120, 55, 44, "User 4.", kDistributedUser1, kDistributedUser2},
-    {440, 120, 55, 44, "User 5.", kDistributedUser1, kDistributedUser2},
-    {515, 120, 55, 44, "User 6.", kDistributedUser1, kDistributedUser2},
-    {590, 120, 55, 44, "User 7.", kDistributedUser1, kDistributedUser2},
-    {336, 208, 117, 50, "Central filing system.", "A database that every authorised user can reach.",
+    {65, 120, 58, 46, "User 1.", kDistributedUser1, kDistributedUser2},
+    {140, 120, 58, 46, "User 2.", kDistributedUser1, kDistributedUser2},
+    {215, 120, 58, 46, "User 3.", kDistributedUser1, kDistributedUser2},
+    {290, 120, 58, 46, "User 4.", kDistributedUser1, kDistributedUser2},
+    {440, 120, 58, 46, "User 5.", kDistributedUser1, kDistributedUser2},
+    {515, 120, 58, 46, "User 6.", kDistributedUser1, kDistributedUser2},
+    {590, 120, 58, 46, "User 7.", kDistributedUser1, kDistributedUser2},
+    {320, 206, 150, 60, "Central filing system.", "A database that every authorised user can reach.",
      "The information is always current."},
 };
 

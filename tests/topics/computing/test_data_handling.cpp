@@ -32,20 +32,38 @@ const QDate kToday(2026, 3, 10);
 // The drawn symbols of the hardware and data entry pages in picture units, from their draw logs.
 struct Symbol {
     int page;
+    int clicks;  // of Trigger(0) before the presses
     const char* title;
     QRectF bounds;
     const char* once;  // where the area lay before
 };
 const Symbol kSymbols[] = {
-    {1, "MAINFRAME COMPUTER", QRectF(QPointF(297, 96), QPointF(379, 204.8)),
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(297, 96), QPointF(379, 204.8)),
      "6 above its top cap, 3 and 4 inside its ends"},
-    {1, "MAINFRAME COMPUTER", QRectF(QPointF(322, 121.6), QPointF(404, 230.4)), "6 above, 3 and 4 inside"},
-    {1, "MAINFRAME COMPUTER", QRectF(QPointF(347, 147.2), QPointF(429, 256)), "6 above, 3 and 4 inside"},
-    {1, "HARD DISK", QRectF(QPointF(190, 25.7), QPointF(290, 71.6)), "3 right of the platters and 3 above"},
-    {3, "MANUAL INPUT WORKSTATION", QRectF(QPointF(85, 64), QPointF(205, 172.8)), "85 past its right side"},
-    {3, "AUTOMATED BAR CODE READER", QRectF(QPointF(85, 256), QPointF(205, 341.8)), "80 right and 250 below"},
-    {3, "MAINFRAME COMPUTER", QRectF(QPointF(430, 153.6), QPointF(610, 262.4)),
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(322, 121.6), QPointF(404, 230.4)), "6 above, 3 and 4 inside"},
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(347, 147.2), QPointF(429, 256)), "6 above, 3 and 4 inside"},
+    {1, 0, "HARD DISK", QRectF(QPointF(190, 25.7), QPointF(290, 71.6)), "3 right of the platters and 3 above"},
+    {3, 0, "MANUAL INPUT WORKSTATION", QRectF(QPointF(85, 64), QPointF(205, 172.8)), "85 past its right side"},
+    {3, 0, "AUTOMATED BAR CODE READER", QRectF(QPointF(85, 256), QPointF(205, 341.8)), "80 right and 250 below"},
+    {3, 0, "MAINFRAME COMPUTER", QRectF(QPointF(430, 153.6), QPointF(610, 262.4)),
      "3 inside its top and ends and 19 above its desk's foot"},
+    {2, 0, "INPUT", QRectF(QPointF(69, 64), QPointF(219.5, 140.8)), "31 inside its left corner, 19 short of its right"},
+    {2, 0, "OUTPUT", QRectF(QPointF(469, 64), QPointF(619.5, 140.8)), "31 inside, 19 short"},
+    {2, 0, "DATA", QRectF(QPointF(69, 243.2), QPointF(219.5, 320)), "31 inside, 19 short"},
+    {2, 0, "INFORMATION", QRectF(QPointF(469, 243.2), QPointF(619.5, 320)), "31 inside, 19 short"},
+    {5, 0, "MAINFRAME COMPUTER", QRectF(QPointF(137, 96), QPointF(219, 204.8)), "6 short of its top cap's right end"},
+    {5, 0, "BATCH JOB 1.", QRectF(QPointF(275, 128), QPointF(330, 215)), "10 above its stack's foot"},
+    {5, 0, "BATCH JOB 2.", QRectF(QPointF(375, 128), QPointF(420, 202.2)), "10 above its stack's foot"},
+    {5, 0, "BATCH JOB 3.", QRectF(QPointF(475, 128), QPointF(540, 227.8)), "10 above its stack's foot"},
+    {5, 1, "CENTRAL INTERACTIVE PROCESSING", QRectF(QPointF(217, 115.2), QPointF(299, 224)), "5 short of its cap"},
+    {5, 1, "USER 1.", QRectF(QPointF(400, 51.2), QPointF(458, 110.1)), "3 short of the keyboard's end and foot"},
+    {5, 1, "USER 4.", QRectF(QPointF(400, 243.2), QPointF(458, 302.1)), "3 short of the keyboard's end and foot"},
+    {5, 2, "CENTRAL REAL-TIME PROCESSING", QRectF(QPointF(307, 140.8), QPointF(389, 249.6)), "6 below its cap"},
+    {5, 2, "USER 2.", QRectF(QPointF(320, 25.6), QPointF(378, 84.5)), "3 short of the keyboard's end and foot"},
+    {5, 2, "USER 5.", QRectF(QPointF(320, 320), QPointF(378, 378.9)), "3 short of the keyboard's end and foot"},
+    {5, 3, "USER 1.", QRectF(QPointF(65, 153.6), QPointF(123, 212.5)), "3 short of the keyboard's end and foot"},
+    {5, 3, "USER 7.", QRectF(QPointF(590, 153.6), QPointF(648, 212.5)), "3 short of the keyboard's end and foot"},
+    {5, 3, "CENTRAL FILING SYSTEM.", QRectF(QPointF(320, 263.2), QPointF(470, 341)), "16 inside either side"},
 };
 
 QString message(const DataHandling* w) {
@@ -424,7 +442,7 @@ private slots:
         QCOMPARE(clickover::shownSpot(), title);
     }
 
-    // Every drawn computer, disk and reader opens its own text just inside each corner and side of its drawing's
+    // Every drawn computer, disk, reader, flow shape and batch opens its own text just inside each corner and side of its drawing's
     // bounds, and a press just outside them opens none.
     void drawnSymbolsOpenTheirOwnText_data() {
         QTest::addColumn<int>("index");
@@ -438,9 +456,11 @@ private slots:
         const Symbol& symbol = kSymbols[size_t(index)];
         testsupport::ShellFixture fx(true);
         DataHandling* w = open(symbol.page);
+        for (int i = 0; i < symbol.clicks; ++i) clickover::step(w);
         std::vector<testsupport::DrawnSymbol> page;
         for (const Symbol& s : kSymbols)
-            if (s.page == symbol.page) page.push_back({QString::fromUtf8(s.title), s.bounds});
+            if (s.page == symbol.page && s.clicks == symbol.clicks)
+                page.push_back({QString::fromUtf8(s.title), s.bounds});
         const auto shownAt = [&](const QPointF& pt) {
             shell::subTextWindow()->hide();
             w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
