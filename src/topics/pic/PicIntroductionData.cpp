@@ -259,7 +259,8 @@ const H kMicroprocessorSpots[] = {
 };
 
 // The program memory's, the processor's and the register file map's areas are their drawn boxes; the parts named
-// inside the processor and the map's lines, tested later, open their own texts.
+// inside the processor and the map's lines, tested later, open their own texts, and each label's area is its printed
+// text.
 const H kOperationSpots[] = {
     {H::Box, 30, 50, 130, 250, "Program Memory",
      "Read-only program memory of 1024 (1K) 14-bit locations that holds the PIC® program. It changes only when new "
@@ -267,17 +268,17 @@ const H kOperationSpots[] = {
      "The PIC16x84 is erased electrically by the programming device, which sets every bit of every 14-bit location "
      "to 1 (3FFFh); the PIC16C71 is erased by a few minutes in an ultraviolet light box before it is programmed "
      "again."},
-    {H::Item, 145, 145, 0, 0, "Program Address",
+    {H::Box, 151, 144, 210, 155, "Program Address",
      "Every program location has its own address. The program counter keeps the address of the next instruction.",
      ""},
-    {H::Item, 145, 105, 0, 0, "Instruction",
+    {H::Box, 148, 104, 213, 115, "Instruction",
      "The program is a list of 14-bit instruction words, each telling the CPU what to do next.", ""},
-    {H::Item, 235, 35, 0, 0, "OSC in",
+    {H::Box, 235, 35, 276, 46, "OSC in",
      "Timing pulses step the program through its instructions. The PIC® accepts clock sources from a simple R/C "
      "input to a high-speed crystal.",
      "Clock speeds run from a few Hz to 10MHz (PIC16x84) or 20MHz (PIC16C71). 4MHz is a convenient choice: the clock "
      "is divided by four, so instructions (branches apart) run at 1MHz intervals, one every microsecond."},
-    {H::Item, 295, 35, 0, 0, "OSC out",
+    {H::Box, 294, 35, 344, 46, "OSC out",
      "An oscillator output: with a crystal or resonator it drives the crystal; in RC mode it gives a quarter of the "
      "clock frequency, to enable synchronisation of external devices.",
      ""},
@@ -290,7 +291,7 @@ const H kOperationSpots[] = {
      "next instruction made ready.",
      "The bits of the instruction register steer the data in the chosen RAM file registers. For example INCF "
      "count,1 adds one to the file register named 'count' and puts the result back in 'count'."},
-    {H::Item, 267, 108, 0, 0, "Arithmetic and Logic Unit",
+    {H::Box, 267, 108, 291, 119, "Arithmetic and Logic Unit",
      "Carries out the arithmetic operations (add, subtract) and the logic operations (rotate right, rotate left, "
      "exclusive OR and others).",
      ""},
@@ -306,17 +307,17 @@ const H kOperationSpots[] = {
      "The program is written as a text file with a precise layout, converted to a HEX file and loaded into the "
      "device as a string of binary digits.",
      "The data is clocked in from the programming device by the pulses on RB6."},
-    {H::Item, 347, 85, 0, 0, "File Address",
+    {H::Box, 346, 84, 418, 95, "File Address",
      "File addresses are locations of the data memory (the special function and user registers), not program "
      "locations. The valid addresses are declared with EQU statements in the program header.",
      "RAM file addresses are given symbolic names such as count, temp or age, which make the program easier to read "
      "and to debug; for example 0Fh can be equated with the name Rotation."},
-    {H::Item, 355, 125, 0, 0, "Data",
+    {H::Box, 368, 124, 397, 135, "Data",
      "8-bit data copied to and from the RAM file registers that the instructions name: a bi-directional path between "
      "the CPU and the file registers.",
      ""},
-    {H::Item, 370, 150, 0, 0, "RB6", kProgrammingPins, ""},
-    {H::Item, 415, 215, 0, 0, "RB7", kProgrammingPins, ""},
+    {H::Box, 370, 150, 395, 161, "RB6", kProgrammingPins, ""},
+    {H::Box, 415, 215, 440, 226, "RB7", kProgrammingPins, ""},
     {H::Box, 430, 50, 530, 200, "File Register Map",
      "The table of all the RAM file registers, in two banks. The twelve upper locations are the special function "
      "registers; below them lie 36 (PIC16C71 and PIC16C84) or 68 (PIC16F84) general-purpose registers.",
@@ -346,11 +347,11 @@ const H kOperationSpots[] = {
      "The data direction register of port B: a 1 makes the matching pin an input, a 0 an output. Setting the TRIS "
      "bits needs a switch to bank 1.",
      ""},
-    {H::Item, 550, 120, 0, 0, "5, I/O pins",
+    {H::Box, 557, 119, 618, 130, "5, I/O pins",
      "Reading port A copies the states of the pins into the register. RA4 is a Schmitt-trigger input or an "
      "open-drain output; the other RA pins are TTL inputs with full CMOS outputs.",
      ""},
-    {H::Item, 550, 150, 0, 0, "8, I/O pins",
+    {H::Box, 557, 149, 618, 160, "8, I/O pins",
      "Every port B input has a weak internal pull-up, switched on by clearing RBPU in the OPTION register, so "
      "switches to 0V connect to it directly. The outputs are TTL compatible.",
      ""},
