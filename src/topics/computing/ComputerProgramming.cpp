@@ -163,7 +163,7 @@ const SpotInfo kStructureSpots[] = {
     {300, 40, 288, 20, "REM To input two values, add and output result.",
      "REM lines are remarks: the program skips them.",
      "Documenting the code helps whoever changes or debugs it later."},
-    {300, 60, 141, 11, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
+    {300, 60, 132, 20, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
     {300, 80, 150, 20, "INPUT SECOND_NUMBER", kInputLine1, kInputLine2},
     {300, 100, 307, 20, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
      "LET assigns a value to a variable; modern languages leave it out.",
@@ -184,10 +184,12 @@ const SpotInfo kStructureSpots[] = {
      "Flow diagrams split software into sections that can be tested separately and shared among programmers."),
     inputOutput(180, 215, "Print Result", "The output symbol: RESULT is printed on the screen.", ""),
     startEnd(180, 275, "End", "The end symbol; there is usually only one.", ""),
+    // The loop's first line carries its START label before the input.
+    {300, 60, 176, 20, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
 };
-// The spots of the structure page that belong to one view: END and the end symbol to the single pass, GOTO START
-// to the loop.
-constexpr int kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15;
+// The spots of the structure page that belong to one view: the plain input line, END and the end symbol to the
+// single pass, the labelled input line and GOTO START to the loop.
+constexpr int kInputLineSpot = 3, kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15, kLabelledInputSpot = 16;
 
 const char* const kConstLine1 = "Constants are declared with a type and a fixed value.";
 
@@ -429,8 +431,9 @@ std::span<const SpotInfo> structureSpots(bool loop) {
     static const auto build = [](bool withLoop) {
         std::vector<SpotInfo> v;
         for (size_t i = 0; i < std::size(kStructureSpots); ++i) {
-            const bool singlePassOnly = i == kEndLineSpot || i == kEndSymbolSpot;
-            if ((singlePassOnly && withLoop) || (i == kGotoSpot && !withLoop)) continue;
+            const bool singlePassOnly = i == kInputLineSpot || i == kEndLineSpot || i == kEndSymbolSpot;
+            const bool loopOnly = i == kGotoSpot || i == kLabelledInputSpot;
+            if ((singlePassOnly && withLoop) || (loopOnly && !withLoop)) continue;
             v.push_back(kStructureSpots[i]);
         }
         return v;

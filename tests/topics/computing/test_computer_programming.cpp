@@ -496,18 +496,19 @@ private slots:
     // Every code line opens its own text from its first letter to its last over its whole line pitch; each line's
     // area once had a width of its own guessing, from 43 short of its text's end (the formula) to 194 past it (End
     // Select), and the structure and constants listings' areas were 9 to 14 of the 26 pixels deep, two of them 3
-    // off their lines.
+    // off their lines; the loop's labelled input line once had the plain line's area, 34 short of its end.
     void codeLinesOpenTheirOwnText_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("structure") << 0 << false
                                    << QStringList{"REM To input two values, add and output result.",
-                                                  "INPUT SECOND_NUMBER", "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
-                                                  "PRINT RESULT", "END", "RUN"};
+                                                  "INPUT FIRST_NUMBER", "INPUT SECOND_NUMBER",
+                                                  "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", "PRINT RESULT", "END",
+                                                  "RUN"};
         QTest::newRow("structure, loop") << 0 << true
                                          << QStringList{"REM To input two values, add and output result.",
-                                                        "INPUT SECOND_NUMBER",
+                                                        "START: INPUT FIRST_NUMBER", "INPUT SECOND_NUMBER",
                                                         "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", "PRINT RESULT",
                                                         "GOTO START", "RUN"};
         QTest::newRow("constants") << 1 << false
