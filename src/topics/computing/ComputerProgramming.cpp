@@ -231,27 +231,28 @@ const char* const kString2 =
 const char* const kVariant1 = "A variant holds any kind of data except fixed-length strings, and is the default type.";
 const char* const kVariant2 = "It costs more memory and runs slower than a variable of the right type.";
 
+// Each type's area is its table row, one row pitch deep, to the end of the row's longest text in either view.
 const SpotInfo kDataTypeSpots[] = {
-    {10, 35, 417, 15, "Byte Data Type", "Eight-bit binary data.", "Unsigned, with the range 0-255."},
-    {10, 55, 444, 15, "Boolean Data Type ", "True or false information.",
+    {10, 35, 416, 20, "Byte Data Type", "Eight-bit binary data.", "Unsigned, with the range 0-255."},
+    {10, 55, 440, 20, "Boolean Data Type ", "True or false information.",
      "A Boolean is False by default and is inverted with NOT."},
-    {10, 75, 469, 15, "Integer Data Type ", "Two bytes: negative values but no fractions.", "A good loop counter."},
-    {10, 95, 553, 15, "Long Data Type (long integer)", "Four bytes, for large signed values.",
+    {10, 75, 469, 20, "Integer Data Type ", "Two bytes: negative values but no fractions.", "A good loop counter."},
+    {10, 95, 553, 20, "Long Data Type (long integer)", "Four bytes, for large signed values.",
      "Slower, so used only where needed."},
-    {10, 115, 649, 15, "Single Data Type (single-precision floating-point)", "Numbers with whole and fractional parts.",
+    {10, 115, 650, 20, "Single Data Type (single-precision floating-point)", "Numbers with whole and fractional parts.",
      "Floating point is explained further in the number topics."},
-    {10, 135, 676, 15, "Double Data Type (double-precision floating-point)",
+    {10, 135, 678, 20, "Double Data Type (double-precision floating-point)",
      "A wider range of very large and very small values.",
      "High accuracy, where single precision serves normal purposes."},
-    {10, 155, 694, 15, "Currency Data Type (scaled integer)", "Four decimal places: the type for money.",
+    {10, 155, 693, 20, "Currency Data Type (scaled integer)", "Four decimal places: the type for money.",
      "Values are stored and worked as whole numbers of ten-thousandths, so sums of money carry no binary rounding "
      "errors."},
-    {10, 175, 496, 15, "Date Data Type ", "Dates and times.",
+    {10, 175, 578, 20, "Date Data Type ", "Dates and times.",
      "A number converted to a date: its whole part is the date, its fraction the time."},
-    {10, 195, 517, 15, "String Data Type (variable-length)", kString1, kString2},
-    {10, 215, 514, 15, "String Data Type (fixed-length)", kString1, kString2},
-    {10, 235, 632, 15, "Variant Data Type (with numbers)", kVariant1, kVariant2},
-    {10, 255, 524, 15, "Variant Data Type (with characters)", kVariant1, kVariant2},
+    {10, 195, 611, 20, "String Data Type (variable-length)", kString1, kString2},
+    {10, 215, 619, 20, "String Data Type (fixed-length)", kString1, kString2},
+    {10, 235, 629, 20, "Variant Data Type (with numbers)", kVariant1, kVariant2},
+    {10, 255, 580, 20, "Variant Data Type (with characters)", kVariant1, kVariant2},
 };
 
 const SpotInfo kCharacterSetSpot = {68,

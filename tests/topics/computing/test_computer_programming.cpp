@@ -610,6 +610,27 @@ private slots:
         testsupport::verifyPressedSymbol(*w->Picture1, {title, bounds}, {{title, bounds}}, shownAt);
     }
 
+    // Every data type's row opens its text from its name to the end of the row's longest text in either view (the
+    // range, or the sample string) and over its whole row pitch: the rows once stood 15 of their 20 units deep, with
+    // gaps between them, and the date's, the strings' and the variant of characters' ended 56 to 104 short of their
+    // longest texts.
+    void dataTypeRowsOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(2);
+        const double rights[] = {425.94, 449.12, 478.78, 562.56, 659.30, 687.23,
+                                 702.22, 587.41, 620.88, 628.39, 638.59, 589.52};
+        std::vector<QRectF> rows;
+        for (int k = 0; k < 12; ++k)
+            rows.push_back(QRectF(QPointF(10, qRound((35 + 20 * k) * 1.28)),
+                                  QPointF(rights[size_t(k)], qRound((55 + 20 * k) * 1.28))));
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedCells(rows, {}, shownAt, 12);
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
