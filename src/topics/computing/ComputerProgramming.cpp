@@ -155,26 +155,26 @@ constexpr SpotInfo decision(int x, int y, const char* title, const char* text1, 
 }
 
 const SpotInfo kStructureSpots[] = {
-    {320, 199, 318, 65, "Dimensioned variables",
+    {320, 200, 329, 62, "Dimensioned variables",
      "Every variable is allocated memory locations, by its type, when it is dimensioned.",
      "With high-level languages the operating system places the variables in memory and moves them as needed."},
-    {321, 276, 102, 28, "Operators used.", "An operator is an arithmetic or logic symbol; here it is addition.",
+    {320, 275, 109, 31, "Operators used.", "An operator is an arithmetic or logic symbol; here it is addition.",
      "The two variables are added and the sum is held in the accumulator."},
-    {300, 40, 268, 11, "REM To input two values, add and output result.",
+    {300, 40, 288, 20, "REM To input two values, add and output result.",
      "REM lines are remarks: the program skips them.",
      "Documenting the code helps whoever changes or debugs it later."},
-    {300, 60, 141, 11, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
-    {300, 82, 157, 11, "INPUT SECOND_NUMBER", kInputLine1, kInputLine2},
-    {300, 98, 318, 11, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
+    {300, 60, 132, 20, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
+    {300, 80, 150, 20, "INPUT SECOND_NUMBER", kInputLine1, kInputLine2},
+    {300, 100, 307, 20, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
      "LET assigns a value to a variable; modern languages leave it out.",
      "Two variables are added into a third. Names that say what a variable holds make code easier to read."},
-    {300, 121, 88, 11, "PRINT RESULT",
+    {300, 120, 84, 20, "PRINT RESULT",
      "PRINT sends text or the contents of a memory location to the screen, the printer or another device.",
      "Formatting characters lay the output out; object-oriented languages write to controls instead."},
-    {300, 161, 25, 11, "RUN", "A program is written at design time and runs at run time, started by RUN.",
+    {300, 160, 27, 20, "RUN", "A program is written at design time and runs at run time, started by RUN.",
      "The computer then steps through the lines of this program one after another."},
-    {300, 140, 26, 11, "END", "END is the last line: it stops the program.", ""},
-    {300, 140, 78, 11, "GOTO START", "GOTO branches unconditionally to a label or a line number.",
+    {300, 140, 26, 20, "END", "END is the last line: it stops the program.", ""},
+    {300, 140, 77, 20, "GOTO START", "GOTO branches unconditionally to a label or a line number.",
      "GOTO is poor practice: programs full of jumps are hard to follow and to debug."},
     startEnd(180, 25, "Start", "The terminal symbol begins or ends a flow diagram.",
      "A flow diagram is an algorithm: the steps that solve a problem."),
@@ -184,10 +184,12 @@ const SpotInfo kStructureSpots[] = {
      "Flow diagrams split software into sections that can be tested separately and shared among programmers."),
     inputOutput(180, 215, "Print Result", "The output symbol: RESULT is printed on the screen.", ""),
     startEnd(180, 275, "End", "The end symbol; there is usually only one.", ""),
+    // The loop's first line carries its START label before the input.
+    {300, 60, 176, 20, "INPUT FIRST_NUMBER", kInputLine1, kInputLine2},
 };
-// The spots of the structure page that belong to one view: END and the end symbol to the single pass, GOTO START
-// to the loop.
-constexpr int kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15;
+// The spots of the structure page that belong to one view: the plain input line, END and the end symbol to the
+// single pass, the labelled input line and GOTO START to the loop.
+constexpr int kInputLineSpot = 3, kEndLineSpot = 8, kGotoSpot = 9, kEndSymbolSpot = 15, kLabelledInputSpot = 16;
 
 const char* const kConstLine1 = "Constants are declared with a type and a fixed value.";
 
@@ -203,22 +205,22 @@ const SpotInfo kConstantSpots[] = {
     startEnd(180, 275, "End",
      "The program runs once from start to end; a real one would loop back after the constants.",
      "The constants are set only once."),
-    {300, 40, 186, 9, "REM To program a simple formula.",
+    {300, 40, 207, 20, "REM To program a simple formula.",
      "Header lines describe the program, its author and its revision.", "REM lines are not compiled."},
-    {300, 60, 170, 9, "Dim C as number, D as number", "Dim names variables and reserves memory for them.",
+    {300, 60, 190, 20, "Dim C as number, D as number", "Dim names variables and reserves memory for them.",
      "One Dim can declare several variables."},
-    {300, 80, 127, 9, "Const A As Number = 2", kConstLine1, ""},
-    {300, 100, 127, 9, "Const B As Number = 5", kConstLine1, ""},
-    {300, 120, 119, 9, "INPUT \"value for \", C", "Visual languages take inputs from controls instead of INPUT.",
+    {300, 80, 142, 20, "Const A As Number = 2", kConstLine1, ""},
+    {300, 100, 142, 20, "Const B As Number = 5", kConstLine1, ""},
+    {300, 120, 124, 20, "INPUT \"value for \", C", "Visual languages take inputs from controls instead of INPUT.",
      "The line prints a prompt for C."},
-    {300, 140, 220, 9, "D = (B \u00d7 C) / A : REM using this formula.",
+    {300, 140, 244, 20, "D = (B \u00d7 C) / A : REM using this formula.",
      "The formula is worked in order of evaluation, brackets first.",
      "A formula is fixed at run time; its values are not."},
-    {300, 160, 167, 9, "PRINT \"The calculation = \"; D", "Printed output can carry messages, colours and fonts.",
+    {300, 160, 177, 20, "PRINT \"The calculation = \"; D", "Printed output can carry messages, colours and fonts.",
      "A semicolon prints next to the last output, a comma at the next tab."},
-    {300, 180, 25, 9, "END", "The end of the program.", ""},
-    {300, 200, 25, 9, "RUN", "RUN starts the program; in visual languages a button does so.", ""},
-    {320, 265, 147, 26, "Operators used. Multiplication \u00d7 : Division /",
+    {300, 180, 26, 20, "END", "The end of the program.", ""},
+    {300, 200, 27, 20, "RUN", "RUN starts the program; in visual languages a button does so.", ""},
+    {320, 265, 162, 28, "Operators used. Multiplication \u00d7 : Division /",
      "Multiplication and division have the same precedence, which brackets override.",
      "A formula is written on one line and worked from left to right."},
 };
@@ -229,27 +231,28 @@ const char* const kString2 =
 const char* const kVariant1 = "A variant holds any kind of data except fixed-length strings, and is the default type.";
 const char* const kVariant2 = "It costs more memory and runs slower than a variable of the right type.";
 
+// Each type's area is its table row, one row pitch deep, to the end of the row's longest text in either view.
 const SpotInfo kDataTypeSpots[] = {
-    {10, 35, 417, 15, "Byte Data Type", "Eight-bit binary data.", "Unsigned, with the range 0-255."},
-    {10, 55, 444, 15, "Boolean Data Type ", "True or false information.",
+    {10, 35, 416, 20, "Byte Data Type", "Eight-bit binary data.", "Unsigned, with the range 0-255."},
+    {10, 55, 440, 20, "Boolean Data Type ", "True or false information.",
      "A Boolean is False by default and is inverted with NOT."},
-    {10, 75, 469, 15, "Integer Data Type ", "Two bytes: negative values but no fractions.", "A good loop counter."},
-    {10, 95, 553, 15, "Long Data Type (long integer)", "Four bytes, for large signed values.",
+    {10, 75, 469, 20, "Integer Data Type ", "Two bytes: negative values but no fractions.", "A good loop counter."},
+    {10, 95, 553, 20, "Long Data Type (long integer)", "Four bytes, for large signed values.",
      "Slower, so used only where needed."},
-    {10, 115, 649, 15, "Single Data Type (single-precision floating-point)", "Numbers with whole and fractional parts.",
+    {10, 115, 650, 20, "Single Data Type (single-precision floating-point)", "Numbers with whole and fractional parts.",
      "Floating point is explained further in the number topics."},
-    {10, 135, 676, 15, "Double Data Type (double-precision floating-point)",
+    {10, 135, 678, 20, "Double Data Type (double-precision floating-point)",
      "A wider range of very large and very small values.",
      "High accuracy, where single precision serves normal purposes."},
-    {10, 155, 694, 15, "Currency Data Type (scaled integer)", "Four decimal places: the type for money.",
+    {10, 155, 693, 20, "Currency Data Type (scaled integer)", "Four decimal places: the type for money.",
      "Values are stored and worked as whole numbers of ten-thousandths, so sums of money carry no binary rounding "
      "errors."},
-    {10, 175, 496, 15, "Date Data Type ", "Dates and times.",
+    {10, 175, 578, 20, "Date Data Type ", "Dates and times.",
      "A number converted to a date: its whole part is the date, its fraction the time."},
-    {10, 195, 517, 15, "String Data Type (variable-length)", kString1, kString2},
-    {10, 215, 514, 15, "String Data Type (fixed-length)", kString1, kString2},
-    {10, 235, 632, 15, "Variant Data Type (with numbers)", kVariant1, kVariant2},
-    {10, 255, 524, 15, "Variant Data Type (with characters)", kVariant1, kVariant2},
+    {10, 195, 611, 20, "String Data Type (variable-length)", kString1, kString2},
+    {10, 215, 619, 20, "String Data Type (fixed-length)", kString1, kString2},
+    {10, 235, 629, 20, "Variant Data Type (with numbers)", kVariant1, kVariant2},
+    {10, 255, 580, 20, "Variant Data Type (with characters)", kVariant1, kVariant2},
 };
 
 const SpotInfo kCharacterSetSpot = {68,
@@ -262,16 +265,16 @@ const SpotInfo kCharacterSetSpot = {68,
 
 const SpotInfo kStringCodeSpots[] = {
     kCharacterSetSpot,
-    {350, 170, 247, 20, "This is a string of characters ...", "A string can be almost any length.",
+    {350, 170, 265, 20, "This is a string of characters ...", "A string can be almost any length.",
      "Serial files consist of long strings."},
-    {10, 200, 364, 20, "DataString = \"This is a string of characters ...\"",
+    {10, 200, 395, 20, "DataString = \"This is a string of characters ...\"",
      "Code that puts a string into a variable.", ""},
-    {10, 220, 149, 20, "PRINT; DataString", "Printing a string variable.",
+    {10, 220, 153, 20, "PRINT; DataString", "Printing a string variable.",
      "The semicolon prints next to the last output, unlike the comma."},
-    {10, 260, 682, 20, "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
+    {10, 260, 637, 20, "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
      "Joining strings with + overwrites the variable's old contents.", ""},
-    {10, 280, 149, 20, "PRINT, DataString", "The comma prints at the start of the next print zone, 14 columns on.", ""},
-    {10, 300, 222, 20, "PRINT; Tab(43); DataString",
+    {10, 280, 152, 20, "PRINT, DataString", "The comma prints at the start of the next print zone, 14 columns on.", ""},
+    {10, 300, 228, 20, "PRINT; Tab(43); DataString",
      "Tab(43) prints from column 43, the start of the fourth print zone: Tab lays printing out in tables.", ""},
 };
 
@@ -286,25 +289,25 @@ const SpotInfo kStringOutputSpots[] = {
 };
 
 const SpotInfo kCharacterStringSpots[] = {
-    {10, 10, 611, 20, "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String",
+    {10, 10, 632, 20, "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String",
      "Dim declares variable-length strings. A fixed length, such as 50 characters, runs faster when it is known, and "
      "several declarations can share one line.",
      "Names that tell the content and the type of a variable help the reader."},
-    {50, 45, 594, 20, "NamesList = \"James, John, Brian, Katie, Pat, Pam, Carol, Orlin, Paul, Ben\"",
+    {50, 45, 620, 20, "NamesList = \"James, John, Brian, Katie, Pat, Pam, Carol, Orlin, Paul, Ben\"",
      "NamesList holds the quoted string; its commas and spaces are characters too.", ""},
-    {50, 110, 240, 20, "LeftString = Left(NamesList, 5)", "Left returns the first 5 characters.", ""},
-    {50, 130, 296, 20, "MiddleString = Mid(NamesList, 28, 3)",
+    {50, 110, 265, 20, "LeftString = Left(NamesList, 5)", "Left returns the first 5 characters.", ""},
+    {50, 130, 318, 20, "MiddleString = Mid(NamesList, 28, 3)",
      "Mid copies 3 characters from position 28 and leaves NamesList unchanged.", ""},
-    {50, 150, 265, 20, "RightString = Right(NamesList, 3)", "Right copies the last 3 characters.", ""},
-    {50, 180, 412, 20, "NamesList =  LeftString + MiddleString + RightString",
+    {50, 150, 289, 20, "RightString = Right(NamesList, 3)", "Right copies the last 3 characters.", ""},
+    {50, 180, 454, 20, "NamesList =  LeftString + MiddleString + RightString",
      "Joining with + overwrites the list held in NamesList.",
      "A second variable holds the result where the list is still needed."},
     {50, 210, 150, 20, "PRINT; NamesList", "The line prints NamesList.", ""},
-    {50, 250, 499, 20, "NamesList =  LeftString + \", \" + MiddleString + \", \" + RightString",
+    {50, 250, 553, 20, "NamesList =  LeftString + \", \" + MiddleString + \", \" + RightString",
      "The commas and spaces are put back.", "It is done by rewriting the line with joining operators."},
     {50, 280, 150, 20, "PRINT; NamesList", "The line prints the reformatted NamesList.", ""},
-    {350, 210, 113, 20, "JamesPatBen", "NamesList before the extra formatting.", ""},
-    {350, 280, 131, 20, "James, Pat, Ben", "NamesList after the extra formatting.", ""},
+    {350, 210, 111, 20, "JamesPatBen", "NamesList before the extra formatting.", ""},
+    {350, 280, 133, 20, "James, Pat, Ben", "NamesList after the extra formatting.", ""},
 };
 // The printed results of the character strings page, shown in its print view only.
 constexpr size_t kCharacterResultSpots = 2;
@@ -322,40 +325,40 @@ const SpotInfo kBranchingSpots[] = {
     inputOutput(80, 215, "Print Schedule", "A report printed after the processing.",
      "Printing packages spare the programmer much print code."),
     startEnd(80, 275, "End", "The end of the program.", ""),
-    {300, 40, 268, 20, "REM   Example showing 'Conditional Branching'.", "A remark that describes the program.", ""},
-    {300, 60, 263, 20, "INPUT  ORDER_DATE  : REM Condition to be tested.",
+    {300, 40, 290, 20, "REM   Example showing 'Conditional Branching'.", "A remark that describes the program.", ""},
+    {300, 60, 307, 20, "INPUT  ORDER_DATE  : REM Condition to be tested.",
      "An INPUT statement; it is better with a message than with the default prompt.",
      "Graphical languages read a text box instead."},
-    {300, 80, 371, 20, "IF ORDER_DATE < TODAYS_DATE THEN GoTo PRINTORDER", "IF...Then applies a true-or-false test.",
+    {300, 80, 350, 20, "IF ORDER_DATE < TODAYS_DATE THEN GoTo PRINTORDER", "IF...Then applies a true-or-false test.",
      "An order dated before today has been processed already and goes straight to printing."},
-    {355, 100, 160, 20, "[Process new order.]", "The operation is not written out, to keep the example clear.",
+    {355, 100, 122, 20, "[Process new order.]", "The operation is not written out, to keep the example clear.",
      "It would be a subroutine called for every order."},
-    {300, 120, 226, 20, "PRINTORDER:   Print delivery schedule.", "A function is called that prints the results.",
+    {300, 120, 235, 20, "PRINTORDER:   Print delivery schedule.", "A function is called that prints the results.",
      "Working code is reused through procedures with arguments."},
 };
 
 const char* const kStatementBlock = "Code that works out a given amount of interest.";
 
 const SpotInfo kSelectCaseSpots[] = {
-    {300, 40, 257, 20, "REM To calculate interest on \u00a3000's borrowed.", "A remark that describes the purpose.",
+    {300, 40, 278, 20, "REM To calculate interest on \u00a3000's borrowed.", "A remark that describes the purpose.",
      ""},
-    {300, 60, 167, 20, "Select Case    Principal / 1000",
+    {300, 60, 179, 20, "Select Case    Principal / 1000",
      "The first line of the block: any expression that evaluates to the cases.",
      "The principal divided by 1000 is tested, while the variable keeps its value."},
-    {355, 80, 67, 20, "Case 0 To 9", "The first decision, in thousands of pounds.",
+    {355, 80, 69, 20, "Case 0 To 9", "The first decision, in thousands of pounds.",
      "The range reaches 9000; a zero amount falls into it too, which may not be wanted."},
-    {375, 100, 140, 20, "Interest = Principal \u00d7 0.05", "Interest at 5%.",
+    {375, 100, 160, 20, "Interest = Principal \u00d7 0.05", "Interest at 5%.",
      "The full principal is used, not the value divided by 1000."},
-    {355, 120, 81, 20, "Case 10 To 19", "The example leaves a gap between its ranges.",
+    {355, 120, 84, 20, "Case 10 To 19", "The example leaves a gap between its ranges.",
      "Values from 9001 to 9999 fall into no case; Case Else or ranges that meet prevent such holes."},
-    {375, 140, 139, 20, "Interest = Principal \u00d7 0.10", "The higher rate for 10,000 to 19,000.", ""},
-    {355, 160, 64, 20, "Case >= 20", "Statement block 3 runs for every value of 20,000 and above.", ""},
-    {375, 180, 139, 20, "Interest = Principal \u00d7 0.15",
+    {375, 140, 160, 20, "Interest = Principal \u00d7 0.10", "The higher rate for 10,000 to 19,000.", ""},
+    {355, 160, 73, 20, "Case >= 20", "Statement block 3 runs for every value of 20,000 and above.", ""},
+    {375, 180, 160, 20, "Interest = Principal \u00d7 0.15",
      "Each statement block runs only when its case is the first to match.",
      "Only one block of a Select Case runs; the program then goes on after End Select."},
-    {300, 200, 258, 20, "End Select", "The end of the Select Case block.",
+    {300, 200, 64, 20, "End Select", "The end of the Select Case block.",
      "It is always the last line; a Case Else before it catches whatever is left."},
-    {290, 220, 240, 28,
+    {290, 220, 315, 24,
      "PRINT \"Interest Added to \u00a3\" + Format(Principal, \"#.00\") _ + \" = \u00a3\" + Format(Interest, \"#.00\")",
      "A last line that tells the user the result.",
      "Format turns each number into a string with two decimals, which + joins."},
@@ -372,12 +375,12 @@ const SpotInfo kSelectCaseSpots[] = {
 
 const SpotInfo kForNextSpots[] = {
     {300, 40, 202, 20, "REM To increment an LED display.", "The first line describes the program.", ""},
-    {300, 60, 245, 20, "For Count = 0 To 9  Step Value", "Count holds how many times the loop has run.",
+    {300, 60, 158, 20, "For Count = 0 To 9  Step Value", "Count holds how many times the loop has run.",
      "With Step 2 the loop ends before Count reaches 9."},
-    {355, 80, 226, 20, "[Program code to drive LED switching.]",
+    {355, 80, 235, 20, "[Program code to drive LED switching.]",
      "A subprogram switches the seven segments, one binary digit each: 1 lit and 0 dark.", ""},
-    {300, 100, 61, 20, "Next Count", "The test on Count: the loop goes round until it gives true.", ""},
-    {355, 120, 60, 20, "[Continue.]", "The program goes on once the loop is left.", ""},
+    {300, 100, 68, 20, "Next Count", "The test on Count: the loop goes round until it gives true.", ""},
+    {355, 120, 68, 20, "[Continue.]", "The program goes on once the loop is left.", ""},
     process(80, 15, "Set counter limits. Increment value",
      "The lower and upper limits and an optional step, one by default, counting up or down.", ""),
     process(80, 65, "FOR...Next Statement", "The beginning of the loop.", ""),
@@ -388,15 +391,15 @@ const SpotInfo kForNextSpots[] = {
 };
 
 const SpotInfo kDoUntilSpots[] = {
-    {300, 40, 287, 20, "REM To demonstrate Do...Loop", "A remark that describes the program.", ""},
-    {300, 60, 15, 20, "Do", "The first line of the block, the label the last line jumps back to.",
+    {300, 40, 184, 20, "REM To demonstrate Do...Loop", "A remark that describes the program.", ""},
+    {300, 60, 17, 20, "Do", "The first line of the block, the label the last line jumps back to.",
      "The test may stand on this line instead (Do Until)."},
-    {355, 80, 262, 45, "[Program code to drive LED switching and increment counter variable.]",
+    {355, 80, 226, 31, "[Program code to drive LED switching and increment counter variable.]",
      "A subroutine or function switches the LEDs and moves the position counter on.",
      "An advertising board whose lights change for an indefinite time works the same way."},
-    {300, 120, 232, 20, "Loop Until Stop = TRUE", "Every loop needs an exit test, or it runs for ever.",
+    {300, 120, 146, 20, "Loop Until Stop = TRUE", "Every loop needs an exit test, or it runs for ever.",
      "The test is a simple true or false."},
-    {300, 140, 20, 20, "End", "The last line of a program.", ""},
+    {300, 140, 23, 20, "End", "The last line of a program.", ""},
     startEnd(80, 25, "Start", "The start of the flowchart.", ""),
     process(80, 55, "Do Statement", "The beginning of a program loop.", ""),
     process(80, 105, "Switch LEDs", "Code that switches the LEDs.", ""),
@@ -406,22 +409,22 @@ const SpotInfo kDoUntilSpots[] = {
 };
 
 const SpotInfo kProcedureSpots[] = {
-    {40, 20, 103, 20, "Call   AddNo (A, B)",
+    {40, 20, 111, 20, "Call   AddNo (A, B)",
      "The line calls the sub AddNo with two numeric arguments, given random values.",
      "Arguments hand values over without making them public variables of the whole program."},
-    {40, 40, 94, 20, "D = MultNo (A, B)", "A function runs when a variable takes its result.",
+    {40, 40, 107, 20, "D = MultNo (A, B)", "A function runs when a variable takes its result.",
      "Subs and functions are called differently, while their arguments pass alike."},
-    {40, 60, 179, 20, "PRINT \"Results.   D = \" + str(D)", "Prints the value the function returned.", ""},
-    {40, 150, 95, 20, "Sub AddNo (A, B)", "The first line of the sub; its arguments A and B carry the values in.",
+    {40, 60, 188, 20, "PRINT \"Results.   D = \" + str(D)", "Prints the value the function returned.", ""},
+    {40, 150, 104, 20, "Sub AddNo (A, B)", "The first line of the sub; its arguments A and B carry the values in.",
      "A sub can be called any number of times, and the main program then goes on."},
-    {60, 170, 52, 20, "C = A + B", "Adds A and B.", ""},
-    {60, 190, 177, 20, "PRINT \"Results.   C = \" + str(C) ",
+    {60, 170, 61, 20, "C = A + B", "Adds A and B.", ""},
+    {60, 190, 187, 20, "PRINT \"Results.   C = \" + str(C) ",
      "The sub prints C itself: a sub hands no value back to the caller, unlike a function.", ""},
-    {40, 210, 49, 20, "End Sub", "The last line of a sub, which hands control back.", ""},
-    {385, 150, 125, 20, "Function MultNo (A, B)", "A function MultNo with the arguments A and B.",
+    {40, 210, 50, 20, "End Sub", "The last line of a sub, which hands control back.", ""},
+    {385, 150, 135, 20, "Function MultNo (A, B)", "A function MultNo with the arguments A and B.",
      "The result is returned in the function's name, which can be given a type."},
-    {405, 170, 84, 20, "MultNo = A \u00d7 B", "Multiplies A and B into MultNo.", ""},
-    {385, 190, 77, 20, "End Function", "The last line of a function, which returns MultNo to the caller.", ""},
+    {405, 170, 95, 20, "MultNo = A \u00d7 B", "Multiplies A and B into MultNo.", ""},
+    {385, 190, 78, 20, "End Function", "The last line of a function, which returns MultNo to the caller.", ""},
 };
 
 // The structure page's spots of one view, in table order.
@@ -429,8 +432,9 @@ std::span<const SpotInfo> structureSpots(bool loop) {
     static const auto build = [](bool withLoop) {
         std::vector<SpotInfo> v;
         for (size_t i = 0; i < std::size(kStructureSpots); ++i) {
-            const bool singlePassOnly = i == kEndLineSpot || i == kEndSymbolSpot;
-            if ((singlePassOnly && withLoop) || (i == kGotoSpot && !withLoop)) continue;
+            const bool singlePassOnly = i == kInputLineSpot || i == kEndLineSpot || i == kEndSymbolSpot;
+            const bool loopOnly = i == kGotoSpot || i == kLabelledInputSpot;
+            if ((singlePassOnly && withLoop) || (loopOnly && !withLoop)) continue;
             v.push_back(kStructureSpots[i]);
         }
         return v;

@@ -193,12 +193,13 @@ const char* const kWanText =
     "LANs joined over the public telephone network or over leased lines form a WAN, with extra software on their "
     "servers to route the data between them.";
 
+// Each network's area is the bounds of its drawn computers, cable and drops.
 const SpotInfo kWideAreaSpots[] = {
-    {31, 33, 180, 120, "Local Area Network London", kLanText, kWanText},
-    {493, 69, 180, 120, "Local Area Network Tokyo", kLanText, kWanText},
+    {35, 30, 173, 126, "Local Area Network London", kLanText, kWanText},
+    {495, 70, 173, 126, "Local Area Network Tokyo", kLanText, kWanText},
     // Tokyo's name stands above its network, outside the area of its computers.
     {445, 30, 85, 58, "Local Area Network Tokyo", kLanText, kWanText},
-    {243, 187, 180, 120, "Local Area Network New York", kLanText, kWanText},
+    {245, 185, 173, 126, "Local Area Network New York", kLanText, kWanText},
 };
 
 // ---- Page 4: the telephone system ----
@@ -216,30 +217,32 @@ const char* const kDomestic2 =
 const char* const kBusiness1 = "Businesses have fast direct or permanent links to the local exchange.";
 const char* const kBusiness2 = "These give a higher bandwidth at a higher cost.";
 
+// Each exchange's, the backbone's, each house's and each business's area is the bounds of its drawing: the
+// exchanges' and the backbone's circles, a house from its chimney to its foot, a business's block.
 const SpotInfo kTelephoneSpots[] = {
-    {129, 77, 45, 41, "Shared Telephone Exchange", kSharedExchange, ""},
-    {549, 237, 45, 41, "Shared Telephone Exchange", kSharedExchange, ""},
-    {41, 81, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {78, 23, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {194, 35, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {461, 241, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {498, 183, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {614, 195, 35, 25, "Local Exchange", kLocalExchange1, kLocalExchange2},
-    {243, 126, 184, 124, "Telephone Cable/Fibre Optic Network.",
+    {115, 73, 70, 55, "Shared Telephone Exchange", kSharedExchange, ""},
+    {535, 233, 70, 55, "Shared Telephone Exchange", kSharedExchange, ""},
+    {66, 21, 48, 38, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {186, 31, 48, 37, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {36, 76, 48, 38, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {486, 181, 48, 37, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {606, 191, 48, 38, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {456, 236, 48, 38, "Local Exchange", kLocalExchange1, kLocalExchange2},
+    {250, 131, 200, 78, "Telephone Cable/Fibre Optic Network.",
      "The main operator's backbone is a high-speed fibre optic network.",
      "Other operators have laid parallel links of their own and compete with it where they meet."},
-    {19, 17, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {139, 37, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {251, 7, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {42, 138, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {159, 147, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {439, 177, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {559, 197, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {671, 167, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {462, 298, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {579, 307, 30, 22, "Domestic Connection.", kDomestic1, kDomestic2},
-    {233, 82, 42, 36, "Business Connection.", kBusiness1, kBusiness2},
-    {653, 242, 42, 36, "Business Connection.", kBusiness1, kBusiness2},
+    {19, 13, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {139, 33, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {249, 3, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {39, 133, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {159, 143, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {439, 173, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {559, 193, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {669, 163, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {459, 293, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {579, 303, 32, 27, "Domestic Connection.", kDomestic1, kDomestic2},
+    {230, 80, 45, 41, "Business Connection.", kBusiness1, kBusiness2},
+    {650, 240, 45, 40, "Business Connection.", kBusiness1, kBusiness2},
 };
 
 }  // namespace

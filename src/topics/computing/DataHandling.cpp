@@ -141,12 +141,12 @@ const char* const kPrinter1 =
     "documents and graphics.";
 const char* const kPrinter2 = "Each printer is given its own output and stationery, such as invoices or payslips.";
 
-// The terminals', the desktop PC's, the printers' (paper and body), the modem's and the tape drive's areas are the
-// bounds of their drawings.
+// The mainframes' (each cabinet from its top cap), the terminals', the desktop PC's, the printers' (paper and body),
+// the modem's, the hard disk's and the tape drive's areas are the bounds of their drawings.
 const SpotInfo kComputerSpots[] = {
-    {300, 70, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
-    {325, 90, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
-    {350, 110, 75, 90, "Mainframe Computer", kMainframe1, kMainframe2},
+    {297, 75, 82, 85, "Mainframe Computer", kMainframe1, kMainframe2},
+    {322, 95, 82, 84, "Mainframe Computer", kMainframe1, kMainframe2},
+    {347, 115, 82, 85, "Mainframe Computer", kMainframe1, kMainframe2},
     {40, 20, 120, 85, "Work Station 'Operator 1.'", kStation1, kStation2},
     {40, 180, 120, 85, "Work Station 'Operator 2.'", kStation1, kStation2},
     {545, 20, 120, 85, "Work Station 'Operator 3.'", kStation1, kStation2},
@@ -161,60 +161,65 @@ const SpotInfo kComputerSpots[] = {
      "The modem is the interface to the telephone system: it modulates the data onto the line, demodulates what "
      "arrives and isolates the computer from the line.",
      "Modems today are built in, and faster digital lines carry far more data."},
-    {193, 18, 100, 40, "Hard Disk",
+    {190, 20, 100, 36, "Hard Disk",
      "The platters are sealed against dust; the heads write the data as magnetised tracks on their surfaces.",
      "Mini and mainframe computers store their data on many drives."},
     {435, 15, 90, 80, "Tape Backing Store", "Magnetic tape is a cheap backup of large amounts of data.",
      "The data is written in frames across the tape on large reels, and can only be read in sequence."},
 };
 
+// The input and output shapes' areas are the bounds of their slanted drawings, the processing boxes' their boxes.
 const SpotInfo kInformationSpots[] = {
-    {100, 50, 100, 60, "INPUT", "Data is entered automatically or at a keyboard.",
+    {69, 50, 151, 60, "INPUT", "Data is entered automatically or at a keyboard.",
      "Validation and verification are done at the point of entry."},
     {282, 50, 120, 60, "PROCESSING", "A program lists, totals and produces statistics from the data.",
      "The processing is done in the central processing unit, and the results are stored."},
-    {500, 50, 100, 60, "OUTPUT", "Output can be files, a display or printed copy.",
+    {469, 50, 151, 60, "OUTPUT", "Output can be files, a display or printed copy.",
      "The output of one system is often the input of the next."},
-    {100, 190, 100, 60, "DATA", "The input data is a patient's record at a doctor's surgery.",
+    {69, 190, 151, 60, "DATA", "The input data is a patient's record at a doctor's surgery.",
      "The data is collected on the surgery's computer."},
     {282, 190, 120, 60, "PROCESSING", "The surgery's data is processed into charts.",
      "Further processing shows the delays that patients meet."},
-    {500, 190, 100, 60, "INFORMATION", "Records are kept for the health authority so that the doctor is paid.",
+    {469, 190, 151, 60, "INFORMATION", "Records are kept for the health authority so that the doctor is paid.",
      "The amount of data collected sets the quality of the information."},
 };
 
+// The terminal's, the scanner's (from its top to its name plate, not the tag above it) and the computer's (with its
+// desk) areas are the bounds of their drawings; each check's area is its printed line, one line pitch deep.
 const SpotInfo kEntrySpots[] = {
-    {85, 50, 205, 134, "Manual Input Workstation",
+    {85, 50, 120, 85, "Manual Input Workstation",
      "Keyboard data entry employs a great many people; automated validation checks what they type.",
      "Check digits and control totals catch mistakes in codes and batches."},
-    {84, 198, 201, 264, "Automated Bar Code Reader",
+    {85, 200, 120, 67, "Automated Bar Code Reader",
      "Supermarket bar codes are automated data entry: the scanner reads each product's code.",
      "When a code cannot be read it is keyed in by hand, and the product name is shown so the operator can check "
      "it."},
-    {432, 123, 175, 67, "Mainframe Computer",
+    {430, 120, 180, 84, "Mainframe Computer",
      "Head office follows the sales of every store over a permanent data link.",
      "Daily price lists sent to the stores are used to verify the operators' input."},
-    {340, 260, 205, 12, "Visually double checking.", "The operator checks each entry by eye as it is made.",
+    {350, 265, 173, 15, "Visually double checking.", "The operator checks each entry by eye as it is made.",
      "The entry is read back from the screen against the document."},
-    {340, 280, 230, 12, "Second operator input.", "A second operator enters the same data, and the two are compared.",
+    {350, 280, 253, 16, "Second operator input.", "A second operator enters the same data, and the two are compared.",
      "A spelling checker is a form of verification too."},
-    {340, 300, 300, 12, "Echo back before confirmation.",
+    {350, 295, 314, 15, "Echo back before confirmation.",
      "A new password is asked for twice, and the system accepts it only when both entries agree.", ""},
 };
 
+// Each method's area is its printed line, one line pitch deep: where rounding lets two lines' areas share a row of
+// pixels, the lower line, whose text begins there, takes it.
 const SpotInfo kValidationSpots[] = {
-    {480, 40, 181, 12, "Number of characters.",
+    {480, 40, 140, 20, "Number of characters.",
      "An entry has a minimum and a maximum number of characters; some have a fixed length, such as a bank account "
      "number.",
      ""},
-    {480, 60, 171, 12, "Format of characters.", "A code has its characters in a set order and of set kinds.", ""},
-    {480, 80, 178, 12, "Range of data values.",
+    {480, 60, 135, 20, "Format of characters.", "A code has its characters in a set order and of set kinds.", ""},
+    {480, 80, 136, 20, "Range of data values.",
      "A value must lie within its range; characters can be range checked too, by their character codes.", ""},
-    {480, 100, 218, 12, "Consistency of information.",
+    {480, 100, 172, 20, "Consistency of information.",
      "Entries must agree with each other, such as an employee's code number with the department.", ""},
-    {480, 120, 176, 12, "Size or length of data.", "The size of files and databases is checked.",
+    {480, 120, 139, 20, "Size or length of data.", "The size of files and databases is checked.",
      "A length number is sent with a file, so the receiver can check that all of it arrived."},
-    {480, 140, 98, 12, "Date format.",
+    {480, 140, 148, 20, "Date format.",
      "Some dates can be read two ways: 01/02 is the first of February or January 2nd.",
      "A valid date must still be checked for being the right one."},
 };
@@ -223,13 +228,15 @@ const char* const kBatchJob1 =
     "A typical batch job is marking the multiple-choice answers of an examination, read from forms.";
 const char* const kBatchJob2 = "Batch processing is a planned operation on all of the data collected.";
 
+// Each computer's area, here and on the other processing pages, is the bounds of its drawing: a cabinet from its
+// top cap, a terminal to its keyboard's foot; each batch's the bounds of its stack of forms.
 const SpotInfo kBatchSpots[] = {
-    {138, 75, 75, 86, "Mainframe Computer",
+    {137, 75, 82, 85, "Mainframe Computer",
      "Batch processing runs on a mainframe or minicomputer, with the input prepared beforehand.",
      "Transaction files are processed at a planned time, often overnight."},
-    {275, 100, 54, 60, "Batch Job 1.", kBatchJob1, kBatchJob2},
-    {374, 100, 45, 50, "Batch Job 2.", kBatchJob1, kBatchJob2},
-    {476, 100, 61, 70, "Batch Job 3.", kBatchJob1, kBatchJob2},
+    {275, 100, 55, 68, "Batch Job 1.", kBatchJob1, kBatchJob2},
+    {375, 100, 45, 58, "Batch Job 2.", kBatchJob1, kBatchJob2},
+    {475, 100, 65, 78, "Batch Job 3.", kBatchJob1, kBatchJob2},
 };
 
 const char* const kInteractiveUser1 = "The users are connected over a local or a wide area network.";
@@ -237,27 +244,27 @@ const char* const kInteractiveUser2 =
     "A bank's operator and the customer accept a wait of a few seconds for an answer.";
 
 const SpotInfo kInteractiveSpots[] = {
-    {219, 89, 75, 86, "Central Interactive Processing", "The central computer's time is shared among its users.",
+    {217, 90, 82, 85, "Central Interactive Processing", "The central computer's time is shared among its users.",
      "Every user is polled in turn and given a slice of processing time."},
-    {400, 40, 55, 44, "User 1.", kInteractiveUser1, kInteractiveUser2},
-    {400, 90, 55, 44, "User 2.", kInteractiveUser1, kInteractiveUser2},
-    {400, 140, 55, 44, "User 3.", kInteractiveUser1, kInteractiveUser2},
-    {400, 190, 55, 44, "User 4.", kInteractiveUser1, kInteractiveUser2},
+    {400, 40, 58, 46, "User 1.", kInteractiveUser1, kInteractiveUser2},
+    {400, 90, 58, 46, "User 2.", kInteractiveUser1, kInteractiveUser2},
+    {400, 140, 58, 46, "User 3.", kInteractiveUser1, kInteractiveUser2},
+    {400, 190, 58, 46, "User 4.", kInteractiveUser1, kInteractiveUser2},
 };
 
 const char* const kRealTimeUser1 = "Every user should seem to have sole control of the computer.";
 const char* const kRealTimeUser2 = "An interrupt hands control to the user who asks for it.";
 
 const SpotInfo kRealTimeSpots[] = {
-    {310, 115, 75, 86, "Central Real-time Processing",
+    {307, 110, 82, 85, "Central Real-time Processing",
      "Unlike interactive processing, where the computer polls its users, here the users interrupt the computer.",
      "Faster computers serve each user so quickly that each seems to have the computer alone."},
-    {120, 50, 55, 44, "User 1.", kRealTimeUser1, kRealTimeUser2},
-    {320, 20, 55, 44, "User 2.", kRealTimeUser1, kRealTimeUser2},
-    {520, 50, 55, 44, "User 3.", kRealTimeUser1, kRealTimeUser2},
-    {120, 220, 55, 44, "User 6.", kRealTimeUser1, kRealTimeUser2},
-    {320, 250, 55, 44, "User 5.", kRealTimeUser1, kRealTimeUser2},
-    {520, 220, 55, 44, "User 4.", kRealTimeUser1, kRealTimeUser2},
+    {120, 50, 58, 46, "User 1.", kRealTimeUser1, kRealTimeUser2},
+    {320, 20, 58, 46, "User 2.", kRealTimeUser1, kRealTimeUser2},
+    {520, 50, 58, 46, "User 3.", kRealTimeUser1, kRealTimeUser2},
+    {120, 220, 58, 46, "User 6.", kRealTimeUser1, kRealTimeUser2},
+    {320, 250, 58, 46, "User 5.", kRealTimeUser1, kRealTimeUser2},
+    {520, 220, 58, 46, "User 4.", kRealTimeUser1, kRealTimeUser2},
 };
 
 const char* const kDistributedUser1 =
@@ -265,14 +272,14 @@ const char* const kDistributedUser1 =
 const char* const kDistributedUser2 = "Departments process their own data and are linked to head office.";
 
 const SpotInfo kDistributedSpots[] = {
-    {65, 120, 55, 44, "User 1.", kDistributedUser1, kDistributedUser2},
-    {140, 120, 55, 44, "User 2.", kDistributedUser1, kDistributedUser2},
-    {215, 120, 55, 44, "User 3.", kDistributedUser1, kDistributedUser2},
-    {290, 120, 55, 44, "User 4.", kDistributedUser1, kDistributedUser2},
-    {440, 120, 55, 44, "User 5.", kDistributedUser1, kDistributedUser2},
-    {515, 120, 55, 44, "User 6.", kDistributedUser1, kDistributedUser2},
-    {590, 120, 55, 44, "User 7.", kDistributedUser1, kDistributedUser2},
-    {336, 208, 117, 50, "Central filing system.", "A database that every authorised user can reach.",
+    {65, 120, 58, 46, "User 1.", kDistributedUser1, kDistributedUser2},
+    {140, 120, 58, 46, "User 2.", kDistributedUser1, kDistributedUser2},
+    {215, 120, 58, 46, "User 3.", kDistributedUser1, kDistributedUser2},
+    {290, 120, 58, 46, "User 4.", kDistributedUser1, kDistributedUser2},
+    {440, 120, 58, 46, "User 5.", kDistributedUser1, kDistributedUser2},
+    {515, 120, 58, 46, "User 6.", kDistributedUser1, kDistributedUser2},
+    {590, 120, 58, 46, "User 7.", kDistributedUser1, kDistributedUser2},
+    {320, 206, 150, 60, "Central filing system.", "A database that every authorised user can reach.",
      "The information is always current."},
 };
 

@@ -134,34 +134,35 @@ const SpotInfo kStageSpots[] = {
 
 // ---- Page 1: the flowchart symbols and the booking example ----
 
-// A display's area takes in its pointed end, a document's its wavy foot.
+// Each symbol's area is the bounds of its drawing.
+
 const SpotInfo kLegendSpots[] = {
-    {72, 18, 52, 21, "start or end", "The termination symbol: a flowchart has one start and, ideally, one end.", ""},
-    {68, 70, 45, 24, "input or output", "The symbol of an input or an output activity.", ""},
-    {70, 125, 56, 23, "computer process", "A self-contained process, a black box, with one input and one output.", ""},
-    {69, 181, 62, 23, "manual process",
+    {70, 18, 60, 24, "start or end", "The termination symbol: a flowchart has one start and, ideally, one end.", ""},
+    {55, 70, 75, 25, "input or output", "The symbol of an input or an output activity.", ""},
+    {70, 125, 60, 25, "computer process", "A self-contained process, a black box, with one input and one output.", ""},
+    {62, 180, 76, 25, "manual process",
      "A process that a computer cannot do, such as a telephone call or reading the mail.", ""},
-    {76, 235, 47, 31, "decision",
+    {62, 230, 76, 44, "decision",
      "There are two kinds of decision symbol: true or false with two exits, and one with three exits. Each has one "
      "input.",
      "Decisions are cascaded to make many selections."},
-    {271, 22, 21, 14, "connector",
+    {270, 22, 20, 16, "connector",
      "Connectors join the parts of a large flowchart; the two ends of a join carry the same label.", ""},
-    {246, 70, 71, 50, "document", "A printed output of any length.", ""},
-    {252, 151, 56, 24, "complex process", "A complete subtask, drawn in detail elsewhere.", ""},
-    {267, 211, 24, 24, "sort process",
+    {246, 70, 70, 49, "document", "A printed output of any length.", ""},
+    {250, 150, 60, 25, "complex process", "A complete subtask, drawn in detail elsewhere.", ""},
+    {262, 210, 36, 30, "sort process",
      "Sorting, such as putting a transaction file into the order of the file it updates.", ""},
-    {253, 270, 58, 20, "manual input",
+    {250, 265, 60, 25, "manual input",
      "Input from a printed document, avoided where machine-readable documents can be used.",
      "Manual input is error-prone and costly."},
-    {425, 19, 62, 31, "communication link", "Processing spread over a LAN, a WAN, a MAN or the Internet.", ""},
-    {430, 81, 36, 36, "magnetic disk", "Where data or programs are stored.", ""},
-    {432, 153, 37, 27, "magnetic tape", "Sequential files in mainframe systems, such as a monthly payroll.",
+    {420, 20, 70, 30, "communication link", "Processing spread over a LAN, a WAN, a MAN or the Internet.", ""},
+    {430, 77, 40, 45, "magnetic disk", "Where data or programs are stored.", ""},
+    {430, 149, 50, 33, "magnetic tape", "Sequential files in mainframe systems, such as a monthly payroll.",
      "Tape is still the best backup medium."},
-    {426, 213, 55, 33, "on line storage", "Storage connected to the system.", ""},
-    {574, 34, 81, 52, "visual display", "Output to a visual display unit.", ""},
-    {600, 119, 35, 24, "off page connector", "A connector to a matching symbol on another page.", ""},
-    {608, 199, 24, 18, "off line storage", "Archived data, such as old backup tapes kept in a vault.", ""},
+    {420, 214, 73, 32, "on line storage", "Storage connected to the system.", ""},
+    {574, 34, 80, 52, "visual display", "Output to a visual display unit.", ""},
+    {600, 120, 40, 27, "off page connector", "A connector to a matching symbol on another page.", ""},
+    {605, 200, 30, 20, "off line storage", "Archived data, such as old backup tapes kept in a vault.", ""},
 };
 
 const char* const kConnector1 = "Connectors join two points of the diagram without a long flow line.";
@@ -169,37 +170,37 @@ const char* const kConnector2 = "Connectors with the same label are joined.";
 const char* const kDisplay1 = "The operator's display shows the seating plan and the booking form.";
 
 const SpotInfo kBookingSpots[] = {
-    {97, 14, 49, 20, "Start", "The single start symbol of the flowchart.", ""},
-    {70, 60, 87, 50, "Input seats and performance?",
+    {90, 13, 60, 24, "Start", "The single start symbol of the flowchart.", ""},
+    {40, 60, 150, 50, "Input seats and performance?",
      "An input from the customer, whatever the device used: a keyboard, a touch screen or a telephone.",
      "The diagram shows only that an input follows the start."},
-    {63, 140, 116, 50, "Access database", "A computer process that needs the hard disk holding the booking database.",
+    {60, 140, 120, 50, "Access database", "A computer process that needs the hard disk holding the booking database.",
      ""},
-    {86, 212, 58, 40, "Accept Booking", "The customer accepts the seats offered, or cancels.",
+    {70, 200, 100, 65, "Accept Booking", "The customer accepts the seats offered, or cancels.",
      "A true or false decision: a no ends the program."},
-    {95, 283, 48, 22, "End", "Ideally there is one end point, though earlier exits do happen.", ""},
-    {442, 10, 116, 48, "Process Credit Card Payment", "A complex process that asks a bank to authorise the card.",
+    {90, 283, 60, 24, "End", "Ideally there is one end point, though earlier exits do happen.", ""},
+    {440, 10, 120, 50, "Process Credit Card Payment", "A complex process that asks a bank to authorise the card.",
      "What happens to a rejected card is left out of the diagram."},
-    {453, 82, 95, 43, "Confirm Booking", "The confirmation is a manual operation.", ""},
-    {448, 139, 112, 50, "Update database", "The seats are reserved in the electronic booking plan.",
+    {440, 75, 120, 50, "Confirm Booking", "The confirmation is a manual operation.", ""},
+    {440, 140, 120, 50, "Update database", "The seats are reserved in the electronic booking plan.",
      "The database software stops two operators selling the same seat."},
-    {454, 209, 86, 52, "Issue tickets", "An output operation to a printer.", ""},
-    {213, 228, 14, 12, "Connector A", kConnector1, kConnector2},
-    {373, 28, 14, 12, "Connector A", kConnector1, kConnector2},
-    {291, 143, 61, 51, "Database", "The database is held on a hard disk; its kind is decided later in the design.", ""},
-    {234, 59, 81, 53, "Display", kDisplay1, ""},
-    {614, 79, 81, 53, "Display", kDisplay1, ""},
-    {626, 209, 71, 52, "Print tickets", "The printing of the tickets, shown by a document symbol.", ""},
+    {420, 210, 150, 50, "Issue tickets", "An output operation to a printer.", ""},
+    {210, 227, 20, 16, "Connector A", kConnector1, kConnector2},
+    {370, 27, 20, 16, "Connector A", kConnector1, kConnector2},
+    {290, 138, 60, 63, "Database", "The database is held on a hard disk; its kind is decided later in the design.", ""},
+    {234, 59, 80, 52, "Display", kDisplay1, ""},
+    {614, 79, 80, 52, "Display", kDisplay1, ""},
+    {626, 210, 70, 49, "Print tickets", "The printing of the tickets, shown by a document symbol.", ""},
 };
 
 // ---- Page 3: the file media ----
 
-// Each area covers its drawn medium: the disk's platters, and the tape drive's reels and body.
+// The disk drive's and the tape drive's areas are the bounds of their drawings.
 const SpotInfo kFileSpots[] = {
-    {106, 75, 150, 62, "Hard Disk Drive.",
+    {105, 76, 150, 61, "Hard Disk Drive.",
      "Random access at low or high hit rates suits every kind of file transaction.",
      "Disks cost more per byte than tape, need regular backups to tape, and a head crash can destroy the data."},
-    {135, 180, 92, 82, "Magnetic Tape.",
+    {135, 180, 90, 80, "Magnetic Tape.",
      "Tape is a serial medium: records are found by reading along it, with markers between them.",
      "It is cheap and recoverable, and writing the updated file to a new reel keeps the old one as a backup."},
 };

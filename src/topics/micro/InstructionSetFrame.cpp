@@ -168,13 +168,18 @@ int operandLabelWidth(const QLabel& label) {
 }
 
 void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
-    const double scale = drawing::YScale;
-    if (x < 32 || x > 456 || y < 217 * scale || y > 297 * scale) return;
-    drawing::XOffset = 30;
-    drawing::YScale = 1.28;
-    for (int k = 1; k <= 8; ++k) {
-        if (y >= double(207 + 10 * k) * 1.28 && y <= double(216 + 10 * k) * 1.28) processor::AddressingMode = k;
-    }
+    // A row's area is its highlight band as drawn: 417 wide from 32 and 10 high from 208 + 10 x row, in drawing
+    // units moved by the window's x offset of 30 and scaled by 1.28, the bands meeting without gap.
+    constexpr int kXOffset = 30;
+    constexpr double kYScale = 1.28;
+    if (x < 32 + kXOffset || x > 32 + 417 + kXOffset) return;
+    int row = 0;
+    for (int k = 1; k <= 8; ++k)
+        if (y >= double(208 + 10 * k) * kYScale && y < double(218 + 10 * k) * kYScale) row = k;
+    if (row == 0) return;
+    drawing::XOffset = kXOffset;
+    drawing::YScale = kYScale;
+    processor::AddressingMode = row;
     operandHeld_ = false;
     results();
 }

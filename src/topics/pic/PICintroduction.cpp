@@ -357,16 +357,7 @@ void PICintroduction::DrawCodeExamplePage() {
     smallDot(110, 50, 0);
     for (int k = 0; k <= 4; ++k) smallDot(191, 97 + 14 * k, 0);
     box(280, 10, 360, 325, 11, true);
-    const auto listing = codeListing();
-    constexpr int kColumnX[3] = {280, 340, 470};
-    constexpr int kColumnColour[3] = {1, 12, 3};
-    for (int n = 1; n <= kListingRows; ++n)
-        for (size_t c = 0; c < 3; ++c) {
-            const QString& s = listing[size_t(n - 1)][c];
-            if (!s.isEmpty()) text(kColumnX[c], 12 * (n - 1), s, kColumnColour[c]);
-        }
-    text(340, 24, QStringLiteral("; Program header."), 5);
-    text(340, 266, QStringLiteral("; -------your program code--------"), 9);
+    texts(listingTexts());
 }
 
 // ---- Hot-spots ----
@@ -399,6 +390,16 @@ void PICintroduction::Picture1_MouseDown(int, int, double x, double y) {
                                    vb::checkedInt16(static_cast<long long>(s.b)),
                                    vb::checkedInt16(static_cast<long long>(s.c)),
                                    vb::checkedInt16(static_cast<long long>(s.d)), caption, text1, text2, clickX, clickY);
+                break;
+            case HotSpot::Line:
+                if (const TextRow* t = printedTextAt(page(), s.a, s.b)) {
+                    const auto [left, top, right, bottom] = lineArea(*t, s.c);
+                    shell::ShowBoxInfo(vb::checkedInt16(static_cast<long long>(left)),
+                                       vb::checkedInt16(static_cast<long long>(top)),
+                                       vb::checkedInt16(static_cast<long long>(right)),
+                                       vb::checkedInt16(static_cast<long long>(bottom)), caption, text1, text2, clickX,
+                                       clickY);
+                }
                 break;
             case HotSpot::PictureArea: {
                 // Picture corners go back through the offset and scale that ShowBoxInfo applies.

@@ -1,6 +1,10 @@
 // The tables of the PIC introduction window.
 #include "topics/pic/PicIntroductionData.h"
 
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+
+#include <cmath>
 #include <vector>
 
 namespace topics::pic {
@@ -255,7 +259,8 @@ const H kMicroprocessorSpots[] = {
 };
 
 // The program memory's, the processor's and the register file map's areas are their drawn boxes; the parts named
-// inside the processor and the map's lines, tested later, open their own texts.
+// inside the processor and the map's lines, tested later, open their own texts, and each label's area is its printed
+// text.
 const H kOperationSpots[] = {
     {H::Box, 30, 50, 130, 250, "Program Memory",
      "Read-only program memory of 1024 (1K) 14-bit locations that holds the PIC® program. It changes only when new "
@@ -263,17 +268,17 @@ const H kOperationSpots[] = {
      "The PIC16x84 is erased electrically by the programming device, which sets every bit of every 14-bit location "
      "to 1 (3FFFh); the PIC16C71 is erased by a few minutes in an ultraviolet light box before it is programmed "
      "again."},
-    {H::Item, 145, 145, 0, 0, "Program Address",
+    {H::Box, 151, 144, 210, 155, "Program Address",
      "Every program location has its own address. The program counter keeps the address of the next instruction.",
      ""},
-    {H::Item, 145, 105, 0, 0, "Instruction",
+    {H::Box, 148, 104, 213, 115, "Instruction",
      "The program is a list of 14-bit instruction words, each telling the CPU what to do next.", ""},
-    {H::Item, 235, 35, 0, 0, "OSC in",
+    {H::Box, 235, 35, 276, 46, "OSC in",
      "Timing pulses step the program through its instructions. The PIC® accepts clock sources from a simple R/C "
      "input to a high-speed crystal.",
      "Clock speeds run from a few Hz to 10MHz (PIC16x84) or 20MHz (PIC16C71). 4MHz is a convenient choice: the clock "
      "is divided by four, so instructions (branches apart) run at 1MHz intervals, one every microsecond."},
-    {H::Item, 295, 35, 0, 0, "OSC out",
+    {H::Box, 294, 35, 344, 46, "OSC out",
      "An oscillator output: with a crystal or resonator it drives the crystal; in RC mode it gives a quarter of the "
      "clock frequency, to enable synchronisation of external devices.",
      ""},
@@ -286,7 +291,7 @@ const H kOperationSpots[] = {
      "next instruction made ready.",
      "The bits of the instruction register steer the data in the chosen RAM file registers. For example INCF "
      "count,1 adds one to the file register named 'count' and puts the result back in 'count'."},
-    {H::Item, 267, 108, 0, 0, "Arithmetic and Logic Unit",
+    {H::Box, 267, 108, 291, 119, "Arithmetic and Logic Unit",
      "Carries out the arithmetic operations (add, subtract) and the logic operations (rotate right, rotate left, "
      "exclusive OR and others).",
      ""},
@@ -302,17 +307,17 @@ const H kOperationSpots[] = {
      "The program is written as a text file with a precise layout, converted to a HEX file and loaded into the "
      "device as a string of binary digits.",
      "The data is clocked in from the programming device by the pulses on RB6."},
-    {H::Item, 347, 85, 0, 0, "File Address",
+    {H::Box, 346, 84, 418, 95, "File Address",
      "File addresses are locations of the data memory (the special function and user registers), not program "
      "locations. The valid addresses are declared with EQU statements in the program header.",
      "RAM file addresses are given symbolic names such as count, temp or age, which make the program easier to read "
      "and to debug; for example 0Fh can be equated with the name Rotation."},
-    {H::Item, 355, 125, 0, 0, "Data",
+    {H::Box, 368, 124, 397, 135, "Data",
      "8-bit data copied to and from the RAM file registers that the instructions name: a bi-directional path between "
      "the CPU and the file registers.",
      ""},
-    {H::Item, 370, 150, 0, 0, "RB6", kProgrammingPins, ""},
-    {H::Item, 415, 215, 0, 0, "RB7", kProgrammingPins, ""},
+    {H::Box, 370, 150, 395, 161, "RB6", kProgrammingPins, ""},
+    {H::Box, 415, 215, 440, 226, "RB7", kProgrammingPins, ""},
     {H::Box, 430, 50, 530, 200, "File Register Map",
      "The table of all the RAM file registers, in two banks. The twelve upper locations are the special function "
      "registers; below them lie 36 (PIC16C71 and PIC16C84) or 68 (PIC16F84) general-purpose registers.",
@@ -342,106 +347,125 @@ const H kOperationSpots[] = {
      "The data direction register of port B: a 1 makes the matching pin an input, a 0 an output. Setting the TRIS "
      "bits needs a switch to bank 1.",
      ""},
-    {H::Item, 550, 120, 0, 0, "5, I/O pins",
+    {H::Box, 557, 119, 618, 130, "5, I/O pins",
      "Reading port A copies the states of the pins into the register. RA4 is a Schmitt-trigger input or an "
      "open-drain output; the other RA pins are TTL inputs with full CMOS outputs.",
      ""},
-    {H::Item, 550, 150, 0, 0, "8, I/O pins",
+    {H::Box, 557, 149, 618, 160, "8, I/O pins",
      "Every port B input has a weak internal pull-up, switched on by clearing RBPU in the OPTION register, so "
      "switches to 0V connect to it directly. The outputs are TTL compatible.",
      ""},
 };
 
+// Each heading's and mnemonic's area is its printed line: a heading's two lines open the same text.
+constexpr int kInstructionPitch = 15;
+constexpr const char* kLiteralHeading = "Literal and Control Operations.";
+constexpr const char* kLiteralText1 =
+    "Literal instructions work with constants (binary such as b'00001111', decimal 5, hexadecimal 0CH), not with the "
+    "values of registers. 'k' stands for an eight- or eleven-bit constant.";
+constexpr const char* kLiteralText2 =
+    "Control instructions direct program flow and operate on the hardware, i.e. place the device in standby mode with "
+    "a SLEEP instruction.";
+constexpr const char* kByteHeading = "Byte-Orientated File Register Operations.";
+constexpr const char* kByteText1 =
+    "Each instruction is a mnemonic with the operands 'f', the file register, and 'd', the destination: with d = 0 the "
+    "result goes to W, with d = 1 back to the file register.";
+constexpr const char* kByteText2 = "The word file only means a named or numbered eight-bit register.";
+constexpr const char* kBitHeading = "Bit-Orientated File Register Operations.";
+constexpr const char* kBitText1 =
+    "'f' is the file register where 'b' represents the selected bit within the file register, numbered <7 : 0> to "
+    "identify the eight bits.";
+
 const H kInstructionSpots[] = {
-    {H::Item, 20, 10, 0, 0, "Literal and Control Operations.",
-     "Literal instructions work with constants (binary such as b'00001111', decimal 5, hexadecimal 0CH), not with "
-     "the values of registers. 'k' stands for an eight- or eleven-bit constant.",
-     "Control instructions direct program flow and operate on the hardware, i.e. place the device in standby mode "
-     "with a SLEEP instruction."},
-    {H::Item, 50, 45, 0, 0, "ADDLW    k", "Add literal and W.", "Adds a constant to the value already in register W."},
-    {H::Item, 50, 60, 0, 0, "ANDLW    k", "AND literal with W.",
+    {H::Line, 20, 10, kInstructionPitch, 0, kLiteralHeading, kLiteralText1, kLiteralText2},
+    {H::Line, 40, 25, kInstructionPitch, 0, kLiteralHeading, kLiteralText1, kLiteralText2},
+    {H::Line, 50, 45, kInstructionPitch, 0, "ADDLW    k", "Add literal and W.",
+     "Adds a constant to the value already in register W."},
+    {H::Line, 50, 60, kInstructionPitch, 0, "ANDLW    k", "AND literal with W.",
      "A logical AND of a constant with the value in W; the eight-bit result is stored back in W."},
-    {H::Item, 50, 75, 0, 0, "CALL     k", "Call subroutine.",
+    {H::Line, 50, 75, kInstructionPitch, 0, "CALL     k", "Call subroutine.",
      "Subroutines divide a program into labelled sections. CALL jumps to the start of the subprogram, whose RETURN "
      "brings the program back to the line after the CALL."},
-    {H::Item, 50, 90, 0, 0, "CLRWDT   ", "Clears the Watchdog timer (WDT).",
+    {H::Line, 50, 90, kInstructionPitch, 0, "CLRWDT   ", "Clears the Watchdog timer (WDT).",
      "The WDT is a free-running on-chip RC oscillator that gives a time-out reset, or a wake-up from SLEEP, after a "
      "set period unless it is cleared first. It is mostly used in commercial applications."},
-    {H::Item, 50, 105, 0, 0, "GOTO    k", "Go to address label.",
+    {H::Line, 50, 105, kInstructionPitch, 0, "GOTO    k", "Go to address label.",
      "An unconditional jump to a program location. It is discouraged as a general practice, but much used in PIC® "
      "programs to move around the code."},
-    {H::Item, 50, 120, 0, 0, "IORLW   k", "Inclusive OR literal with W.",
+    {H::Line, 50, 120, kInstructionPitch, 0, "IORLW   k", "Inclusive OR literal with W.",
      "A logical OR of a constant with the value in W; the result goes back into W."},
-    {H::Item, 50, 135, 0, 0, "MOVLW   k", "Move literal to W.", "Places a constant or value directly in register W."},
-    {H::Item, 50, 150, 0, 0, "RETFIE  ", "Return from Interrupt.",
+    {H::Line, 50, 135, kInstructionPitch, 0, "MOVLW   k", "Move literal to W.",
+     "Places a constant or value directly in register W."},
+    {H::Line, 50, 150, kInstructionPitch, 0, "RETFIE  ", "Return from Interrupt.",
      "A hardware or software interrupt runs a service subprogram, which must then return the program to the state "
      "it was in before the interrupt."},
-    {H::Item, 50, 165, 0, 0, "RETLW   k", "Return with literal in W.",
+    {H::Line, 50, 165, kInstructionPitch, 0, "RETLW   k", "Return with literal in W.",
      "Used for look-up (data) tables: as program memory cannot be read as data, a subroutine returns with a value in "
      "W. Tables like this convert numbers or choose one of several jumps."},
-    {H::Item, 50, 180, 0, 0, "RETURN", "Return from a subroutine.",
+    {H::Line, 50, 180, kInstructionPitch, 0, "RETURN", "Return from a subroutine.",
      "The partner of CALL: it ends a subroutine, and the program goes on with the line after the CALL."},
-    {H::Item, 50, 195, 0, 0, "SLEEP", "Go into standby mode.",
+    {H::Line, 50, 195, kInstructionPitch, 0, "SLEEP", "Go into standby mode.",
      "In sleep mode the oscillator and the program stop while the I/O ports keep their state. An external reset, a "
      "watchdog time-out or an enabled interrupt wakes the device."},
-    {H::Item, 50, 210, 0, 0, "SUBLW   k", "Subtract W from literal.",
+    {H::Line, 50, 210, kInstructionPitch, 0, "SUBLW   k", "Subtract W from literal.",
      "W is subtracted from a literal by two's complement subtraction; the result is kept in W."},
-    {H::Item, 50, 225, 0, 0, "XORLW   k", "Exclusive OR literal with W.",
+    {H::Line, 50, 225, kInstructionPitch, 0, "XORLW   k", "Exclusive OR literal with W.",
      "An exclusive OR of a constant with the value in W; the result goes back into W."},
-    {H::Item, 230, 10, 0, 0, "Byte-Orientated File Register Operations.",
-     "Each instruction is a mnemonic with the operands 'f', the file register, and 'd', the destination: with d = 0 "
-     "the result goes to W, with d = 1 back to the file register.",
-     "The word file only means a named or numbered eight-bit register."},
-    {H::Item, 250, 45, 0, 0, "ADDWF   f,d", "Add W and f.", "Adds W to the file register." DESTINATION},
-    {H::Item, 250, 60, 0, 0, "ANDWF   f,d", "And W with f.",
+    {H::Line, 230, 10, kInstructionPitch, 0, kByteHeading, kByteText1, kByteText2},
+    {H::Line, 230, 25, kInstructionPitch, 0, kByteHeading, kByteText1, kByteText2},
+    {H::Line, 250, 45, kInstructionPitch, 0, "ADDWF   f,d", "Add W and f.", "Adds W to the file register." DESTINATION},
+    {H::Line, 250, 60, kInstructionPitch, 0, "ANDWF   f,d", "And W with f.",
      "A logical AND of W with the file register, easiest to follow in binary." DESTINATION},
-    {H::Item, 250, 75, 0, 0, "CLRF    f", "Clear f.", "Clears or zeros the specified file 'f'."},
-    {H::Item, 250, 90, 0, 0, "CLRW", "Clear W.", "Clears or zeros the W register."},
-    {H::Item, 250, 105, 0, 0, "COMF   f,d", "Complement f.",
+    {H::Line, 250, 75, kInstructionPitch, 0, "CLRF    f", "Clear f.", "Clears or zeros the specified file 'f'."},
+    {H::Line, 250, 90, kInstructionPitch, 0, "CLRW", "Clear W.", "Clears or zeros the W register."},
+    {H::Line, 250, 105, kInstructionPitch, 0, "COMF   f,d", "Complement f.",
      "Inverts every bit of the file register (the logic NOT)." DESTINATION},
-    {H::Item, 250, 120, 0, 0, "DECF   f,d", "Decrement f.",
-     "Subtracts one. A decrement below zero rolls over to '11111111'; reaching zero sets the Zero bit of STATUS." DESTINATION},
-    {H::Item, 250, 135, 0, 0, "DECFSZ f,d", "Decrement f., skip if zero",
-     "A decrement with a built-in test for '00000000': when the result is zero the next instruction is skipped." DESTINATION},
-    {H::Item, 250, 150, 0, 0, "INCF   f,d", "Increment f.",
-     "Adds one. After '11111111' the register rolls over to '00000000' and the Zero flag of STATUS is set." DESTINATION},
-    {H::Item, 250, 165, 0, 0, "INCFSZ f,d", "Increment f., Skip if zero.",
-     "An increment with a built-in test for '00000000': when the result is zero the next instruction is skipped." DESTINATION},
-    {H::Item, 250, 180, 0, 0, "IORWF  f,d", "Inclusive OR W with f.",
+    {H::Line, 250, 120, kInstructionPitch, 0, "DECF   f,d", "Decrement f.",
+     "Subtracts one. A decrement below zero rolls over to '11111111'; reaching zero sets the Zero bit of "
+     "STATUS." DESTINATION},
+    {H::Line, 250, 135, kInstructionPitch, 0, "DECFSZ f,d", "Decrement f., skip if zero",
+     "A decrement with a built-in test for '00000000': when the result is zero the next instruction is "
+     "skipped." DESTINATION},
+    {H::Line, 250, 150, kInstructionPitch, 0, "INCF   f,d", "Increment f.",
+     "Adds one. After '11111111' the register rolls over to '00000000' and the Zero flag of STATUS is "
+     "set." DESTINATION},
+    {H::Line, 250, 165, kInstructionPitch, 0, "INCFSZ f,d", "Increment f., Skip if zero.",
+     "An increment with a built-in test for '00000000': when the result is zero the next instruction is "
+     "skipped." DESTINATION},
+    {H::Line, 250, 180, kInstructionPitch, 0, "IORWF  f,d", "Inclusive OR W with f.",
      "The ordinary logic OR, called inclusive to tell it from the exclusive OR." DESTINATION},
-    {H::Item, 250, 195, 0, 0, "MOVF   f,d", "Move f.",
+    {H::Line, 250, 195, kInstructionPitch, 0, "MOVF   f,d", "Move f.",
      "Copies the file register into W when 'd' is 0. One file is copied to another only through W and MOVWF. A move "
      "is a copy: the source keeps its value." DESTINATION},
-    {H::Item, 250, 210, 0, 0, "MOVWF  f", "Move W to f.", "Copies the contents of W to the file register "
+    {H::Line, 250, 210, kInstructionPitch, 0, "MOVWF  f", "Move W to f.",
+     "Copies the contents of W to the file register "
      "specified by f."},
-    {H::Item, 250, 225, 0, 0, "NOP", "No Operation.",
+    {H::Line, 250, 225, kInstructionPitch, 0, "NOP", "No Operation.",
      "Useful for short delays, such as widening a pulse or making a loop's timing exact: it takes one instruction "
      "cycle, 1 µs with a 4MHz clock divided by four."},
-    {H::Item, 250, 240, 0, 0, "RLF    f,d", "Rotate left f, through carry.",
+    {H::Line, 250, 240, kInstructionPitch, 0, "RLF    f,d", "Rotate left f, through carry.",
      "Every bit moves one place to the left: the most significant bit goes into the Carry bit of STATUS and the "
      "carry enters the least significant bit; with the carry clear the value doubles." DESTINATION},
-    {H::Item, 250, 255, 0, 0, "RRF    f,d", "Rotate right f, through carry.",
+    {H::Line, 250, 255, kInstructionPitch, 0, "RRF    f,d", "Rotate right f, through carry.",
      "Every bit moves one place to the right: the least significant bit goes into the Carry bit of STATUS and the "
      "carry enters the most significant bit." DESTINATION},
-    {H::Item, 250, 270, 0, 0, "SUBWF  f,d", "Subtract W from f.",
+    {H::Line, 250, 270, kInstructionPitch, 0, "SUBWF  f,d", "Subtract W from f.",
      "The file register minus W. The result can surprise: watch the Carry bit of STATUS, which shows a negative "
      "result." DESTINATION},
-    {H::Item, 250, 285, 0, 0, "SWAPF  f,d", "Swap nibbles in f.",
+    {H::Line, 250, 285, kInstructionPitch, 0, "SWAPF  f,d", "Swap nibbles in f.",
      "Exchanges the lower and the upper four-bit nibbles of the register." DESTINATION},
-    {H::Item, 250, 300, 0, 0, "XORWF  f,d", "Exclusive OR W with f.",
+    {H::Line, 250, 300, kInstructionPitch, 0, "XORWF  f,d", "Exclusive OR W with f.",
      "The exclusive OR, best followed in binary: a result bit is 1 when exactly one bit of the pair is 1." DESTINATION},
-    {H::Item, 440, 10, 0, 0, "Bit-Orientated File Register Operations.",
-     "'f' is the file register where 'b' represents the selected bit within the file register, numbered <7 : 0> to "
-     "identify the eight bits.",
-     ""},
-    {H::Item, 470, 45, 0, 0, "BCF     f,b", "Bit Clear f.",
+    {H::Line, 440, 10, kInstructionPitch, 0, kBitHeading, kBitText1, ""},
+    {H::Line, 430, 25, kInstructionPitch, 0, kBitHeading, kBitText1, ""},
+    {H::Line, 470, 45, kInstructionPitch, 0, "BCF     f,b", "Bit Clear f.",
      "Clears bit 'b' of file 'f' (bits numbered <7 : 0>): 'porta,3' clears bit 3 of port A."},
-    {H::Item, 470, 60, 0, 0, "BSF     f,b", "Bit Set f.",
+    {H::Line, 470, 60, kInstructionPitch, 0, "BSF     f,b", "Bit Set f.",
      "Sets bit 'b' of file 'f': 'portb,0' sets the least significant bit of port B."},
-    {H::Item, 470, 75, 0, 0, "BTFSC   f,b", "Bit test f, Skip if clear.",
+    {H::Line, 470, 75, kInstructionPitch, 0, "BTFSC   f,b", "Bit test f, Skip if clear.",
      "Tests bit 'b' for 0 and jumps over the next instruction when it is clear. With BTFSS it forms the "
      "decision-making instructions of the PIC® instruction set."},
-    {H::Item, 470, 90, 0, 0, "BTFSS   f,b", "Bit test f, Skip if set.",
+    {H::Line, 470, 90, kInstructionPitch, 0, "BTFSS   f,b", "Bit test f, Skip if set.",
      "Tests bit 'b' for 1 and jumps over the next instruction when it is set."},
 };
 
@@ -570,49 +594,56 @@ const H kStructureSpots[] = {
      "condition it tests says otherwise, when it skips that line."),
 };
 
-// Each statement's area lies on its listing row, twelve units a row, as the names' areas do.
+// Each name's, statement's and header comment's area is its printed line, one listing row (twelve units) deep.
+constexpr int kListingPitch = 12;
 const H kListingSpots[] = {
-    {H::Item, 340, 24, 0, 0, "; Program Header",
+    {H::Line, 340, 24, kListingPitch, 0, "; Program Header",
      "Include Program Title, author, date created and program description.",
      "Comment lines begin with a semicolon and are ignored when the program is compiled. Commenting every line makes "
      "debugging much easier."},
-    {H::Item, 280, 48, 0, 0, "porta",
+    {H::Line, 280, 48, kListingPitch, 0, "porta",
      "This is a name given to the file register for port A. It is located on bank zero, file register 5.",
      "Each time you refer to Port A, just use 'porta' this will be interpreted by the program as file register 5."},
-    {H::Item, 280, 60, 0, 0, "portb",
+    {H::Line, 280, 60, kListingPitch, 0, "portb",
      "This is a name given to the file register for port B. It is located on bank zero, file register 6.",
      "Each time you refer to Port B, just use 'portb' this will be interpreted by the program as file register 6."},
-    {H::Item, 280, 84, 0, 0, "status", "The STATUS register is located in the file register map address 3.",
+    {H::Line, 280, 84, kListingPitch, 0, "status", "The STATUS register is located in the file register map address 3.",
      "'status' stands for address 3. STATUS can be reached from both banks without switching; the port "
      "configuration changes its RP0 bit (bit 5)."},
-    {H::Item, 280, 108, 0, 0, "trisa",
+    {H::Line, 280, 108, kListingPitch, 0, "trisa",
      "The data direction register of port A, bit for bit matching 'porta'. Only its five lower bits are used.", ""},
-    {H::Item, 280, 120, 0, 0, "trisb",
+    {H::Line, 280, 120, kListingPitch, 0, "trisb",
      "The data direction register of port B, bit for bit matching 'portb'. All eight bits can be inputs or "
      "outputs.",
      ""},
-    {H::Item, 340, 48, 0, 0, "equ 5", kEquate, "Each time 'porta' is used the program will substitute the value 5."},
-    {H::Item, 340, 60, 0, 0, "equ 6", kEquate, "Each time 'portb' is used the program will substitute the value 6."},
-    {H::Item, 340, 84, 0, 0, "equ 3", kEquate, "Each time 'status' is used the program will substitute the value 3."},
-    {H::Item, 340, 108, 0, 0, "equ 5", "trisa is given the same value as 'porta' but located on bank 1.", ""},
-    {H::Item, 340, 120, 0, 0, "equ 6", "trisb is given the same value as 'portb' but located on bank 1.", ""},
-    {H::Item, 340, 144, 0, 0, "bsf         status,5", "bsf is a bit set file register operation.",
+    {H::Line, 340, 48, kListingPitch, 0, "equ 5", kEquate,
+     "Each time 'porta' is used the program will substitute the value 5."},
+    {H::Line, 340, 60, kListingPitch, 0, "equ 6", kEquate,
+     "Each time 'portb' is used the program will substitute the value 6."},
+    {H::Line, 340, 84, kListingPitch, 0, "equ 3", kEquate,
+     "Each time 'status' is used the program will substitute the value 3."},
+    {H::Line, 340, 108, kListingPitch, 0, "equ 5", "trisa is given the same value as 'porta' but located on bank 1.",
+     ""},
+    {H::Line, 340, 120, kListingPitch, 0, "equ 6", "trisb is given the same value as 'portb' but located on bank 1.",
+     ""},
+    {H::Line, 340, 144, kListingPitch, 0, "bsf         status,5", "bsf is a bit set file register operation.",
      "It sets bit 5 of 'status', the register bank select bit RP0, so that the program refers to bank 1, where "
      "'trisa' and 'trisb' are."},
-    {H::Item, 340, 168, 0, 0, "movlw    b'00011100'", "Move literal or a constant value to the 'W'orking register.",
+    {H::Line, 340, 168, kListingPitch, 0, "movlw    b'00011100'",
+     "Move literal or a constant value to the 'W'orking register.",
      "Binary values make setting up a port easy: 1 for an input, 0 for an output. Here bits <4 : 2> become inputs. "
      "Bits are numbered from 0 on the right to 7 on the left."},
-    {H::Item, 340, 192, 0, 0, "movwf    trisa", "Move or copy the value in W to register file 'trisa' ",
+    {H::Line, 340, 192, kListingPitch, 0, "movwf    trisa", "Move or copy the value in W to register file 'trisa' ",
      "We have previously set this to equal '5', its home on bank 1."},
-    {H::Item, 340, 216, 0, 0, "clrf         trisb", "Clears file 'trisb'.",
+    {H::Line, 340, 216, kListingPitch, 0, "clrf         trisb", "Clears file 'trisb'.",
      "Configuring all the portb pins as logic 0 or outputs."},
-    {H::Item, 340, 240, 0, 0, "bcf         status,5", "Clears bit 'b' of file 'f'.",
+    {H::Line, 340, 240, kListingPitch, 0, "bcf         status,5", "Clears bit 'b' of file 'f'.",
      "With the direction registers set, clearing bit 5 of 'status' returns the program to bank 0."},
-    {H::Item, 340, 266, 0, 0, "; Your program code",
+    {H::Line, 340, 266, kListingPitch, 0, "; Your program code",
      "Port A is now three inputs and two outputs and port B all outputs, ready for your own code.",
      "The input pins read as digital inputs on the PIC16x84, or as analog inputs when they are so configured on the "
      "PIC16C71."},
-    {H::Item, 340, 288, 0, 0, "end", "This is always the last line in your code.", ""},
+    {H::Line, 340, 288, kListingPitch, 0, "end", "This is always the last line in your code.", ""},
 };
 
 // ---- Theory notes ----
@@ -713,10 +744,16 @@ std::span<const TextRow> instructionSetTexts() {
     return texts;
 }
 
-std::span<const FlowBox> straightRunBoxes() { return kStraightRun; }
-std::span<const FlowBox> repeatingRunBoxes() { return kRepeatingRun; }
+std::span<const FlowBox> straightRunBoxes() {
+    return kStraightRun;
+}
+std::span<const FlowBox> repeatingRunBoxes() {
+    return kRepeatingRun;
+}
 
-std::span<const std::array<const char*, 2>> registerCells() { return kRegisterCells; }
+std::span<const std::array<const char*, 2>> registerCells() {
+    return kRegisterCells;
+}
 
 QString bankAddressLabel(int bank, int i) {
     const QString hex = QString::number(i, 16).toUpper();
@@ -731,16 +768,56 @@ std::array<ListingRow, kListingRows> codeListing() {
     return rows;
 }
 
+std::span<const TextRow> listingTexts() {
+    static const std::vector<TextRow> texts = [] {
+        constexpr int kColumnX[3] = {280, 340, 470};
+        constexpr int kColumnColour[3] = {1, 12, 3};
+        std::vector<TextRow> out;
+        for (const ListingLine& l : kListing) {
+            const char* const columns[3] = {l.label, l.instruction, l.comment};
+            for (size_t c = 0; c < 3; ++c)
+                if (*columns[c]) out.push_back({kColumnX[c], 12 * (l.row - 1), columns[c], kColumnColour[c]});
+        }
+        out.push_back({340, 24, "; Program header.", 5});
+        out.push_back({340, 266, "; -------your program code--------", 9});
+        return out;
+    }();
+    return texts;
+}
+
 std::span<const HotSpot> hotSpots(int page) {
     switch (page) {
-    case 0: return kMicroprocessorSpots;
-    case 1: return kOperationSpots;
-    case 3: return kInstructionSpots;
-    case 4: return kRegisterSpots;
-    case 5: return kStructureSpots;
-    case 6: return kListingSpots;
-    default: return {};
+        case 0:
+            return kMicroprocessorSpots;
+        case 1:
+            return kOperationSpots;
+        case 3:
+            return kInstructionSpots;
+        case 4:
+            return kRegisterSpots;
+        case 5:
+            return kStructureSpots;
+        case 6:
+            return kListingSpots;
+        default:
+            return {};
     }
+}
+
+const TextRow* printedTextAt(int page, int x, int y) {
+    const std::span<const TextRow> rows = page == 3   ? instructionSetTexts()
+                                          : page == 6 ? listingTexts()
+                                                      : std::span<const TextRow>();
+    for (const TextRow& t : rows)
+        if (t.x == x && t.y == y) return &t;
+    return nullptr;
+}
+
+std::array<int, 4> lineArea(const TextRow& t, int pitch) {
+    // Printed as PrintText prints it: trimmed, in Verdana at the size's points for the current zoom.
+    const double width = picture::textPixelWidth(QStringLiteral("Verdana"), drawing::fontPoints(t.size), t.bold,
+                                                 QString::fromUtf8(t.text).trimmed());
+    return {t.x, t.y, t.x + int(std::ceil(width)), t.y + pitch};
 }
 
 std::array<const char*, 4> theoryNotes(int page) {

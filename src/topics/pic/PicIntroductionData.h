@@ -84,14 +84,18 @@ QString bankAddressLabel(int bank, int i);
 inline constexpr int kListingRows = 25;
 using ListingRow = std::array<QString, 3>;
 std::array<ListingRow, kListingRows> codeListing();
+// Every text the code example prints beside its chip: the listing's columns row by row, then the header comment and
+// the comment that marks the place of the user's code.
+std::span<const TextRow> listingTexts();
 
 // ---- Hot-spots ----
 
 // One row of a page's press test. Item: an area 100 wide and 15 high from the scaled point (a, b). Box: the
 // corners a, b, c, d in drawing units. PictureArea: corners a, b, c, d in picture units, passed back through the
-// offset and scale so that the press covers that area whatever the offset.
+// offset and scale so that the press covers that area whatever the offset. Line: the text the page prints at
+// (a, b), as wide as it prints and c units (its line pitch) deep.
 struct HotSpot {
-    enum Kind { Item, Box, PictureArea };
+    enum Kind { Item, Box, PictureArea, Line };
     Kind kind;
     int a, b, c, d;
     const char* caption;
@@ -100,6 +104,11 @@ struct HotSpot {
 };
 // The rows of a page in test order; pages without hot-spots have none.
 std::span<const HotSpot> hotSpots(int page);
+// The text page prints at (x, y) in drawing units, or null when it prints none there.
+const TextRow* printedTextAt(int page, int x, int y);
+// A printed line's press area in drawing units (left, top, right, bottom): from its start to the end of its text in
+// its font at the current zoom, and one line pitch down from its top, so that the lines of a list meet without gap.
+std::array<int, 4> lineArea(const TextRow& t, int pitch);
 
 // ---- Notes ----
 

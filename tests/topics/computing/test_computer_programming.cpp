@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/PressAreas.h"
 #include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
 #include "topics/computing/ComputerProgramming.h"
@@ -492,6 +493,144 @@ private slots:
                  qPrintable(shell::TheoryText3));
     }
 
+    // Every code line opens its own text from its first letter to its last over its whole line pitch; each line's
+    // area once had a width of its own guessing, from 43 short of its text's end (the formula) to 194 past it (End
+    // Select), and the structure and constants listings' areas were 9 to 14 of the 26 pixels deep, two of them 3
+    // off their lines; the loop's labelled input line once had the plain line's area, 34 short of its end.
+    void codeLinesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("structure") << 0 << false
+                                   << QStringList{"REM To input two values, add and output result.",
+                                                  "INPUT FIRST_NUMBER", "INPUT SECOND_NUMBER",
+                                                  "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", "PRINT RESULT", "END",
+                                                  "RUN"};
+        QTest::newRow("structure, loop") << 0 << true
+                                         << QStringList{"REM To input two values, add and output result.",
+                                                        "START: INPUT FIRST_NUMBER", "INPUT SECOND_NUMBER",
+                                                        "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", "PRINT RESULT",
+                                                        "GOTO START", "RUN"};
+        QTest::newRow("constants") << 1 << false
+                                   << QStringList{"REM To program a simple formula.", "Dim C as number, D as number",
+                                                  "Const A As Number = 2", "Const B As Number = 5",
+                                                  "INPUT \"value for \", C",
+                                                  "D = (B \u00d7 C) / A : REM using this formula.",
+                                                  "PRINT \"The calculation = \"; D", "END", "RUN"};
+        QTest::newRow("data strings")
+            << 3 << false
+            << QStringList{"This is a string of characters ...", "DataString = \"This is a string of characters ...\"",
+                           "PRINT; DataString",
+                           "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
+                           "PRINT, DataString", "PRINT; Tab(43); DataString"};
+        QTest::newRow("character strings, printed")
+            << 4 << true
+            << QStringList{"Dim NamesList AS String, LeftString AS String, MiddleString AS String, "
+                           "RightString AS String",
+                           "NamesList = \"James, John, Brian, Katie, Pat, Pam, Carol, Orlin, Paul, Ben\"",
+                           "LeftString = Left(NamesList, 5)", "MiddleString = Mid(NamesList, 28, 3)",
+                           "RightString = Right(NamesList, 3)", "NamesList =  LeftString + MiddleString + RightString",
+                           "PRINT; NamesList",
+                           "NamesList =  LeftString + \", \" + MiddleString + \", \" + RightString"};
+        QTest::newRow("branching") << 5 << false
+                                   << QStringList{"REM   Example showing 'Conditional Branching'.",
+                                                  "INPUT  ORDER_DATE  : REM Condition to be tested.",
+                                                  "IF ORDER_DATE < TODAYS_DATE THEN GoTo PRINTORDER",
+                                                  "[Process new order.]", "PRINTORDER:   Print delivery schedule."};
+        QTest::newRow("select case") << 6 << false
+                                     << QStringList{"REM To calculate interest on \u00a3000's borrowed.",
+                                                    "Select Case    Principal / 1000", "Case 0 To 9",
+                                                    "Interest = Principal \u00d7 0.05", "Case 10 To 19",
+                                                    "Interest = Principal \u00d7 0.10", "Case >= 20",
+                                                    "Interest = Principal \u00d7 0.15", "End Select"};
+        QTest::newRow("for next") << 7 << false
+                                  << QStringList{"REM To increment an LED display.", "For Count = 0 To 9  Step 1",
+                                                 "[Program code to drive LED switching.]", "Next Count", "[Continue.]"};
+        QTest::newRow("do until") << 8 << false
+                                  << QStringList{"REM To demonstrate Do...Loop", "Do", "Loop Until STOP = TRUE", "End"};
+        QTest::newRow("procedures") << 9 << false
+                                    << QStringList{"Call   AddNo (A, B)", "D = MultNo (A, B)",
+                                                   "PRINT \"Results.   D = \" + str(D)", "Sub AddNo (A, B)",
+                                                   "C = A + B", "PRINT \"Results.   C = \" + str(C)", "End Sub",
+                                                   "Function MultNo (A, B)", "MultNo = A \u00d7 B", "End Function"};
+    }
+    void codeLinesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(bool, view);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(page);
+        if (view) clickover::step(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        // A line printed twice (the print view's two PRINT lines) is pressed at each place; the flowcharts' labels
+        // left of the listings (an End Select, a Do) are their symbols'.
+        const int printed = page == 4 ? int(lines.size()) + 1 : int(lines.size());
+        const bool flowchart = page != 3 && page != 4 && page != 9;
+        testsupport::verifyPressedLines(*w->Picture1, 20, 1.28, shownAt, printed, lines,
+                                        flowchart ? QRectF(QPointF(280, 0), QPointF(720, 500)) : QRectF());
+    }
+
+    // The blocks of text that open one text, the dimensioned variables with their brace and labels, the operators
+    // and the two-line statements, open it over their printed texts' bounds and not past them.
+    void textBlocksOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("dimensioned variables, once 10 short of the RAM label's end")
+            << 0 << "DIMENSIONED VARIABLES" << QRectF(QPointF(320, 256), QPointF(648.48, 334.97));
+        QTest::newRow("operators used, once 7 short of the heading's end and 3 above the addition's foot")
+            << 0 << "OPERATORS USED." << QRectF(QPointF(320, 352), QPointF(429, 391.97));
+        QTest::newRow("constants' operators, once 15 short of the multiplication's end")
+            << 1 << "OPERATORS USED. MULTIPLICATION \u00d7 : DIVISION /"
+            << QRectF(QPointF(320, 339), QPointF(481.3, 374.97));
+        QTest::newRow("the interest's two-line print, once 75 short of its first line's end")
+            << 6
+            << "PRINT \"INTEREST ADDED TO \u00a3\" + FORMAT(PRINCIPAL, \"#.00\") _ + \" = \u00a3\" + "
+               "FORMAT(INTEREST, \"#.00\")"
+            << QRectF(QPointF(290, 282), QPointF(604.81, 312.8));
+        QTest::newRow("do until's two-line code, once 36 past its first line's end and 12 below its second")
+            << 8 << "[PROGRAM CODE TO DRIVE LED SWITCHING AND INCREMENT COUNTER VARIABLE.]"
+            << QRectF(QPointF(355, 102), QPointF(580.88, 141.97));
+    }
+    void textBlocksOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QRectF, bounds);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(page);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {title, bounds}, {{title, bounds}}, shownAt);
+    }
+
+    // Every data type's row opens its text from its name to the end of the row's longest text in either view (the
+    // range, or the sample string) and over its whole row pitch: the rows once stood 15 of their 20 units deep, with
+    // gaps between them, and the date's, the strings' and the variant of characters' ended 56 to 104 short of their
+    // longest texts.
+    void dataTypeRowsOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(2);
+        const double rights[] = {425.94, 449.12, 478.78, 562.56, 659.30, 687.23,
+                                 702.22, 587.41, 620.88, 628.39, 638.59, 589.52};
+        std::vector<QRectF> rows;
+        for (int k = 0; k < 12; ++k)
+            rows.push_back(QRectF(QPointF(10, qRound((35 + 20 * k) * 1.28)),
+                                  QPointF(rights[size_t(k)], qRound((55 + 20 * k) * 1.28))));
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedCells(rows, {}, shownAt, 12);
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
@@ -500,8 +639,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("input line") << 0 << false << 350.0 << 83.0 << "INPUT FIRST_NUMBER";
         QTest::newRow("run, inside") << 0 << false << 301.0 << 207.0 << "RUN";
-        QTest::newRow("run, top edge") << 0 << false << 301.0 << 206.0 << "";
-        QTest::newRow("run, right edge") << 0 << false << 325.0 << 210.0 << "";
+        QTest::newRow("run at 206, on its text, once its area's top edge") << 0 << false << 301.0 << 206.0 << "RUN";
+        QTest::newRow("run, top edge") << 0 << false << 301.0 << 205.0 << "";
+        QTest::newRow("run at 325, on its last letter, once its area's right edge")
+            << 0 << false << 325.0 << 210.0 << "RUN";
+        QTest::newRow("run, right edge") << 0 << false << 327.0 << 210.0 << "";
         QTest::newRow("end symbol, single pass") << 0 << false << 180.0 << 350.0 << "END";
         QTest::newRow("end symbol, loop") << 0 << true << 180.0 << 350.0 << "";
         QTest::newRow("goto, loop") << 0 << true << 320.0 << 185.0 << "GOTO START";

@@ -20,6 +20,43 @@ using clickover::step;
 
 const QString kHeading = QStringLiteral("COMPUTER SYSTEMS:   ");
 
+// The drawn symbols of the network and telephone pages in picture units, from their draw logs: each network's
+// computers, cable and drops; each exchange's and the backbone's circle; a house from its chimney to its foot; a
+// business's block.
+struct Symbol {
+    int page;
+    const char* title;
+    QRectF bounds;
+    const char* once;  // where the area lay before
+};
+const Symbol kSymbols[] = {
+    {3, "LOCAL AREA NETWORK LONDON", QRectF(QPointF(35, 38.4), QPointF(208, 199.7)), "3 to 4 off every edge"},
+    {3, "LOCAL AREA NETWORK TOKYO", QRectF(QPointF(495, 89.6), QPointF(668, 250.9)), "2 to 4 off every edge"},
+    {3, "LOCAL AREA NETWORK NEW YORK", QRectF(QPointF(245, 236.8), QPointF(418, 398.1)), "2 to 4 off every edge"},
+    {4, "SHARED TELEPHONE EXCHANGE", QRectF(QPointF(115, 93), QPointF(185, 163)), "a box 6 to 14 inside its circle"},
+    {4, "SHARED TELEPHONE EXCHANGE", QRectF(QPointF(535, 297.8), QPointF(605, 367.8)), "6 to 14 inside"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(66, 27.2), QPointF(114, 75.2)), "a box 3 to 13 inside its circle"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(186, 40), QPointF(234, 88)), "3 to 13 inside"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(36, 97.6), QPointF(84, 145.6)), "3 to 13 inside"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(486, 232), QPointF(534, 280)), "3 to 13 inside"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(606, 244.8), QPointF(654, 292.8)), "3 to 13 inside"},
+    {4, "LOCAL EXCHANGE", QRectF(QPointF(456, 302.4), QPointF(504, 350.4)), "3 to 13 inside"},
+    {4, "TELEPHONE CABLE/FIBRE OPTIC NETWORK.", QRectF(QPointF(250, 167.6), QPointF(450, 267.6)),
+     "7 left of its ellipse and 52 below it"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(19, 16.6), QPointF(51, 51.2)), "short of the chimney and the roof"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(139, 42.2), QPointF(171, 76.8)), "short of the chimney"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(249, 3.8), QPointF(281, 38.4)), "short of the chimney"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(39, 170.2), QPointF(71, 204.8)), "3 right of the house"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(159, 183), QPointF(191, 217.6)), "short of the chimney"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(439, 221.44), QPointF(471, 256)), "short of the chimney"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(559, 247), QPointF(591, 281.6)), "short of the chimney"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(669, 208.6), QPointF(701, 243.2)), "3 right of the house"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(459, 375), QPointF(491, 409.6)), "3 right of the house"},
+    {4, "DOMESTIC CONNECTION.", QRectF(QPointF(579, 387.8), QPointF(611, 422.4)), "short of the chimney"},
+    {4, "BUSINESS CONNECTION.", QRectF(QPointF(230, 102.4), QPointF(275, 153.6)), "3 right of its block"},
+    {4, "BUSINESS CONNECTION.", QRectF(QPointF(650, 307.2), QPointF(695, 358.4)), "3 right of its block"},
+};
+
 }  // namespace
 
 class TestComputerSystems : public QObject {
@@ -181,6 +218,32 @@ private slots:
             return shownSpot();
         };
         testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
+    }
+
+    // Every drawn network, exchange, house and business opens its own text just inside each corner and side of its
+    // drawing's bounds, and a press just outside them opens none.
+    void drawnSymbolsOpenTheirOwnText_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < std::size(kSymbols); ++i) {
+            const Symbol& s = kSymbols[i];
+            QTest::addRow("%s at %g,%g, once %s", s.title, s.bounds.left(), s.bounds.top(), s.once) << int(i);
+        }
+    }
+    void drawnSymbolsOpenTheirOwnText() {
+        QFETCH(int, index);
+        const Symbol& symbol = kSymbols[size_t(index)];
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(symbol.page);
+        std::vector<testsupport::DrawnSymbol> page;
+        for (const Symbol& s : kSymbols)
+            if (s.page == symbol.page) page.push_back({QString::fromUtf8(s.title), s.bounds});
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {QString::fromUtf8(symbol.title), symbol.bounds}, page,
+                                         shownAt);
     }
 
     // A ring station's text tells how a token ring works: every frame comes back round to its sender.

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "support/PressAreas.h"
 #include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
@@ -27,6 +28,43 @@ struct SetToday {
 };
 
 const QDate kToday(2026, 3, 10);
+
+// The drawn symbols of the hardware and data entry pages in picture units, from their draw logs.
+struct Symbol {
+    int page;
+    int clicks;  // of Trigger(0) before the presses
+    const char* title;
+    QRectF bounds;
+    const char* once;  // where the area lay before
+};
+const Symbol kSymbols[] = {
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(297, 96), QPointF(379, 204.8)),
+     "6 above its top cap, 3 and 4 inside its ends"},
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(322, 121.6), QPointF(404, 230.4)), "6 above, 3 and 4 inside"},
+    {1, 0, "MAINFRAME COMPUTER", QRectF(QPointF(347, 147.2), QPointF(429, 256)), "6 above, 3 and 4 inside"},
+    {1, 0, "HARD DISK", QRectF(QPointF(190, 25.7), QPointF(290, 71.6)), "3 right of the platters and 3 above"},
+    {3, 0, "MANUAL INPUT WORKSTATION", QRectF(QPointF(85, 64), QPointF(205, 172.8)), "85 past its right side"},
+    {3, 0, "AUTOMATED BAR CODE READER", QRectF(QPointF(85, 256), QPointF(205, 341.8)), "80 right and 250 below"},
+    {3, 0, "MAINFRAME COMPUTER", QRectF(QPointF(430, 153.6), QPointF(610, 262.4)),
+     "3 inside its top and ends and 19 above its desk's foot"},
+    {2, 0, "INPUT", QRectF(QPointF(69, 64), QPointF(219.5, 140.8)), "31 inside its left corner, 19 short of its right"},
+    {2, 0, "OUTPUT", QRectF(QPointF(469, 64), QPointF(619.5, 140.8)), "31 inside, 19 short"},
+    {2, 0, "DATA", QRectF(QPointF(69, 243.2), QPointF(219.5, 320)), "31 inside, 19 short"},
+    {2, 0, "INFORMATION", QRectF(QPointF(469, 243.2), QPointF(619.5, 320)), "31 inside, 19 short"},
+    {5, 0, "MAINFRAME COMPUTER", QRectF(QPointF(137, 96), QPointF(219, 204.8)), "6 short of its top cap's right end"},
+    {5, 0, "BATCH JOB 1.", QRectF(QPointF(275, 128), QPointF(330, 215)), "10 above its stack's foot"},
+    {5, 0, "BATCH JOB 2.", QRectF(QPointF(375, 128), QPointF(420, 202.2)), "10 above its stack's foot"},
+    {5, 0, "BATCH JOB 3.", QRectF(QPointF(475, 128), QPointF(540, 227.8)), "10 above its stack's foot"},
+    {5, 1, "CENTRAL INTERACTIVE PROCESSING", QRectF(QPointF(217, 115.2), QPointF(299, 224)), "5 short of its cap"},
+    {5, 1, "USER 1.", QRectF(QPointF(400, 51.2), QPointF(458, 110.1)), "3 short of the keyboard's end and foot"},
+    {5, 1, "USER 4.", QRectF(QPointF(400, 243.2), QPointF(458, 302.1)), "3 short of the keyboard's end and foot"},
+    {5, 2, "CENTRAL REAL-TIME PROCESSING", QRectF(QPointF(307, 140.8), QPointF(389, 249.6)), "6 below its cap"},
+    {5, 2, "USER 2.", QRectF(QPointF(320, 25.6), QPointF(378, 84.5)), "3 short of the keyboard's end and foot"},
+    {5, 2, "USER 5.", QRectF(QPointF(320, 320), QPointF(378, 378.9)), "3 short of the keyboard's end and foot"},
+    {5, 3, "USER 1.", QRectF(QPointF(65, 153.6), QPointF(123, 212.5)), "3 short of the keyboard's end and foot"},
+    {5, 3, "USER 7.", QRectF(QPointF(590, 153.6), QPointF(648, 212.5)), "3 short of the keyboard's end and foot"},
+    {5, 3, "CENTRAL FILING SYSTEM.", QRectF(QPointF(320, 263.2), QPointF(470, 341)), "16 inside either side"},
+};
 
 QString message(const DataHandling* w) {
     return w->Label1 && !w->Label1->isHidden() ? w->Label1->text() : QString();
@@ -371,12 +409,20 @@ private slots:
         QTest::newRow("the modem's right end, once past its area") << 1 << 0 << 312.0 << 1.28 * 210 << "MODEM";
         QTest::newRow("left of the modem, once 30 deep in its area") << 1 << 0 << 215.0 << 1.28 * 210 << "";
         QTest::newRow("information") << 2 << 0 << 550.0 << 280.0 << "INFORMATION";
-        QTest::newRow("bar code reader to the foot") << 3 << 0 << 200.0 << 590.0 << "AUTOMATED BAR CODE READER";
+        QTest::newRow("bar code reader at its name plate's foot") << 3 << 0 << 200.0 << 340.0
+                                                                 << "AUTOMATED BAR CODE READER";
+        QTest::newRow("far below the bar code reader, once in its area: its foot was taken for its height")
+            << 3 << 0 << 200.0 << 590.0 << "";
+        QTest::newRow("right of the keyboard input, once in its area: its right edge was taken for its width")
+            << 3 << 0 << 250.0 << 100.0 << "";
+        QTest::newRow("above visually double checking's text, once in its area") << 3 << 0 << 400.0 << 336.0 << "";
         QTest::newRow("above the bar code reader") << 3 << 0 << 200.0 << 253.0 << "";
         QTest::newRow("echo back at its label's start") << 3 << 0 << 355.0 << 390.0 << "ECHO BACK BEFORE CONFIRMATION.";
         QTest::newRow("second operator at its label's end") << 3 << 0 << 560.0 << 365.0 << "SECOND OPERATOR INPUT.";
         QTest::newRow("date format") << 4 << 0 << 500.0 << 185.0 << "DATE FORMAT.";
-        QTest::newRow("date format foot edge") << 4 << 0 << 500.0 << 194.0 << "";
+        QTest::newRow("date format at 194, on its line, once the foot edge of its 15-pixel area")
+            << 4 << 0 << 500.0 << 194.0 << "DATE FORMAT.";
+        QTest::newRow("date format foot edge, its line pitch below its top") << 4 << 0 << 500.0 << 205.0 << "";
         QTest::newRow("batch job") << 5 << 0 << 300.0 << 150.0 << "BATCH JOB 1.";
         QTest::newRow("interactive user") << 5 << 1 << 420.0 << 200.0 << "USER 3.";
         QTest::newRow("real-time user 6") << 5 << 2 << 140.0 << 300.0 << "USER 6.";
@@ -396,12 +442,76 @@ private slots:
         QCOMPARE(clickover::shownSpot(), title);
     }
 
+    // Every drawn computer, disk, reader, flow shape and batch opens its own text just inside each corner and side of its drawing's
+    // bounds, and a press just outside them opens none.
+    void drawnSymbolsOpenTheirOwnText_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < std::size(kSymbols); ++i) {
+            const Symbol& s = kSymbols[i];
+            QTest::addRow("%s at %g,%g, once %s", s.title, s.bounds.left(), s.bounds.top(), s.once) << int(i);
+        }
+    }
+    void drawnSymbolsOpenTheirOwnText() {
+        QFETCH(int, index);
+        const Symbol& symbol = kSymbols[size_t(index)];
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(symbol.page);
+        for (int i = 0; i < symbol.clicks; ++i) clickover::step(w);
+        std::vector<testsupport::DrawnSymbol> page;
+        for (const Symbol& s : kSymbols)
+            if (s.page == symbol.page && s.clicks == symbol.clicks)
+                page.push_back({QString::fromUtf8(s.title), s.bounds});
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return clickover::shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {QString::fromUtf8(symbol.title), symbol.bounds}, page,
+                                         shownAt);
+    }
+
+    // The verification methods' lines open their texts from their first letter to their last over the whole line
+    // pitch: the first once reached 23 past its end, the second stopped 33 short of its end, the third lay 6 below
+    // its text.
+    void verificationLinesOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return clickover::shownSpot();
+        };
+        testsupport::verifyPressedLines(*w->Picture1, 15, 1.28, shownAt, 3,
+                                        {QStringLiteral("Visually double checking."),
+                                         QStringLiteral("Compare with second operator input."),
+                                         QStringLiteral("Echo inputs back to operator for confirmation.")});
+    }
+
+    // The validation methods' lines open their texts from their first letter to their last over the whole line
+    // pitch: each area once ended 35 to 47 past its text, the date format's 50 short of it, and each 15 of the 26
+    // pixels to the next line.
+    void validationLinesOpenTheirOwnText() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return clickover::shownSpot();
+        };
+        testsupport::verifyPressedLines(
+            *w->Picture1, 20, 1.28, shownAt, 6,
+            {QStringLiteral("Number of characters."), QStringLiteral("Format of characters."),
+             QStringLiteral("Range of data values."), QStringLiteral("Consistency of information."),
+             QStringLiteral("Size or length of data."), QStringLiteral("Date or number format.")});
+    }
+
     // Visual checking is verification, against the document: not the validity checks of a form, which accept a
     // misspelt name as valid.
     void visualCheckIsVerification() {
         testsupport::ShellFixture fx(true);
         DataHandling* w = open(3);
-        w->Picture1->onMouseDown(2, 0, 400.0, 338.0);
+        // On the printed line (its text from 339 to 353).
+        w->Picture1->onMouseDown(2, 0, 400.0, 346.0);
         QCOMPARE(clickover::shownSpot(), QStringLiteral("VISUALLY DOUBLE CHECKING."));
         const QString text = shell::subTextWindow()->labelText();
         QVERIFY2(text.contains(QStringLiteral("checks each entry by eye")), qPrintable(text));

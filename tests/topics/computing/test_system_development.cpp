@@ -18,6 +18,49 @@ SystemDevelopment* open(int page) {
 using clickover::shownSpot;
 using clickover::step;
 
+// The flowchart symbols of the legend (view 0) and of the booking example (view 1) in picture units, from their draw
+// logs: the shapes' outlines, a display's arcs, a disk's ellipses, the tape's circle with its tail.
+struct Symbol {
+    int view;
+    const char* title;
+    QRectF bounds;
+    const char* once;  // where the area lay before
+};
+const Symbol kSymbols[] = {
+    {0, "START OR END", QRectF(QPointF(70, 23), QPointF(130, 53.8)), "6 short of its right end"},
+    {0, "INPUT OR OUTPUT", QRectF(QPointF(55, 89.6), QPointF(130, 121.6)), "13 inside its left and 17 its right"},
+    {0, "COMPUTER PROCESS", QRectF(QPointF(70, 160), QPointF(130, 192)), "4 short of its right side"},
+    {0, "MANUAL PROCESS", QRectF(QPointF(62, 230.4), QPointF(138, 262.4)), "7 inside either end"},
+    {0, "DECISION", QRectF(QPointF(62, 294.4), QPointF(138, 350.7)), "14 inside either corner"},
+    {0, "CONNECTOR", QRectF(QPointF(270, 28.4), QPointF(290, 48.4)), "2 above its foot"},
+    {0, "DOCUMENT", QRectF(QPointF(246, 89.6), QPointF(316, 152.3)), "7 short of its right side and 10 of its foot"},
+    {0, "COMPLEX PROCESS", QRectF(QPointF(250, 192), QPointF(310, 224)), "2 inside either side"},
+    {0, "SORT PROCESS", QRectF(QPointF(262, 268.8), QPointF(298, 307.2)), "5 inside either corner"},
+    {0, "MANUAL INPUT", QRectF(QPointF(250, 339.2), QPointF(310, 371.2)), "7 below its top"},
+    {0, "COMMUNICATION LINK", QRectF(QPointF(420, 25.6), QPointF(490, 64)), "5 inside its left end"},
+    {0, "MAGNETIC DISK", QRectF(QPointF(430, 98.8), QPointF(470, 157.2)), "4 short of its right and 7 of its foot"},
+    {0, "MAGNETIC TAPE", QRectF(QPointF(430, 191.2), QPointF(480, 233)), "short of its tail"},
+    {0, "ON LINE STORAGE", QRectF(QPointF(420, 273.9), QPointF(492.5, 314.9)), "6 inside its left end"},
+    {0, "VISUAL DISPLAY", QRectF(QPointF(573.6, 43.5), QPointF(653.8, 110.1)), "21 inside its left point"},
+    {0, "OFF PAGE CONNECTOR", QRectF(QPointF(600, 153.6), QPointF(640, 188.2)), "5 short of its right and its point"},
+    {0, "OFF LINE STORAGE", QRectF(QPointF(605, 256), QPointF(635, 281.6)), "3 inside either end"},
+    {1, "START", QRectF(QPointF(90, 16.6), QPointF(150, 47.4)), "7 inside its left end"},
+    {1, "INPUT SEATS AND PERFORMANCE?", QRectF(QPointF(40, 76.8), QPointF(190, 140.8)), "30 inside its left corner"},
+    {1, "ACCESS DATABASE", QRectF(QPointF(60, 179.2), QPointF(180, 243.2)), "3 inside its left side"},
+    {1, "ACCEPT BOOKING", QRectF(QPointF(70, 255.4), QPointF(170, 339.2)), "16 inside either corner"},
+    {1, "END", QRectF(QPointF(90, 362.2), QPointF(150, 393)), "5 inside either end"},
+    {1, "PROCESS CREDIT CARD PAYMENT", QRectF(QPointF(440, 12.8), QPointF(560, 76.8)), "2 inside either side"},
+    {1, "CONFIRM BOOKING", QRectF(QPointF(440, 95.4), QPointF(560, 160)), "13 inside either top corner"},
+    {1, "UPDATE DATABASE", QRectF(QPointF(440, 179.2), QPointF(560, 243.2)), "8 inside its left side"},
+    {1, "ISSUE TICKETS", QRectF(QPointF(420, 268.8), QPointF(570, 332.8)), "34 inside its left corner"},
+    {1, "CONNECTOR A", QRectF(QPointF(210, 290.8), QPointF(230, 310.8)), "3 inside its circle"},
+    {1, "CONNECTOR A", QRectF(QPointF(370, 34.8), QPointF(390, 54.8)), "3 inside its circle"},
+    {1, "DATABASE", QRectF(QPointF(290, 177), QPointF(350, 258.2)), "6 below its top and 10 above its foot"},
+    {1, "DISPLAY", QRectF(QPointF(233.6, 75.5), QPointF(313.8, 142.1)), "18 inside its left point"},
+    {1, "DISPLAY", QRectF(QPointF(613.6, 101.1), QPointF(693.8, 167.7)), "18 inside its left point"},
+    {1, "PRINT TICKETS", QRectF(QPointF(626, 268.8), QPointF(696, 331.5)), "11 above its foot"},
+};
+
 }  // namespace
 
 class TestSystemDevelopment : public QObject {
@@ -165,6 +208,56 @@ private slots:
             return shownSpot();
         };
         testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes);
+    }
+
+    // The file media's drawings open their texts just inside each corner and side of their bounds, and a press just
+    // outside them opens none.
+    void drawnMediaOpenTheirOwnText_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("hard disk drive, its area once began 28 inside its left edge and ended 8 past its right")
+            << "HARD DISK DRIVE." << QRectF(QPointF(105, 96.8), QPointF(255, 174.6));
+        QTest::newRow("magnetic tape, its area once began 27 inside its left edge and ended 5 past its right")
+            << "MAGNETIC TAPE." << QRectF(QPointF(135, 230.4), QPointF(225, 332.8));
+    }
+    void drawnMediaOpenTheirOwnText() {
+        QFETCH(QString, title);
+        QFETCH(QRectF, bounds);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(3);
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {title, bounds}, {{title, bounds}}, shownAt);
+    }
+
+    // Every flowchart symbol opens its own text just inside each corner and side of its drawing's bounds, and a
+    // press just outside them opens none.
+    void flowchartSymbolsOpenTheirOwnText_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < std::size(kSymbols); ++i) {
+            const Symbol& s = kSymbols[i];
+            QTest::addRow("%s at %g,%g, once %s", s.title, s.bounds.left(), s.bounds.top(), s.once) << int(i);
+        }
+    }
+    void flowchartSymbolsOpenTheirOwnText() {
+        QFETCH(int, index);
+        const Symbol& symbol = kSymbols[size_t(index)];
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(1);
+        if (symbol.view == 1) step(w);
+        std::vector<testsupport::DrawnSymbol> view;
+        for (const Symbol& s : kSymbols)
+            if (s.view == symbol.view) view.push_back({QString::fromUtf8(s.title), s.bounds});
+        const auto shownAt = [&](const QPointF& pt) {
+            shell::subTextWindow()->hide();
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return shownSpot();
+        };
+        testsupport::verifyPressedSymbol(*w->Picture1, {QString::fromUtf8(symbol.title), symbol.bounds}, view,
+                                         shownAt);
     }
 
     void spots_data() {

@@ -7,6 +7,7 @@
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
 #include "support/Fixture.h"
+#include "support/PressAreas.h"
 #include "topics/micro/Instr_1.h"
 
 using namespace processor;
@@ -341,6 +342,28 @@ private slots:
         QVERIFY(w);
         microtest::clickRow(w, row);
         QCOMPARE(AddressingMode, selected);
+    }
+
+    // Each row of the addressing table is chosen wherever its drawn highlight band is pressed, just inside each
+    // corner and side, and a press beside the table chooses none: the rows' areas once lay 30 left of the table
+    // (a press in the margin left of it chose a row, one on its right part none), 1 unit above their bands and 2
+    // short of their feet, with a gap between rows.
+    void rowBandsChooseTheirRow() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 0);
+        QVERIFY(w);
+        std::vector<QRectF> bands;
+        for (int k = 1; k <= 8; ++k) bands.push_back(QRectF(62, (208 + 10 * k) * 1.28, 417, 10 * 1.28));
+        const auto shownAt = [&](const QPointF& pt) {
+            AddressingMode = 0;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return AddressingMode == 0 ? QString() : QString::number(AddressingMode);
+        };
+        testsupport::verifyPressedCells(bands, {}, shownAt, 8);
+        // In the margin left of the table, level with row 3.
+        AddressingMode = 1;
+        w->Picture1->onMouseDown(1, 0, 45, (211.5 + 30) * 1.28);
+        QCOMPARE(AddressingMode, 1);
     }
 
     void clicksOutsideTheTableDoNothing() {

@@ -265,6 +265,77 @@ private slots:
         testsupport::verifyPressedBoxes(*w->Picture1, shownAt, boxes, parts);
     }
 
+    // Every printed line with a text of its own opens it from its first letter to its last and over its whole line
+    // pitch, so that a list's lines meet without gap, and a press past a line's end or between columns opens none.
+    void printedLinesOpenTheirOwnText_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("pitch");  // drawing units
+        QTest::addColumn<int>("lines");
+        QTest::newRow("instruction set: each line's area once 100 wide whatever its text and 15 of its 19.2 pixels "
+                      "high, a heading's second line none")
+            << 3 << 15 << 41;
+        QTest::newRow("listing: each line's area once 100 wide, over the next column or short of a long statement's "
+                      "end")
+            << 6 << 12 << 18;
+    }
+    void printedLinesOpenTheirOwnText() {
+        QFETCH(int, page);
+        QFETCH(int, pitch);
+        QFETCH(int, lines);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(page);
+        QVERIFY(w);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return testsupport::subTextShown();
+        };
+        testsupport::verifyPressedLines(*w->Picture1, pitch, kYScale, shownAt, lines);
+    }
+
+    // The operation diagram's labels open their texts over their printed bounds and not past them: each was once a
+    // 100-wide item from its scaled point, reaching over the processor's or the register map's edge, along the
+    // lines beside it or short of its text's start.
+    void operationLabelsOpenTheirOwnText_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRectF>("bounds");  // the printed text's, picture units
+        QTest::newRow("instruction, once 33 past it into the processor")
+            << "Instruction" << QRectF(QPointF(198, 133), QPointF(262.14, 146.97));
+        QTest::newRow("prog addr, once 35 past it into the processor")
+            << "Program Address" << QRectF(QPointF(201, 184), QPointF(259.58, 197.97));
+        QTest::newRow("ALU, once past the processor's right edge")
+            << "Arithmetic and Logic Unit" << QRectF(QPointF(317, 138), QPointF(340.06, 151.97));
+        QTest::newRow("file address, once into the register map")
+            << "File Address" << QRectF(QPointF(396, 108), QPointF(467.61, 121.97));
+        QTest::newRow("data, once into the register map")
+            << "Data" << QRectF(QPointF(418, 159), QPointF(446.62, 172.97));
+        QTest::newRow("RB6, once over port B") << "RB6" << QRectF(QPointF(420, 192), QPointF(444.17, 205.97));
+        QTest::newRow("RB7, once 75 past it") << "RB7" << QRectF(QPointF(465, 275), QPointF(489.17, 288.97));
+        QTest::newRow("5, I/O pins, once 7 left of it") << "5, I/O pins"
+                                                        << QRectF(QPointF(607, 152), QPointF(667.84, 165.97));
+        QTest::newRow("8, I/O pins, once 7 left of it") << "8, I/O pins"
+                                                        << QRectF(QPointF(607, 191), QPointF(667.84, 204.97));
+    }
+    void operationLabelsOpenTheirOwnText() {
+        QFETCH(QString, caption);
+        QFETCH(QRectF, bounds);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(1);
+        const auto shownAt = [&](const QPointF& pt) {
+            drawing::XOffset = 0;
+            drawing::YScale = 1;
+            w->Picture1->onMouseDown(1, 0, pt.x(), pt.y());
+            return testsupport::subTextShown();
+        };
+        // The processor's box (230 to 330 by 80 to 180 drawing units) holds the ALU label: a press beside it is the
+        // processor's. 1 unit inside the text's edges: a label's area is its printed text.
+        const QRectF processor(QPointF(280, 102.4), QPointF(380, 230.4));
+        testsupport::verifyPressedSymbol(*w->Picture1, {caption, bounds},
+                                         {{caption, bounds}, {QStringLiteral("Central Processing Unit"), processor}},
+                                         shownAt, 1);
+    }
+
     void pressShowsTheLastAreaHit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("x");  // picture units
@@ -283,15 +354,32 @@ private slots:
             << 0 << 188.0 << 235.0 << "Clock (out)." << "";
         QTest::newRow("the RB0 label's left end, once under Osc1's item") << 0 << 530.5 << 180.0 << "" << "";
         QTest::newRow("Osc1 at its label's top, once above its item") << 0 << 460.0 << 174.0 << "Osc1" << "";
-        QTest::newRow("5, I/O pins over port A") << 1 << 605.0 << 160.0 << "5, I/O pins" << "";
+        QTest::newRow("OSC in on its label") << 1 << 300.0 << 52.0 << "OSC in" << "";
+        QTest::newRow("between OSC in and OSC out, once in OSC in's 100-wide item") << 1 << 335.0 << 52.0 << "" << "";
+        QTest::newRow("OSC out on its label") << 1 << 370.0 << 52.0 << "OSC out" << "";
+        QTest::newRow("at 397, past OSC out's label, once in its 100-wide item") << 1 << 397.0 << 52.0 << "" << "";
+        QTest::newRow("5, I/O pins on its label") << 1 << 620.0 << 160.0 << "5, I/O pins" << "";
+        QTest::newRow("at 605, on the arrow left of the 5, I/O pins label, once in its 100-wide item")
+            << 1 << 605.0 << 160.0 << "" << "";
         QTest::newRow("at 590, on the arrow right of the drawn map box, once port A's line reached past the box")
             << 1 << 590.0 << 160.0 << "" << "";
         QTest::newRow("port A alone, on its line of the map box") << 1 << 570.0 << 160.0 << "Port A" << "";
-        QTest::newRow("8, I/O pins over port B") << 1 << 605.0 << 200.0 << "8, I/O pins" << "";
+        QTest::newRow("8, I/O pins on its label") << 1 << 620.0 << 198.0 << "8, I/O pins" << "";
+        QTest::newRow("at 605, on the arrow left of the 8, I/O pins label, once in its 100-wide item")
+            << 1 << 605.0 << 200.0 << "" << "";
         QTest::newRow("port B over RB6") << 1 << 515.0 << 200.0 << "Port B" << "";
-        QTest::newRow("RB6 alone") << 1 << 450.0 << 200.0 << "RB6" << "Programming mode";
+        QTest::newRow("RB6 alone") << 1 << 430.0 << 200.0 << "RB6" << "Programming mode";
+        QTest::newRow("at 450, on the line right of the RB6 label, once in its 100-wide item")
+            << 1 << 450.0 << 200.0 << "" << "";
         QTest::newRow("program memory box") << 1 << 150.0 << 200.0 << "Program Memory" << "";
-        QTest::newRow("NOP") << 3 << 350.0 << 295.0 << "NOP" << "No Operation.";
+        QTest::newRow("NOP") << 3 << 315.0 << 295.0 << "NOP" << "No Operation.";
+        QTest::newRow("at 350, past NOP's text, once in its 100-wide item") << 3 << 350.0 << 295.0 << "" << "";
+        QTest::newRow("the byte heading's second line, once in no item")
+            << 3 << 340.0 << 40.0 << "Byte-Orientated File Register Operations." << "Each instruction is a mnemonic";
+        QTest::newRow("movlw's binary operand, once past its 100-wide item")
+            << 6 << 505.0 << 222.0 << "movlw    b'00011100'" << "Move literal or a constant value";
+        QTest::newRow("at the foot of clrf trisb's line, once under its 15-pixel item")
+            << 6 << 410.0 << 291.7 << "clrf         trisb" << "";
         QTest::newRow("gap between ADDLW and ANDLW") << 3 << 150.0 << 75.0 << "" << "";
         QTest::newRow("item's top edge") << 3 << 150.0 << 58.0 << "" << "";
         QTest::newRow("caption keeps trailing spaces") << 3 << 150.0 << 120.0 << "CLRWDT   " << "";
