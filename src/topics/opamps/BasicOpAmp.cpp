@@ -508,7 +508,9 @@ void BasicOpAmp::DrawInputDifferencePage() {
         else
             current = shares + T(" = ") + microamps(share);
     } else {
-        text(10, 50, equal + T(": below 0.6V the pair does not conduct"), kCalculationColour);
+        // The reason on a line of its own: beside the working it runs past the box's edge.
+        text(10, 50, equal + T(":"), kCalculationColour);
+        text(10, 75, T("below 0.6V the pair does not conduct"), kCalculationColour);
         if (d.state == InputDifference::T1CutOff) current = t2Alone;
     }
     // The output, from T2's collector, follows V1 and inverts V2; the supply and T2's emitter bound it.

@@ -781,7 +781,10 @@ void TransistorConfigurations::CommonEmitterPage() {
     if (c.saturated) {
         // 12 - IE × R3 would fall below the emitter: that current cannot flow; R3 and R4 take the whole supply.
         const double unclamped = double(12 - double(c.askedCurrent) * double(r3));
-        text(10, 100, T("Collector V = 12 - (") + N(c.askedCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
+        // The current with the digits the unreachable collector voltage needs (12 - 0.00096522 x 47000 = -33.37).
+        const auto unclampedFactor = workedFactors<1>(
+            {c.askedCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * r3; }, unclamped);
+        text(10, 100, T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);
         text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
         text(10, 125,
              T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +

@@ -5,6 +5,7 @@
 
 #include "OpAmpTestSupport.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/opamps/BasicOpAmp.h"
 
@@ -314,6 +315,34 @@ private slots:
             w->Calcbox, QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
                                                    "T2 cut off"),
                                     QStringLiteral("No current in R1: Vout = 12V, the supply")});
+    }
+
+    // Both inputs at or below the junction drop: the pair carries no current and the output stands at the supply;
+    // every line of that working stays inside the calculation box.
+    void pairBelowConductionStaysInTheBox_data() {
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("0.5V on both: the reason on its own line, not past the edge")
+            << "0.5" << "0.5"
+            << QStringList{QStringLiteral("Equal inputs: IE = (0.50 - 0.6) / (470 + 2 \u00d7 1000):"),
+                           QStringLiteral("below 0.6V the pair does not conduct"),
+                           QStringLiteral("No current in R1: Vout = 12V, the supply")};
+        QTest::newRow("0.6V on both: no current at the drop itself")
+            << "0.6" << "0.6"
+            << QStringList{QStringLiteral("Equal inputs: IE = (0.60 - 0.6) / (470 + 2 \u00d7 1000):"),
+                           QStringLiteral("below 0.6V the pair does not conduct")};
+    }
+    void pairBelowConductionStaysInTheBox() {
+        QFETCH(QString, v1);
+        QFETCH(QString, v2);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 1, v2));
+        QVERIFY(opamptest::enter(w, 0, v1));
+        VERIFY_SHOWS_ALL(w->Calcbox, lines);
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList());
     }
 
     void entryLimits_data() {

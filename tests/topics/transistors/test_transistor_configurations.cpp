@@ -234,6 +234,9 @@ private slots:
         // 0.9652 / 12.35 is 78.15mA, the emitter current 78.19mA needs R4 as entered.
         QTest::newRow("emitter current at R4 12.345 ohms: the shown factors give the shown result")
             << 4 << 3 << "12.345" << QStringLiteral("12.345");
+        // 12 - 0.000965 x 47000 is -33.36, the saturating R3's -33.37 needs the current's 0.00096522.
+        QTest::newRow("unreachable collector voltage at R3 47k: the shown factors give the shown result")
+            << 4 << 2 << "47000" << QStringLiteral("Collector V = 12 - (0.00096522 \u00d7 47000");
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
