@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "OpAmpTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/opamps/ApplicationCalculations.h"
 #include "topics/opamps/SumDiffAmp.h"
@@ -109,6 +110,28 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page != 4);
+    }
+
+    // The summing amplifier's input values stand clear of the input resistors' values, at millivolt inputs and
+    // long resistor texts as at the defaults ("333.30mV" ran into "33k").
+    void summingInputValuesClearOfTheResistors_data() {
+        QTest::addColumn<QStringList>("entries");  // button index, then its value, in pairs
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("defaults") << QStringList{} << "1.10V";
+        QTest::newRow("millivolt inputs at 33k: the value ran into the resistor's")
+            << QStringList{"0", "33000", "2", "0.3333", "3", "0.6667", "4", "0.1111"} << "333.30mV";
+        QTest::newRow("microvolt inputs at 123.45k")
+            << QStringList{"0", "123450", "2", "0.0001234", "3", "0.0002345", "4", "0.0003456"} << "123.40\u00b5V";
+    }
+    void summingInputValuesClearOfTheResistors() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(1);
+        for (qsizetype k = 0; k + 1 < entries.size(); k += 2) QVERIFY(opamptest::enter(w, entries[k].toInt(), entries[k + 1]));
+        VERIFY_SHOWS(w->Picture1, shown);
+        QCOMPARE(pagedump::nearFindings(w->Picture1) + pagedump::touchFindings(w->Picture1), QStringList());
+        QVERIFY(pagedump::layoutFindings(w->Picture1).isEmpty());
     }
 
     void enteredValuesRedraw_data() {
