@@ -352,7 +352,8 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
                           T("Vout = - (") + f[0] + T(" + ") + f[1] + T(" + ") + f[2] + T(" ) ") + times() + T(" "),
                           kCalculationColour);
     const int end = fraction(10 + head, 85, QString(), false, f[3], f[4], kCalculationColour);
-    text(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
+    // A long exponent result goes on below rather than past the box's edge.
+    workedLine(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
     const RailedOutput out = railed(-s.w);
     if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
 }

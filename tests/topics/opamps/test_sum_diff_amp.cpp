@@ -149,6 +149,10 @@ private slots:
             << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
             << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
             << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
+        // R 100M, Rf 1 ohm and microvolt inputs: the output's exponent form goes on below, not past the box's edge.
+        QTest::newRow("summing at 100M and microvolts: the output stays in the box")
+            << 1 << QStringList{"0", "99999999", "1", "1", "2", "0.0000012", "3", "0.0000034", "4", "0.0000056"}
+            << QStringList{"Vout = -0.10pV"} << QStringList{"= -0.10pV"};
         // R 7.3 ohms: 0.151 + 0.301 + 0.452 is 904.00mA; the currents' further digits give the shown 904.11mA.
         QTest::newRow("summing 7.3 ohms: the shown factors give the shown result")
             << 1 << QStringList{"0", "7.3"} << QStringList{"Sum I = 904.11mA"}
@@ -224,6 +228,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
         QVERIFY(fx.boxes.empty());
+        // Every worked line whole inside the calculation box.
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList());
     }
 
     void convertersDirectly() {
