@@ -308,7 +308,9 @@ private slots:
         QTest::newRow("largest wave") << double(t.stage2 * t.scale) << 92.308;
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
         QTest::newRow("smallest wave drawn") << double(0.002 * t.drawnScale) << 6.5;
-        QTest::newRow("equal waves drawn") << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 40.0;
+        QTest::newRow("equal waves drawn, the first stage's clear of the rail and the C2 lead (was 40)")
+            << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 26.0;
+        QTest::newRow("input alone drawn clear of its lead") << double(1 * twoStages(1, 0, 0).drawnScale) << 55.0;
         // On the 12V supply a stage swings at most 6V peak: 1V x 100 asks 100V and clips, and so does 6V x 100.
         const TwoStages big = twoStages(1, 100, 100);
         QTest::newRow("stage 1 asked") << double(big.asked1) << 100.0;
@@ -316,6 +318,8 @@ private slots:
         QTest::newRow("stage 2 asked from the clipped 6V") << double(big.asked2) << 600.0;
         QTest::newRow("stage 2 clipped at 6V, never 10kV") << double(big.stage2) << 6.0;
         QTest::newRow("both clipped") << double(big.clipped1 && big.clipped2) << 1.0;
+        QTest::newRow("clipped first stage drawn between the rail and the C2 lead")
+            << double(big.stage1 * big.drawnScale) << 26.0;
         const TwoStages second = twoStages(0.05, 20, 10);
         QTest::newRow("stage 1 within the swing") << double(second.stage1) << 1.0;
         QTest::newRow("only stage 2 clips") << double(!second.clipped1 && second.clipped2) << 1.0;
