@@ -468,8 +468,10 @@ void BasicOpAmp::DrawInputDifferencePage() {
     beginCalculation(*this);
     // Currents in microamps, with the digits the next line's result needs.
     const auto microamps = [](double amps) { return N(amps * 1e6) + micro() + T("A"); };
+    // The inputs with the digits both forms of the difference need (2.34567 - 2.23456 is 111.11mV, not 2.346 - 2.235).
     const auto inputs = workedFactors<2>(
-        {InputVoltageA, InputVoltageB}, [](const std::array<double, 2>& f) { return f[0] - f[1]; }, d.difference);
+        {InputVoltageA, InputVoltageB}, [](const std::array<double, 2>& f) { return f[0] - f[1]; }, d.difference,
+        VoltageText);
     text(10, 25,
          T("Difference = ") + inputs.texts[0] + T(" - ") + inputs.texts[1] + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
@@ -481,8 +483,13 @@ void BasicOpAmp::DrawInputDifferencePage() {
         d.emitterCurrent * 1e6);
     const QString equal = T("Equal inputs: IE = (") + mean.texts[0] + T(" - 0.6) / (470 + 2 ") + times() + T(" 1000)");
     const double emitter = kPairEmitter + d.re, moved = d.difference / (2 * emitter);
+    // V2 with the digits T2's current needs ((2.23456 - 0.6) / 1470 is 1111.95uA, where 2.23 would give 1108.84).
+    const auto alone = workedFactors<1>(
+        {InputVoltageB},
+        [](const std::array<double, 1>& f) { return (f[0] - kPairVbe) / (kPairEmitter + kPairTail) * 1e6; },
+        d.t2Current * 1e6);
     const QString t2Alone =
-        T("T1 cut off (IE1 below 0): IE2 = (") + N(InputVoltageB) + T(" - 0.6) / 1470 = ") + microamps(d.t2Current);
+        T("T1 cut off (IE1 below 0): IE2 = (") + alone.texts[0] + T(" - 0.6) / 1470 = ") + microamps(d.t2Current);
     QString current, out;
     if (d.emitterCurrent > 0) {
         text(10, 50, equal + T(" = ") + microamps(d.emitterCurrent), kCalculationColour);
@@ -508,7 +515,9 @@ void BasicOpAmp::DrawInputDifferencePage() {
         else
             current = shares + T(" = ") + microamps(share);
     } else {
-        text(10, 50, equal + T(": below 0.6V the pair does not conduct"), kCalculationColour);
+        // The reason on a line of its own: beside the working it runs past the box's edge.
+        text(10, 50, equal + T(":"), kCalculationColour);
+        text(10, 75, T("below 0.6V the pair does not conduct"), kCalculationColour);
         if (d.state == InputDifference::T1CutOff) current = t2Alone;
     }
     // The output, from T2's collector, follows V1 and inverts V2; the supply and T2's emitter bound it.

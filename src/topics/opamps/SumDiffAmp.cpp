@@ -311,7 +311,8 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k + 1);
         text(60, 50 + 40 * k, T("V") + n, 12);
-        text(60, 65 + 40 * k, VoltageText(v[size_t(k)]), 4, 8, true);
+        // Each input's value ends before its terminal, clear of its resistor's value however long it reads.
+        rightText(88, 65 + 40 * k, VoltageText(v[size_t(k)]), 4, 8, true);
         text(460, 80 + 40 * k, T("V") + n + T(" = ") + VoltageText(v[size_t(k)]), 4, 8, true);
         text(460, 100 + 40 * k, T("I") + n + T(" = ") + CurrentText(i[size_t(k)]), 1, 8, true);
     }
@@ -351,7 +352,8 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
                           T("Vout = - (") + f[0] + T(" + ") + f[1] + T(" + ") + f[2] + T(" ) ") + times() + T(" "),
                           kCalculationColour);
     const int end = fraction(10 + head, 85, QString(), false, f[3], f[4], kCalculationColour);
-    text(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
+    // A long exponent result goes on below rather than past the box's edge.
+    workedLine(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
     const RailedOutput out = railed(-s.w);
     if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
 }

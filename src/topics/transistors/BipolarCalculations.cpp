@@ -187,8 +187,14 @@ TwoStages twoStages(double vin, int16_t g1, int16_t g2) {
     if (gainProductFits(g1, g2)) t.overall = int16_t(g1 * g2);
     keepQuotient(t.scale, 120, std::fabs(double(vin)) + std::fabs(double(t.stage1)) + std::fabs(double(t.stage2)));
     t.drawnScale = t.scale;
-    const double largest = std::max({std::fabs(double(vin)), std::fabs(double(t.stage1)), std::fabs(double(t.stage2))});
-    if (largest * t.scale > kLargestWave) keepQuotient(t.drawnScale, kLargestWave, largest);
+    // Each wave within its own room: the input's above its lead, the first stage's between the supply rail and the
+    // C2 lead, the output's within the picture.
+    const auto fit = [&t](double wave, double room) {
+        if (std::fabs(wave) * t.drawnScale > room) keepQuotient(t.drawnScale, room, std::fabs(wave));
+    };
+    fit(vin, kInputWaveRoom);
+    fit(t.stage1, kFirstStageWaveRoom);
+    fit(t.stage2, kLargestWave);
     return t;
 }
 

@@ -113,11 +113,12 @@ struct TwoStages {
     bool clipped1 = false, clipped2 = false;
     std::optional<int16_t> overall;
     double scale = 0;
-    // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,
-    // leaves the picture.
+    // The scale the waves are drawn with: the same, but never so large that a wave, drawn about y 70, leaves the
+    // picture or runs over the circuit: the input stays above its lead at y 140, the first stage's output between
+    // the supply rail at y 40 and the C2 lead at y 100.
     double drawnScale = 0;
 };
-inline constexpr double kLargestWave = 65;
+inline constexpr double kLargestWave = 65, kInputWaveRoom = 55, kFirstStageWaveRoom = 26;
 TwoStages twoStages(double vin, int16_t g1, int16_t g2);
 // Whether the product of two gains fits a 16-bit integer.
 bool gainProductFits(double g1, double g2);

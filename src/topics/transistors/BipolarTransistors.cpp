@@ -1220,7 +1220,8 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
         text(10, y,
              name + T(" = ") +
                  workedFactors<1>(
-                     {in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked)
+                     {in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked, VoltageText,
+                     false)
                      .texts[0] +
                  T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
                  (clipped ? T(": clips at 6V peak (12V supply)") : QString()),

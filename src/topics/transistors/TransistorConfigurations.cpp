@@ -742,8 +742,15 @@ void TransistorConfigurations::CommonEmitterPage() {
 
     beginCalculation(*this);
     const int c9 = kCalculationColour;
-    const int end = fraction(10, 25, T("Base V"), true, T("12"), N(ResistorR1) + T(" + ") + N(ResistorR2), c9);
-    text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.divider) + T(" = ") + VoltageText(c.divider), c9);
+    // R1 and R2 with the digits both forms of the base voltage need (an R2 of 0.0234567 ohm, not 0.0235).
+    const auto divider = workedFactors<2>(
+        {double(ResistorR1), double(ResistorR2)},
+        [](const std::array<double, 2>& f) { return double(kCommonEmitterSupply) / (f[0] + f[1]) * f[1]; }, c.divider,
+        VoltageText);
+    const int end =
+        fraction(10, 25, T("Base V"), true, T("12"), divider.texts[0] + T(" + ") + divider.texts[1], c9);
+    text(end + 10, 25,
+         x + T(" ") + divider.texts[1] + T(" = ") + N(c.divider) + T(" = ") + VoltageText(c.divider), c9);
     // The base voltage with the digits the emitter voltage needs (1.565 - 0.6 = 0.965).
     if (c.cutOff) {
         text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 < 0: the base is below 0.6V,"), c9);
@@ -781,7 +788,10 @@ void TransistorConfigurations::CommonEmitterPage() {
     if (c.saturated) {
         // 12 - IE × R3 would fall below the emitter: that current cannot flow; R3 and R4 take the whole supply.
         const double unclamped = double(12 - double(c.askedCurrent) * double(r3));
-        text(10, 100, T("Collector V = 12 - (") + N(c.askedCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
+        // The current with the digits the unreachable collector voltage needs (12 - 0.00096522 x 47000 = -33.37).
+        const auto unclampedFactor = workedFactors<1>(
+            {c.askedCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * r3; }, unclamped);
+        text(10, 100, T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);
         text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
         text(10, 125,
              T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +

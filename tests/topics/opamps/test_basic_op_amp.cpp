@@ -5,6 +5,7 @@
 
 #include "OpAmpTestSupport.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/opamps/BasicOpAmp.h"
 
@@ -314,6 +315,43 @@ private slots:
             w->Calcbox, QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
                                                    "T2 cut off"),
                                     QStringLiteral("No current in R1: Vout = 12V, the supply")});
+    }
+
+    // The pair's working at two entered inputs: each line's shown figures give its result, and every line stays
+    // inside the calculation box. Both inputs at or below the junction drop: no current, the output at the supply.
+    void pairAtTwoInputs_data() {
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("0.5V on both: the reason on its own line, not past the edge")
+            << "0.5" << "0.5"
+            << QStringList{QStringLiteral("Equal inputs: IE = (0.50 - 0.6) / (470 + 2 \u00d7 1000):"),
+                           QStringLiteral("below 0.6V the pair does not conduct"),
+                           QStringLiteral("No current in R1: Vout = 12V, the supply")};
+        QTest::newRow("0.6V on both: no current at the drop itself")
+            << "0.6" << "0.6"
+            << QStringList{QStringLiteral("Equal inputs: IE = (0.60 - 0.6) / (470 + 2 \u00d7 1000):"),
+                           QStringLiteral("below 0.6V the pair does not conduct")};
+        // 2.346 - 2.235 is 111.00mV: the inputs as entered give the shown 111.11mV.
+        QTest::newRow("difference at 2.34567 and 2.23456: the shown factors give the shown result")
+            << "2.34567" << "2.23456"
+            << QStringList{QStringLiteral("Difference = 2.34567 - 2.23456 = 0.111 = 111.11mV")};
+        // (2.23 - 0.6) / 1470 is 1108.84uA: T2's current 1111.95uA needs V2 as entered.
+        QTest::newRow("T1 cut off with V2 2.23456: the shown factors give the shown result")
+            << "0.5" << "2.23456"
+            << QStringList{QStringLiteral("T1 cut off (IE1 below 0): IE2 = (2.23456 - 0.6) / 1470 = 1111.95\u00b5A"),
+                           QStringLiteral("Vout = 12 - 4700 \u00d7 1111.95\u00b5A = 6.77V")};
+    }
+    void pairAtTwoInputs() {
+        QFETCH(QString, v1);
+        QFETCH(QString, v2);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 1, v2));
+        QVERIFY(opamptest::enter(w, 0, v1));
+        VERIFY_SHOWS_ALL(w->Calcbox, lines);
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList());
     }
 
     void entryLimits_data() {

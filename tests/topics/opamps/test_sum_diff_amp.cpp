@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "OpAmpTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/opamps/ApplicationCalculations.h"
 #include "topics/opamps/SumDiffAmp.h"
@@ -111,6 +112,28 @@ private slots:
         QCOMPARE(shell::TheoryText4.isEmpty(), page != 4);
     }
 
+    // The summing amplifier's input values stand clear of the input resistors' values, at millivolt inputs and
+    // long resistor texts as at the defaults ("333.30mV" ran into "33k").
+    void summingInputValuesClearOfTheResistors_data() {
+        QTest::addColumn<QStringList>("entries");  // button index, then its value, in pairs
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("defaults") << QStringList{} << "1.10V";
+        QTest::newRow("millivolt inputs at 33k: the value ran into the resistor's")
+            << QStringList{"0", "33000", "2", "0.3333", "3", "0.6667", "4", "0.1111"} << "333.30mV";
+        QTest::newRow("microvolt inputs at 123.45k")
+            << QStringList{"0", "123450", "2", "0.0001234", "3", "0.0002345", "4", "0.0003456"} << "123.40\u00b5V";
+    }
+    void summingInputValuesClearOfTheResistors() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(1);
+        for (qsizetype k = 0; k + 1 < entries.size(); k += 2) QVERIFY(opamptest::enter(w, entries[k].toInt(), entries[k + 1]));
+        VERIFY_SHOWS(w->Picture1, shown);
+        QCOMPARE(pagedump::nearFindings(w->Picture1) + pagedump::touchFindings(w->Picture1), QStringList());
+        QVERIFY(pagedump::layoutFindings(w->Picture1).isEmpty());
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");  // button index, then its value, in pairs
@@ -126,6 +149,10 @@ private slots:
             << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
             << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
             << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
+        // R 100M, Rf 1 ohm and microvolt inputs: the output's exponent form goes on below, not past the box's edge.
+        QTest::newRow("summing at 100M and microvolts: the output stays in the box")
+            << 1 << QStringList{"0", "99999999", "1", "1", "2", "0.0000012", "3", "0.0000034", "4", "0.0000056"}
+            << QStringList{"Vout = -0.10pV"} << QStringList{"= -0.10pV"};
         // R 7.3 ohms: 0.151 + 0.301 + 0.452 is 904.00mA; the currents' further digits give the shown 904.11mA.
         QTest::newRow("summing 7.3 ohms: the shown factors give the shown result")
             << 1 << QStringList{"0", "7.3"} << QStringList{"Sum I = 904.11mA"}
@@ -201,6 +228,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
         QVERIFY(fx.boxes.empty());
+        // Every worked line whole inside the calculation box.
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList());
     }
 
     void convertersDirectly() {

@@ -308,7 +308,9 @@ private slots:
         QTest::newRow("largest wave") << double(t.stage2 * t.scale) << 92.308;
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
         QTest::newRow("smallest wave drawn") << double(0.002 * t.drawnScale) << 6.5;
-        QTest::newRow("equal waves drawn") << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 40.0;
+        QTest::newRow("equal waves drawn, the first stage's clear of the rail and the C2 lead (was 40)")
+            << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 26.0;
+        QTest::newRow("input alone drawn clear of its lead") << double(1 * twoStages(1, 0, 0).drawnScale) << 55.0;
         // On the 12V supply a stage swings at most 6V peak: 1V x 100 asks 100V and clips, and so does 6V x 100.
         const TwoStages big = twoStages(1, 100, 100);
         QTest::newRow("stage 1 asked") << double(big.asked1) << 100.0;
@@ -316,6 +318,8 @@ private slots:
         QTest::newRow("stage 2 asked from the clipped 6V") << double(big.asked2) << 600.0;
         QTest::newRow("stage 2 clipped at 6V, never 10kV") << double(big.stage2) << 6.0;
         QTest::newRow("both clipped") << double(big.clipped1 && big.clipped2) << 1.0;
+        QTest::newRow("clipped first stage drawn between the rail and the C2 lead")
+            << double(big.stage1 * big.drawnScale) << 26.0;
         const TwoStages second = twoStages(0.05, 20, 10);
         QTest::newRow("stage 1 within the swing") << double(second.stage1) << 1.0;
         QTest::newRow("only stage 2 clips") << double(!second.clipped1 && second.clipped2) << 1.0;
@@ -734,31 +738,37 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.03292) \u00d7 0.9913 = (-0.0326) = -32.63mV"));
     }
 
-    // The output lines' shown factors give their shown voltages.
+    // The output lines of the cascade and the two-stage amplifier: their shown factors give their shown voltages.
     void cascadeLinesGiveTheirVoltages_data() {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
         QTest::newRow("defaults: 0.00132 x 24.89 is 32.85mV, 0.002 x 16.31 is 32.62mV")
-            << QStringList{}
+            << 8 << QStringList{}
             << QStringList{"V2 = 0.0013224 " + x + "(-24.8911) = (-0.0329) = -32.92mV",
                            "or   V3 = 0.002" + x + "(-16.314) = (-0.0326) = -32.63mV"};
         QTest::newRow("15.5mV, Rs 600, Rc 4k7, Re 1k: V2 -1.25V, V3 -1.20V")
-            << QStringList{"0=0.0155", "1=600", "2=4700", "3=1000"}
+            << 8 << QStringList{"0=0.0155", "1=600", "2=4700", "3=1000"}
             << QStringList{"V2 = 0.0116 " + x + "(-107.72) = (-1.25) = -1.25V",
                            "V3 = (-1.25)" + x + "0.961 = (-1.20) = -1.20V",
                            "or   V3 = 0.0155" + x + "(-77.73) = (-1.20) = -1.20V"};
         // 150000 x 1951.43 / 2951.43 is 99177.18 and 99177.122568 x (-24.891147) is -2468632.34: Ri1 and the gains
         // with the digits the shown 99177.12 and -2468632.30 need.
         QTest::newRow("V1 150kV: the shown factors give the shown result")
-            << QStringList{"0=150000"}
+            << 8 << QStringList{"0=150000"}
             << QStringList{"Vb = 150000" + x + "1951.4268 / (1000 + 1951.4268) = 99177.12 = 99.18kV",
                            "V2 = 99177.122568 " + x + "(-24.8911466) = (-2468632.30) = -2.47MV",
                            "V3 = (-2468632.29613991)" + x + "0.991253644 = (-2447040.76) = -2.45MV",
                            "or   V3 = 150000" + x + "(-16.31360507) = (-2447040.76) = -2.45MV"};
         // 12.35 x 1951.43 / 2951.43 is 8.17, the divider's 8.16V needs V1 as entered.
         QTest::newRow("V1 12.345V: the shown factors give the shown result, with V1's digits 1951.43 does")
-            << QStringList{"0=12.345"} << QStringList{"Vb = 12.345" + x + "1951.43 / (1000 + 1951.43) = 8.16 = 8.16V"};
+            << 8 << QStringList{"0=12.345"} << QStringList{"Vb = 12.345" + x + "1951.43 / (1000 + 1951.43) = 8.16 = 8.16V"};
+        // Two stages: 0.001235 x 37 is 45.70mV, the first stage's 45.68mV needs Vin as entered.
+        QTest::newRow("two stages at Vin 1.2345mV and gain 37: the shown factors give the shown result")
+            << 7 << QStringList{"0=0.0012345", "1=37", "2=53"}
+            << QStringList{"Stage 1. output = 0.0012345" + x + "37 = 45.68mV",
+                           "Stage 2. output = 0.0457" + x + "53 = 2.42V"};
     }
 
     // The worked lines at an entry: their shown factors give their shown results.
@@ -800,10 +810,11 @@ private slots:
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
     void cascadeLinesGiveTheirVoltages() {
+        QFETCH(int, page);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
-        W* w = openPage(8);
+        W* w = openPage(page);
         QVERIFY(w);
         for (const QString& e : entries)
             QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));

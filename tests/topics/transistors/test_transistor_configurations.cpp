@@ -234,6 +234,12 @@ private slots:
         // 0.9652 / 12.35 is 78.15mA, the emitter current 78.19mA needs R4 as entered.
         QTest::newRow("emitter current at R4 12.345 ohms: the shown factors give the shown result")
             << 4 << 3 << "12.345" << QStringLiteral("12.345");
+        // 12 / (100000 + 0.0235) x 0.0235 is 2.82uV: the base's 2.81uV needs R2 as entered.
+        QTest::newRow("base voltage at R2 0.0234567 ohm: the shown factors give the shown result")
+            << 4 << 1 << "0.0234567" << QStringLiteral("\u00d7 0.0234567 = 2.8148E-06 = 2.81\u00b5V");
+        // 12 - 0.000965 x 47000 is -33.36, the saturating R3's -33.37 needs the current's 0.00096522.
+        QTest::newRow("unreachable collector voltage at R3 47k: the shown factors give the shown result")
+            << 4 << 2 << "47000" << QStringLiteral("Collector V = 12 - (0.00096522 \u00d7 47000");
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
