@@ -332,7 +332,9 @@ void Percentages::DrawDecimalToPercentage() {
     text(200, 30, QStringLiteral("= ") + plain(value * 100) + QStringLiteral("%"), 1, 10, true);
     text(20, 188, QStringLiteral("Fractional part."), 9);
 
-    const double p = part * 400;
+    // The bar is one whole, 420 units from 0 to 100%: the fraction stands on that scale, as the percentage bar of
+    // the next page does (a scale of 400 once left 0.99 a twentieth short of the end).
+    const double p = part * 420;
     text(vb::cint(p + 25), 175, partText, 9);
     line(2, p + 20, 175, 0, 10, 9);
     box(20, 150, p, 20, 9, true);

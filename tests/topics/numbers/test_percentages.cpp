@@ -372,6 +372,35 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The fraction is marked on the one-whole bar, 420 units from 0 to 100%: its blue part and its label stand at
+    // the fraction of that bar.
+    void fractionOnTheWholeBar_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("the default's 6.25%") << "14.0625" << "6.25%" << 0.0625;
+        QTest::newRow("a half at the bar's middle; it once stood at 200 of 420 units") << "0.5" << "50%" << 0.5;
+        QTest::newRow("0.99 at the bar's end; it once stood a twentieth short, at 396 of 420") << "0.99" << "99%" << 0.99;
+    }
+    void fractionOnTheWholeBar() {
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(double, fraction);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(0);
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
+        const picture::DrawOp* zero = pagecheck::findText(w->Picture1, QStringLiteral("0"));
+        const picture::DrawOp* marker = pagecheck::findText(w->Picture1, label);
+        QVERIFY(zero && marker);
+        // "0" stands at 22 and the bar starts at 20; the label stands 25 units past the fraction's end.
+        QCOMPARE(marker->p1.x() - zero->p1.x(), std::round(fraction * 420 + 25) - 22);
+        bool filled = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && std::fabs(std::fabs(op.p2.x() - op.p1.x()) - fraction * 420) < 1e-9)
+                filled = true;
+        QVERIFY2(filled, "no filled part of the fraction's width on the bar");
+    }
+
     // A worked line at a typed entry: its factors carry the digits its shown result needs.
     void workedLinesAtAnEntry_data() {
         QTest::addColumn<int>("page");
