@@ -888,9 +888,10 @@ void Graphing::CurveGradientPage() {
     // The gradient is the rise over the run, signed: it falls where y2 - y1 and x2 - x1 differ in sign. The angle
     // is the gradient's inverse tangent, measured from the +x direction.
     const std::optional<double> gradient = graphing::chordGradient(x1, y1, x2, y2);
-    // Two points that coincide give 0 / 0: neither line can be worked, and each says so.
+    // Two points that coincide give 0 / 0: neither line can be worked, and each says so. A vertical chord's rise
+    // over no run is infinite, as the tangent page's vertical line is.
     const QString g = gradient  ? QStringLiteral(" = ") + dec(*gradient)
-                      : angle ? QStringLiteral(" has no value (vertical)")
+                      : angle ? QStringLiteral(" ") + infiniteResult()
                               : QStringLiteral(" cannot be worked");
     const QString rise = QStringLiteral("y2 - y1"), run = QStringLiteral("x2 - x1");
     fractionWithResult(20, 350, QStringLiteral("Gradient of the line"), true, rise, run, 6, g);

@@ -339,6 +339,30 @@ private slots:
         QVERIFY2(near(*a, degrees, 0.005), qPrintable(QString::number(*a)));
     }
 
+    // The chord's gradient and angle on the picture and in the working, at typed points.
+    void chordPage_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("defaults, 4 / 2.7") << QStringList{} << "= 1.48" << u("= 55.98°");
+        QTest::newRow("rising from (-6, -7) to (-2, 3), 10 / 4")
+            << QStringList{"0=-6", "1=-7", "2=-2", "3=3"} << "= 2.50" << u("= 68.20°");
+        QTest::newRow("vertical: 4 / 0 is infinite, as on the tangent page; it once read has no value")
+            << QStringList{"2=5"} << u("= ∞") << u("=  90°");
+    }
+    void chordPage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, gradient);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, gradient);
+        VERIFY_SHOWS(w->Calcbox, gradient);
+        VERIFY_SHOWS(w->Picture1, angle);
+        VERIFY_SHOWS(w->Calcbox, angle);
+    }
+
     // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
     // the line falls, -4 / 2.7 = -1.48 at -55.98 degrees; the page names the gradient and the angle apart.
     void fallingChordHasANegativeGradient() {
