@@ -167,6 +167,10 @@ std::optional<double> chordGradient(double x1, double y1, double x2, double y2) 
     return g;
 }
 
+bool onCurve(double x, double y) {
+    return std::fabs(x) <= 10 && std::fabs(y - (0.12 * x * x - 97.0 / 12)) <= 0.25;
+}
+
 double clockHours(double reading) {
     const double hours = std::floor(double(reading) / 100);
     return hours + (double(reading) - 100 * hours) / 60;
@@ -870,6 +874,11 @@ void Graphing::CurveGradientPage() {
     text(490, 35, QStringLiteral("y1 = ") + dec(y1), 4, 8, true);
     text(490, 60, QStringLiteral("x2 = ") + dec(x2), 2, 8, true);
     text(490, 85, QStringLiteral("y2 = ") + dec(y2), 2, 8, true);
+    // Points typed off the curve are joined by a line that is no chord of it: the page says so.
+    if (!graphing::onCurve(x1, y1) || !graphing::onCurve(x2, y2)) {
+        text(460, 120, QStringLiteral("A point lies off the curve, so this"), 0, 7);
+        text(460, 134, QStringLiteral("line is not a chord of the curve."), 0, 7);
+    }
     const QPointF p1 = graphing::gridPoint(x1, y1), p2 = graphing::gridPoint(x2, y2);
     drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)),
               QRectF(QPointF(151, 20), QPointF(439, 308)));

@@ -344,16 +344,21 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("gradient");
         QTest::addColumn<QString>("angle");
-        QTest::newRow("defaults, 4 / 2.7") << QStringList{} << "= 1.48" << u("= 55.98°");
-        QTest::newRow("rising from (-6, -7) to (-2, 3), 10 / 4")
-            << QStringList{"0=-6", "1=-7", "2=-2", "3=3"} << "= 2.50" << u("= 68.20°");
+        QTest::addColumn<bool>("offCurve");
+        QTest::newRow("defaults, 4 / 2.7, both points on the curve") << QStringList{} << "= 1.48" << u("= 55.98°")
+                                                                    << false;
+        QTest::newRow("on the curve from (2, -7.6) to (6, -3.76), 3.84 / 4")
+            << QStringList{"0=2", "1=-7.6", "2=6", "3=-3.76"} << "= 0.96" << u("= 43.83°") << false;
+        QTest::newRow("rising from (-6, -7) to (-2, 3), 10 / 4: off the curve, no chord of it, once unsaid")
+            << QStringList{"0=-6", "1=-7", "2=-2", "3=3"} << "= 2.50" << u("= 68.20°") << true;
         QTest::newRow("vertical: 4 / 0 is infinite, as on the tangent page; it once read has no value")
-            << QStringList{"2=5"} << u("= ∞") << u("=  90°");
+            << QStringList{"2=5"} << u("= ∞") << u("=  90°") << true;
     }
     void chordPage() {
         QFETCH(QStringList, entries);
         QFETCH(QString, gradient);
         QFETCH(QString, angle);
+        QFETCH(bool, offCurve);
         testsupport::ShellFixture fx(true);
         Graphing* w = open(8);
         for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
@@ -361,6 +366,7 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, gradient);
         VERIFY_SHOWS(w->Picture1, angle);
         VERIFY_SHOWS(w->Calcbox, angle);
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a chord of the curve")), offCurve);
     }
 
     // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
