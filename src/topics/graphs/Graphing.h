@@ -166,7 +166,8 @@ private:
     void drawCurve();
     // The chord of pages 8 and 9 drawn three times its length through P1 and P2, their dots, the dotted guides to
     // the dimensions and the two dimensions with their labels.
-    void drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid);
+    void drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid,
+                   double axisX);
 
     // Widens the calculations box at its scale until it is the given units wide.
     void widenCalcbox(double units);

@@ -815,6 +815,10 @@ private slots:
             << "Graphing" << 8 << QStringList{"1=7.3"} << QStringList{"(7.70, (-1))", "(5, 7.30)"} << QList<int>{7};
         QTest::newRow("x1 7.3: the run's reading sat on its short dimension and the chord")
             << "Graphing" << 8 << QStringList{"0=7.3"} << QStringList{"0.40", "(7.30, (-5))"} << QList<int>{7};
+        QTest::newRow("x from -3 to 3: the run's reading 6 stood on the y axis, struck through")
+            << "Graphing" << 8 << QStringList{"0=-3", "1=-5", "2=3", "3=4"} << QStringList{"6"} << QList<int>{7};
+        QTest::newRow("x from -12 to 12: the run's reading 24 stood on the y axis, struck through")
+            << "Graphing" << 8 << QStringList{"0=-12", "1=-12", "2=12", "3=12"} << QStringList{"24"} << QList<int>{7};
     }
     void curveGradientLabelsClear() {
         pagecheck::verifyLabelsClearOnGrid();
