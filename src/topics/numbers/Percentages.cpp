@@ -322,7 +322,8 @@ void Percentages::DrawDecimalToPercentage() {
     const QString partText = plain(std::nearbyint(part * 100 * 1e9) / 1e9) + QStringLiteral("%");
     const QString wholeText = plain(whole * 100) + QStringLiteral("%");
 
-    text(200, 10, exact(value) + QStringLiteral(" × 100"), 5, 10, true);
+    // The decimal with the digits it was typed with, so that the line gives the percentage shown below it.
+    text(200, 10, topics::kit::enteredText(value, exact(value)) + QStringLiteral(" × 100"), 5, 10, true);
     text(22, 135, QStringLiteral("0"), 12);
     text(420, 135, QStringLiteral("100%"), 12);
     box(22, 152, 420, 20, 8, true);

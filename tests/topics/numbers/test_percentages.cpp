@@ -270,6 +270,9 @@ private slots:
         // 249.999 = 249 + 0.999: the fraction is 99.9 %, with no binary noise in its last digits.
         QTest::newRow("the largest decimal's fraction")
             << 0 << 0 << "249.999" << QStringList{"Made up from  24900% +  99.9%", "=  24999.9%"} << QStringList{};
+        QTest::newRow("0.123456789: the line read 0.12345679 x 100, short of the shown 12.3456789%")
+            << 0 << 0 << "0.123456789" << QStringList{u("0.123456789 × 100"), "=  12.3456789%"}
+            << QStringList{u("0.12345679 × 100")};
         QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
         QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
         QTest::newRow("no change") << 3 << 1 << "0"
