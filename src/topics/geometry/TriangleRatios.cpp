@@ -436,7 +436,15 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     // The angle's letter on its bisector, far enough from the corner for the angle to hold it.
     const double half = radians(double(TriangleAngle) / 2);
     const double reach = std::max({std::fabs(a) / 5, 18.0, std::sin(half) > 0 ? 9 / std::sin(half) : 18.0});
-    text(vb::cint(250 + reach * std::cos(half) - 3), vb::cint(260 - reach * std::sin(half) - 6), phi(), colour);
+    int letterX = vb::cint(250 + reach * std::cos(half) - 3), letterY = vb::cint(260 - reach * std::sin(half) - 6);
+    // A steep angle is too narrow for its letter, which would stand on the opposite side by the right angle: it
+    // stands outside the corner instead, left of the hypotenuse.
+    const double letterWidth = printedWidth(phi());
+    if (letterX + letterWidth + 2 > 250 + a) {
+        letterX = vb::cint(250 - letterWidth - 4);
+        letterY = 260 - 18;
+    }
+    text(letterX, letterY, phi(), colour);
     angleArc(a / 3, colour);
 }
 

@@ -167,6 +167,10 @@ std::optional<double> chordGradient(double x1, double y1, double x2, double y2) 
     return g;
 }
 
+bool onCurve(double x, double y) {
+    return std::fabs(x) <= 10 && std::fabs(y - (0.12 * x * x - 97.0 / 12)) <= 0.25;
+}
+
 double clockHours(double reading) {
     const double hours = std::floor(double(reading) / 100);
     return hours + (double(reading) - 100 * hours) / 60;
@@ -843,7 +847,8 @@ void Graphing::PointGradientPage() {
     fractionThen(10, 25, QStringLiteral("Gradient"), true, legs[0], legs[1], kCalculationColour, gradient);
 }
 
-void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid) {
+void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid,
+                         double axisX) {
     const auto x1 = double(p1.x()), y1 = double(p1.y()), x2 = double(p2.x()), y2 = double(p2.y());
     // The chord three times its own length, centred on it, each extension stopped at the grid's edge so that it
     // never runs over the notes below the grid.
@@ -857,7 +862,23 @@ void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QS
     lineTo(2, x2, y2, x2, 290, 8);
     lineTo(2, x1, y1, 100, y1, 8);
     lineTo(2, x2, y2, 100, y2, 8);
-    horizontalDimension(std::min(x1, x2), 290, whole(std::fabs(x1 - x2) / 2), 5, across, true, true);
+    const double left = std::min(x1, x2);
+    const int half = whole(std::fabs(x1 - x2) / 2);
+    const double width = printedWidth(across);
+    // A reading in its line stands centred on it; where the y axis would strike it through (a run from -3 to 3
+    // reads 6 across the axis), the line is drawn whole and its reading stands above it beside the axis.
+    const double readingLeft = left + half + 2 - width / 2;
+    if (width + 8 <= 2.0 * half && readingLeft - 2 < axisX && axisX < readingLeft + width + 2) {
+        line(0, left, 290, 2.0 * half + 2, 0, 5);
+        arrowLeft(whole(left), 290, 5, 5);
+        arrowRight(whole(left + 2.0 * half + 2), 290, 5, 5);
+        kit::LabelPlaces reading({7}, true);
+        reading.label({{axisX + 4, 290 - 19}, {axisX - 4 - width, 290 - 19}, {axisX + 4, 290 + 5},
+                       {axisX - 4 - width, 290 + 5}},
+                      across, 5);
+    } else {
+        horizontalDimension(left, 290, half, 5, across, true, true);
+    }
     verticalDimension(100, std::max(y1, y2), (std::fabs(y1 - y2) - 15) / 2, 5, true, up, true, true);
 }
 
@@ -870,9 +891,14 @@ void Graphing::CurveGradientPage() {
     text(490, 35, QStringLiteral("y1 = ") + dec(y1), 4, 8, true);
     text(490, 60, QStringLiteral("x2 = ") + dec(x2), 2, 8, true);
     text(490, 85, QStringLiteral("y2 = ") + dec(y2), 2, 8, true);
+    // Points typed off the curve are joined by a line that is no chord of it: the page says so.
+    if (!graphing::onCurve(x1, y1) || !graphing::onCurve(x2, y2)) {
+        text(460, 120, QStringLiteral("A point lies off the curve, so this"), 0, 7);
+        text(460, 134, QStringLiteral("line is not a chord of the curve."), 0, 7);
+    }
     const QPointF p1 = graphing::gridPoint(x1, y1), p2 = graphing::gridPoint(x2, y2);
     drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)),
-              QRectF(QPointF(151, 20), QPointF(439, 308)));
+              QRectF(QPointF(151, 20), QPointF(439, 308)), 295);
     // Each point's coordinates beside it, above to the left where that is clear of the chord, the curve, the axes
     // and the readings, otherwise on another side; the grid's faint lines do not count.
     kit::LabelPlaces names({7});
@@ -888,9 +914,10 @@ void Graphing::CurveGradientPage() {
     // The gradient is the rise over the run, signed: it falls where y2 - y1 and x2 - x1 differ in sign. The angle
     // is the gradient's inverse tangent, measured from the +x direction.
     const std::optional<double> gradient = graphing::chordGradient(x1, y1, x2, y2);
-    // Two points that coincide give 0 / 0: neither line can be worked, and each says so.
+    // Two points that coincide give 0 / 0: neither line can be worked, and each says so. A vertical chord's rise
+    // over no run is infinite, as the tangent page's vertical line is.
     const QString g = gradient  ? QStringLiteral(" = ") + dec(*gradient)
-                      : angle ? QStringLiteral(" has no value (vertical)")
+                      : angle ? QStringLiteral(" ") + infiniteResult()
                               : QStringLiteral(" cannot be worked");
     const QString rise = QStringLiteral("y2 - y1"), run = QStringLiteral("x2 - x1");
     fractionWithResult(20, 350, QStringLiteral("Gradient of the line"), true, rise, run, 6, g);
@@ -923,7 +950,7 @@ void Graphing::DistanceTimePage() {
     commands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
     const QPointF p1 = graphing::journeyPoint(PointX1, PointY1), p2 = graphing::journeyPoint(PointX2, PointY2);
     const graphing::Speed s = graphing::speed(PointX1, PointY1, PointX2, PointY2);
-    drawChord(p1, p2, N(s.hours), N(s.miles), QRectF(QPointF(51, 20), QPointF(531, 308)));
+    drawChord(p1, p2, N(s.hours), N(s.miles), QRectF(QPointF(51, 20), QPointF(531, 308)), 51);
     // Equal times divide by no time at all: the speed cannot be worked, and the lines say so.
     const QString result = s.mph ? QStringLiteral(" = ") + dec(*s.mph) + QStringLiteral(" m.p.h.")
                                  : QStringLiteral(" cannot be worked");

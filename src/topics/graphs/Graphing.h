@@ -84,6 +84,9 @@ Tangent tangent(double x, double y, double degrees);
 std::optional<double> chordAngle(double x1, double y1, double x2, double y2);
 // The chord's gradient (y2 - y1) / (x2 - x1); none for a vertical chord or two points that coincide.
 std::optional<double> chordGradient(double x1, double y1, double x2, double y2);
+// Whether grid point (x, y) lies on the drawn curve y = 0.12x² - 97/12 (x from -10 to 10), within a quarter of a
+// square: the points are typed, x and y apart, and may lie anywhere on the grid.
+bool onCurve(double x, double y);
 
 // Where (time, miles) stands on the distance/time grid: time 900 and 0 miles at (51, 308), an hour 60 units across
 // and ten miles 12 units up.
@@ -163,7 +166,8 @@ private:
     void drawCurve();
     // The chord of pages 8 and 9 drawn three times its length through P1 and P2, their dots, the dotted guides to
     // the dimensions and the two dimensions with their labels.
-    void drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid);
+    void drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid,
+                   double axisX);
 
     // Widens the calculations box at its scale until it is the given units wide.
     void widenCalcbox(double units);

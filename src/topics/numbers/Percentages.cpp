@@ -322,7 +322,8 @@ void Percentages::DrawDecimalToPercentage() {
     const QString partText = plain(std::nearbyint(part * 100 * 1e9) / 1e9) + QStringLiteral("%");
     const QString wholeText = plain(whole * 100) + QStringLiteral("%");
 
-    text(200, 10, exact(value) + QStringLiteral(" × 100"), 5, 10, true);
+    // The decimal with the digits it was typed with, so that the line gives the percentage shown below it.
+    text(200, 10, topics::kit::enteredText(value, exact(value)) + QStringLiteral(" × 100"), 5, 10, true);
     text(22, 135, QStringLiteral("0"), 12);
     text(420, 135, QStringLiteral("100%"), 12);
     box(22, 152, 420, 20, 8, true);
@@ -332,7 +333,9 @@ void Percentages::DrawDecimalToPercentage() {
     text(200, 30, QStringLiteral("= ") + plain(value * 100) + QStringLiteral("%"), 1, 10, true);
     text(20, 188, QStringLiteral("Fractional part."), 9);
 
-    const double p = part * 400;
+    // The bar is one whole, 420 units from 0 to 100%: the fraction stands on that scale, as the percentage bar of
+    // the next page does (a scale of 400 once left 0.99 a twentieth short of the end).
+    const double p = part * 420;
     text(vb::cint(p + 25), 175, partText, 9);
     line(2, p + 20, 175, 0, 10, 9);
     box(20, 150, p, 20, 9, true);

@@ -448,6 +448,42 @@ private slots:
         QCOMPARE(arcs, 1);
     }
 
+    // The angle's letter stands in or beside its own corner, nearer it than the right angle and on no side of the
+    // triangle: at a steep angle it stood on or beyond the opposite side by the right angle, as if it named that one.
+    void angleLetterClearOfTheSides_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("sine defaults") << 1 << QStringList{};
+        QTest::newRow("sine 4.99 over 5 is 86.38: the letter stood on the opposite side") << 1 << QStringList{"0=4.99"};
+        QTest::newRow("cosine 0.5 over 10 is 87.13: the letter stood on the opposite side")
+            << 2 << QStringList{"0=0.5", "1=10"};
+        QTest::newRow("tangent 99 over 2 is 88.84: the letter stood beside the right angle")
+            << 3 << QStringList{"0=99", "1=2"};
+    }
+    void angleLetterClearOfTheSides() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        const picture::DrawOp* letter = pagecheck::findText(w->Picture1, u("ø"));
+        QVERIFY(letter);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u("crosses: ø |")), qPrintable(finding));
+        // The opposite side rises from the adjacent one's far end at (250 + a, 260); the angle is at (250, 260).
+        double oppositeX = -1;
+        for (const auto& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.p1.x() > 250 &&
+                std::max(op.p1.y(), op.p2.y()) == 260)
+                oppositeX = op.p1.x();
+        QVERIFY(oppositeX > 250);
+        const QPointF centre = letter->p1 + QPointF(4, 6);
+        QVERIFY2(std::hypot(centre.x() - 250, centre.y() - 260) < std::hypot(centre.x() - oppositeX, centre.y() - 260),
+                 qPrintable(QStringLiteral("letter at %1, %2, the right angle at %3")
+                                .arg(letter->p1.x()).arg(letter->p1.y()).arg(oppositeX)));
+    }
+
     void tangentAngleMarksAreArcs_data() {
         QTest::addColumn<QString>("angle");
         QTest::addColumn<int>("count");

@@ -339,6 +339,36 @@ private slots:
         QVERIFY2(near(*a, degrees, 0.005), qPrintable(QString::number(*a)));
     }
 
+    // The chord's gradient and angle on the picture and in the working, at typed points.
+    void chordPage_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<bool>("offCurve");
+        QTest::newRow("defaults, 4 / 2.7, both points on the curve") << QStringList{} << "= 1.48" << u("= 55.98°")
+                                                                    << false;
+        QTest::newRow("on the curve from (2, -7.6) to (6, -3.76), 3.84 / 4")
+            << QStringList{"0=2", "1=-7.6", "2=6", "3=-3.76"} << "= 0.96" << u("= 43.83°") << false;
+        QTest::newRow("rising from (-6, -7) to (-2, 3), 10 / 4: off the curve, no chord of it, once unsaid")
+            << QStringList{"0=-6", "1=-7", "2=-2", "3=3"} << "= 2.50" << u("= 68.20°") << true;
+        QTest::newRow("vertical: 4 / 0 is infinite, as on the tangent page; it once read has no value")
+            << QStringList{"2=5"} << u("= ∞") << u("=  90°") << true;
+    }
+    void chordPage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, gradient);
+        QFETCH(QString, angle);
+        QFETCH(bool, offCurve);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Picture1, gradient);
+        VERIFY_SHOWS(w->Calcbox, gradient);
+        VERIFY_SHOWS(w->Picture1, angle);
+        VERIFY_SHOWS(w->Calcbox, angle);
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a chord of the curve")), offCurve);
+    }
+
     // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
     // the line falls, -4 / 2.7 = -1.48 at -55.98 degrees; the page names the gradient and the angle apart.
     void fallingChordHasANegativeGradient() {
@@ -785,6 +815,10 @@ private slots:
             << "Graphing" << 8 << QStringList{"1=7.3"} << QStringList{"(7.70, (-1))", "(5, 7.30)"} << QList<int>{7};
         QTest::newRow("x1 7.3: the run's reading sat on its short dimension and the chord")
             << "Graphing" << 8 << QStringList{"0=7.3"} << QStringList{"0.40", "(7.30, (-5))"} << QList<int>{7};
+        QTest::newRow("x from -3 to 3: the run's reading 6 stood on the y axis, struck through")
+            << "Graphing" << 8 << QStringList{"0=-3", "1=-5", "2=3", "3=4"} << QStringList{"6"} << QList<int>{7};
+        QTest::newRow("x from -12 to 12: the run's reading 24 stood on the y axis, struck through")
+            << "Graphing" << 8 << QStringList{"0=-12", "1=-12", "2=12", "3=12"} << QStringList{"24"} << QList<int>{7};
     }
     void curveGradientLabelsClear() {
         pagecheck::verifyLabelsClearOnGrid();

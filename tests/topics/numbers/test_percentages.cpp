@@ -270,6 +270,9 @@ private slots:
         // 249.999 = 249 + 0.999: the fraction is 99.9 %, with no binary noise in its last digits.
         QTest::newRow("the largest decimal's fraction")
             << 0 << 0 << "249.999" << QStringList{"Made up from  24900% +  99.9%", "=  24999.9%"} << QStringList{};
+        QTest::newRow("0.123456789: the line read 0.12345679 x 100, short of the shown 12.3456789%")
+            << 0 << 0 << "0.123456789" << QStringList{u("0.123456789 × 100"), "=  12.3456789%"}
+            << QStringList{u("0.12345679 × 100")};
         QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
         QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
         QTest::newRow("no change") << 3 << 1 << "0"
@@ -370,6 +373,35 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The fraction is marked on the one-whole bar, 420 units from 0 to 100%: its blue part and its label stand at
+    // the fraction of that bar.
+    void fractionOnTheWholeBar_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("the default's 6.25%") << "14.0625" << "6.25%" << 0.0625;
+        QTest::newRow("a half at the bar's middle; it once stood at 200 of 420 units") << "0.5" << "50%" << 0.5;
+        QTest::newRow("0.99 at the bar's end; it once stood a twentieth short, at 396 of 420") << "0.99" << "99%" << 0.99;
+    }
+    void fractionOnTheWholeBar() {
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(double, fraction);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(0);
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
+        const picture::DrawOp* zero = pagecheck::findText(w->Picture1, QStringLiteral("0"));
+        const picture::DrawOp* marker = pagecheck::findText(w->Picture1, label);
+        QVERIFY(zero && marker);
+        // "0" stands at 22 and the bar starts at 20; the label stands 25 units past the fraction's end.
+        QCOMPARE(marker->p1.x() - zero->p1.x(), std::round(fraction * 420 + 25) - 22);
+        bool filled = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && std::fabs(std::fabs(op.p2.x() - op.p1.x()) - fraction * 420) < 1e-9)
+                filled = true;
+        QVERIFY2(filled, "no filled part of the fraction's width on the bar");
     }
 
     // A worked line at a typed entry: its factors carry the digits its shown result needs.
