@@ -136,7 +136,8 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
     DrawLine(0, left, double(y) + double(f) - 1, 0, fl.bar, 0, colour, QString());
     PrintText(sum16(left, fl.numeratorIndent), FractionNumeratorY(y, size), numerator, colour, size, int(flag),
               PlainText);
-    PrintText(sum16(left, fl.denominatorIndent), sum16(y, f), denominator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.denominatorIndent), FractionDenominatorY(y, size), denominator, colour, size, int(flag),
+              PlainText);
 
     bold = sum16(left, fl.bar);
     picture().CurrentX = bold;
@@ -145,6 +146,10 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
 int FractionNumeratorY(Int16 y, Int16 size) {
     const int f = round16(double(size) - vb::roundHalfEven(ZoomStep) / 2);
     return round16(double(y) + double(f) - 2 - dividedByYScale(2.0 * double(f)));
+}
+
+int FractionDenominatorY(Int16 y, Int16 size) {
+    return sum16(y, round16(double(size) - vb::roundHalfEven(ZoomStep) / 2));
 }
 
 int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold) {

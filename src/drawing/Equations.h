@@ -22,6 +22,8 @@ int FractionWidth(Int16 size, const QString& numerator, const QString& denominat
 // The y at which PrintFraction prints the numerator of a fraction at y, so a caller can set a numerator of its own
 // (a text then a root) over a fraction drawn with an empty one.
 int FractionNumeratorY(Int16 y, Int16 size);
+// The y at which PrintFraction prints the denominator of a fraction at y.
+int FractionDenominatorY(Int16 y, Int16 size);
 // name [" = "] numerator over denominator; bold returns the x of the end of the bar (also the pen x).
 void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
                    const QString& numerator, const QString& denominator, int& bold);

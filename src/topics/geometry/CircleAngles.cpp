@@ -682,9 +682,13 @@ void CircleAngles::DrawSegmentArea() {
          u("Triangle Area = Sin (") + S(theta) + u(") \xc3\x97 .5 \xc3\x97 ") + S(r10) + squared() + u(" = ") +
              AreaText(areas.triangle),
          kCalculationColour);
-    text(10, 90,
-         u("Segment Area = ") + S(areas.sector) + u(" - ") + S(areas.triangle) + u(" = ") + AreaText(areas.segment),
-         kCalculationColour);
+    // The subtraction at full size where the box holds it; two long areas are fitted as a worked line is.
+    const QString segment =
+        u("Segment Area = ") + S(areas.sector) + u(" - ") + S(areas.triangle) + u(" = ") + AreaText(areas.segment);
+    if (10 + printedWidth(segment) <= Calcbox->ScaleWidth())
+        text(10, 90, segment, kCalculationColour);
+    else
+        workedLine(10, 90, segment);
 }
 
 void CircleAngles::DrawSectorArea() {

@@ -57,9 +57,39 @@ int startWithin(int x, double width) {
     return int(std::min(double(x), std::floor(right - width)));
 }
 
+namespace {
+
+double pictureRight() {
+    return drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - drawing::XOffset : 1e9;
+}
+
+double lineHeight(int size, bool bold) {
+    double height = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+        height = drawing::CurrentPicture->TextHeight();
+    });
+    return height;
+}
+
+// Whether lineWithin, told to end at right, keeps the line's glyphs left of edge: whole at 6 points or more, or broken
+// before its last " = " with the result ending at right. The texts are measured as printed, without their outer
+// spaces.
+bool lineFits(int x, const QString& s, double right, double edge, int size, bool bold) {
+    const double room = right - x;
+    const int fitted = sizeWithin(s, size, bold, room);
+    if (printedWidth(s, fitted, bold) <= room) return true;
+    const qsizetype cut = s.lastIndexOf(QStringLiteral(" = "));
+    if (cut <= 0) return x + printedWidth(s.trimmed(), fitted, bold) <= edge;
+    const QString head = s.left(cut), tail = s.mid(cut + 1);
+    const int small = std::min(sizeWithin(head, size, bold, room), sizeWithin(tail, size, bold, room));
+    return x + printedWidth(head.trimmed(), small, bold) <= edge && printedWidth(tail.trimmed(), small, bold) <= right;
+}
+
+}  // namespace
+
 void workedLine(int x, int y, const QString& s, int colour, int size, bool bold) {
-    lineWithin(x, y, s, drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - drawing::XOffset : 1e9,
-               colour, size, bold);
+    lineWithin(x, y, s, pictureRight(), colour, size, bold);
 }
 
 void lineWithin(int x, int y, const QString& s, double right, int colour, int size, bool bold) {
@@ -71,13 +101,8 @@ void lineWithin(int x, int y, const QString& s, double right, int colour, int si
     }
     const QString head = s.left(cut), tail = s.mid(cut + 1);
     const int small = std::min(sizeWithin(head, size, bold, right - x), sizeWithin(tail, size, bold, right - x));
-    double height = 0;
-    vb::skip([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(small), bold);
-        height = drawing::CurrentPicture->TextHeight();
-    });
     text(x, y, head, colour, small, bold);
-    rightText(int(right), int(std::ceil(y + height)), tail, colour, small, bold);
+    rightText(int(right), int(std::ceil(y + lineHeight(small, bold))), tail, colour, small, bold);
 }
 
 void levelBox(int x, int y, int colour, bool level) {
@@ -295,8 +320,7 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
 
 void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,
                          const QString& tail) {
-    fraction(10, y, name, true, numerator, denominator, kCalculationColour);
-    workedLine(penX() + 10, y, tail, kCalculationColour);
+    fractionThen(10, y, name, true, numerator, denominator, kCalculationColour, tail);
 }
 
 void beginCalculation(shell::TopicWindow& window) {
@@ -390,7 +414,15 @@ void smallDots(int colour, std::initializer_list<QPoint> points) {
 void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                   int colour, const QString& tail, bool bold, int gap, bool boldTail) {
     const int end = fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
-    workedLine(end + gap, y, tail, colour, 8, boldTail);
+    const double right = pictureRight();
+    if (!drawing::CurrentPicture || lineFits(end + gap, tail, right, right + 5, 8, boldTail)) {
+        workedLine(end + gap, y, tail, colour, 8, boldTail);
+        return;
+    }
+    // No room beside the bar even for the result alone: the rest of the line goes under the denominator, from the
+    // line's start, where the box's whole width is free.
+    const int below = int(std::ceil(drawing::FractionDenominatorY(drawing::Int16(y), 8) + lineHeight(8, bold)));
+    workedLine(x, below, tail.trimmed(), colour, 8, boldTail);
 }
 
 int penX() {

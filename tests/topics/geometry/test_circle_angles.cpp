@@ -646,7 +646,8 @@ private slots:
                                                                                        << QString() << 1 << 179;
         QTest::newRow("segment") << 6 << "Minor segment angle "
                                  << "Major segment angle " << 40 << 159;
-        QTest::newRow("segment area") << 7 << u("Minor Segment angle ø = ") << QString() << 40 << 159;
+        QTest::newRow("segment area: the subtraction of two 15-digit areas ran past the box, now kept in it")
+            << 7 << u("Minor Segment angle ø = ") << QString() << 40 << 159;
         QTest::newRow("sector") << 8 << "Minor sector angle "
                                 << "Major sector angle " << 10 << 159;
     }
@@ -666,6 +667,7 @@ private slots:
             // The arc drawn spans the degrees shown.
             if (page == 5) QVERIFY(std::fabs(w->Figure.end - w->Figure.start - minor) < 1e-9);
             seen.insert(minor);
+            QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
             const QStringList before = pagecheck::texts(w->Picture1);
             w->results();
             QCOMPARE(pagecheck::texts(w->Picture1), before);

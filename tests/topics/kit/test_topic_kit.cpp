@@ -646,6 +646,52 @@ private slots:
         QCOMPARE(pieces.join(u' '), line);
     }
 
+    // The text after a fraction stays in the box as a worked line does; where even its result alone has no room
+    // beside the bar, the rest of the line goes under the denominator from the line's start, still in the box.
+    void fractionResultStaysInTheBox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<bool>("below");  // the tail written under the denominator, not beside the bar
+        QTest::newRow("short result beside the bar") << "Force" << "18" << "0.60" << "= 30 = 30N" << false;
+        QTest::newRow("long name, result still fits beside the bar")
+            << "Force required on Pulley B to overcome A" << "18" << "0.60" << "= 30 = 30N" << false;
+        QTest::newRow("thirteen-digit result has no room beside the bar: under the denominator, was past the edge")
+            << "Force required on Pulley B to overcome A" << "99998000.01" << "1E-05"
+            << "= 9999800001000 = 9999800001kN" << true;
+    }
+    void fractionResultStaysInTheBox() {
+        QFETCH(QString, name);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QString, tail);
+        QFETCH(bool, below);
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::beginCalculation(*w);
+        w->Calcbox->Cls();
+        topics::kit::fractionThen(10, 60, name, true, numerator, denominator, topics::kit::kCalculationColour, tail);
+        double denominatorY = 0, denominatorRight = 0;
+        QStringList pieces;
+        for (const picture::DrawOp* op : w->Calcbox->texts()) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Calcbox->unitsPerPixelX();
+            QVERIFY2(right <= w->Calcbox->ScaleWidth(), qPrintable(op->text + u' ' + QString::number(right)));
+            if (op->text == denominator) {
+                denominatorY = op->p1.y();
+                denominatorRight = right;
+            }
+            if (op->text.startsWith(u'=')) {
+                pieces << op->text;
+                QCOMPARE(op->p1.y() > denominatorY, below);
+                if (below) QCOMPARE(op->p1.x(), 10.0);
+                else QVERIFY(op->p1.x() >= denominatorRight);
+            }
+        }
+        QVERIFY(denominatorY > 0);
+        QCOMPARE(pieces.join(u' '), tail);
+    }
+
     // A dimension's reading that would run into the drawing beside it takes the other side of its line, or a
     // smaller size where neither side has room; a reading that has room stays where the page asked.
     void dimensionReadingKeepsClear_data() {

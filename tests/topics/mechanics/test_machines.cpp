@@ -1509,6 +1509,9 @@ private slots:
                                                                          << parts;
         QTest::newRow("force 0.0082 N") << "Machines" << 2 << QStringList{"0=0.0082"} << parts;
         QTest::newRow("Ra 99999 cm") << "Machines" << 2 << QStringList{"1=99999"} << parts;
+        QTest::newRow("force 99999 N, Ra 99999 cm, Rb 0.001 cm: the force's 9999800001000 ran past the box")
+            << "Machines" << 2 << QStringList{"0=99999", "1=99999", "2=0.001"}
+            << QStringList{"Continuous Torque", "9999800001"};
     }
     // The wheels, ropes and forces leave the texts around them clear at far apart radii.
     void torqueTextsClear_data() {
