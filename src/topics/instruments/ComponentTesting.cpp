@@ -911,7 +911,8 @@ void ComponentTesting::DrawLogicProbePage() {
     struct ProbeAt {
         int x, y, state;
     };
-    const ProbeAt probes[4] = {{35, 50, 0}, {180, 50, 1}, {410, 35, 2}, {625, 55, 2}};
+    // On the gate's output the probe reads the level there: LOW at rest, HIGH while the single pulse is up.
+    const ProbeAt probes[4] = {{35, 50, 0}, {180, 50, 1}, {410, 35, 2}, {625, 55, PulsePhase == 1 ? 0 : 1}};
     const ProbeAt& p = probes[step];
     DrawLogicProbe(p.x, p.y, p.state);
     if (step == 2) {
@@ -998,6 +999,8 @@ void ComponentTesting::Timer1_Timer() {
         // The pulse rises once per drawing; Timer2 ends it.
         if (Timer1) Timer1->setInterval(kPulseInterval);
         PulsePhase = 1;
+        DrawLed(647, 70, 12);
+        DrawLed(647, 95, 7);
         DrawLed(647, 145, 12);
         drawPulseBoxes(1);
         if (Timer1) Timer1->setEnabled(true);
@@ -1013,7 +1016,14 @@ void ComponentTesting::Timer2_Timer() {
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);
     draw([] { drawing::symbols::LogicLevelBox(640, 245, 4, 0); });
-    if (PulsePhase == 1) PulsePhase = 2;
+    if (PulsePhase == 1) {
+        PulsePhase = 2;
+        // The pulse is over: the output is LOW again; the memory LED stays lit.
+        if (page() == kLogicProbePage && TestStep == 3) {
+            DrawLed(647, 70, 7);
+            DrawLed(647, 95, 12);
+        }
+    }
 }
 
 }  // namespace topics::instruments

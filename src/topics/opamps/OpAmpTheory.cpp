@@ -417,7 +417,8 @@ void OpAmpTheory::feedbackPage(bool positive) {
         marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, lift);
     }
     marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), 250, 0);
-    if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 25, -12);
+    // Left of where the waves begin (x 100), so their first rise never runs through it.
+    if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 8, -12);
 }
 
 void OpAmpTheory::DrawVirtualEarthPage() {

@@ -59,6 +59,22 @@ int highlightedRow(const picture::PictureBox* pic, double barX, double top) {
     return -1;
 }
 
+// The logic probe's lit LEDs (High, Low, Pulse, Memory as 'H', 'L', 'P', 'M'), for the probe whose LEDs stand at x,
+// the first at top: the last filled circle drawn at each LED's centre tells its colour.
+QString litLeds(const picture::PictureBox* pic, double x, double top) {
+    QString out;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF centre(x, (top + 25 * i) * kYScale);
+        bool lit = false;
+        for (const picture::DrawOp& op : pic->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent &&
+                std::abs(op.radius - 6) < 0.5 && QLineF(op.p1, centre).length() < 0.5)
+                lit = op.fillColour == QColor(Qt::red);
+        if (lit) out += QStringLiteral("HLPM").at(i);
+    }
+    return out;
+}
+
 void click(ComponentTesting* w, int times = 1) {
     for (int i = 0; i < times; ++i) w->Trigger[0]->click();
 }
@@ -540,6 +556,42 @@ private slots:
         w = openPage(6);
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(!w->Timer2->Enabled());
+    }
+
+    // The probe lights the level it touches: on the gate's output LOW at rest and again after the single pulse
+    // (the memory LED kept), HIGH while the pulse is up.
+    void logicProbeShowsTheLevel_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("pulseTicks");
+        QTest::addColumn<bool>("pulseEnded");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("inverter input 1: HIGH") << 0 << 0 << false << 57.0 << 65.0 << "H";
+        QTest::newRow("inverter output 0: LOW") << 1 << 0 << false << 202.0 << 65.0 << "L";
+        QTest::newRow("gate output 0 before the pulse: LOW lit, was dark") << 3 << 0 << false << 647.0 << 70.0
+                                                                          << "L";
+        QTest::newRow("gate output during the pulse: HIGH and memory") << 3 << 1 << false << 647.0 << 70.0 << "HM";
+        QTest::newRow("gate output after the pulse: LOW again, memory kept") << 3 << 1 << true << 647.0 << 70.0
+                                                                             << "LM";
+    }
+    void logicProbeShowsTheLevel() {
+        QFETCH(int, clicks);
+        QFETCH(int, pulseTicks);
+        QFETCH(bool, pulseEnded);
+        QFETCH(double, x);
+        QFETCH(double, top);
+        QFETCH(QString, lit);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w && w->Timer1 && w->Timer2);
+        click(w, clicks);
+        for (int i = 0; i < pulseTicks; ++i) w->Timer1->fire();
+        if (pulseEnded) w->Timer2->fire();
+        QCOMPARE(litLeds(w->Picture1, x, top), lit);
+        // A redraw shows the same.
+        w->results();
+        QCOMPARE(litLeds(w->Picture1, x, top), lit);
     }
 
     // The notes teach the textbook rule.

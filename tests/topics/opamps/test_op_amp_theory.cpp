@@ -417,6 +417,23 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The negative-feedback waves' labels stand clear of the waves.
+    void feedbackWaveLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Effective Input.", "Feedback.", "Input Signal.", "New Output Amplitude.",
+                                "Original Output."};
+        QTest::newRow("defaults: the effective input's label stood on the waves' first rise")
+            << "OpAmpTheory" << 2 << QStringList{} << parts;
+        QTest::newRow("gain 20, 100% feedback, 1.5V in") << "OpAmpTheory" << 2 << QStringList{"0=1.5", "1=20", "2=100"}
+                                                         << QStringList{"Effective Input.", "Feedback."};
+        QTest::newRow("gain 250, 0.1% feedback, 10mV in")
+            << "OpAmpTheory" << 2 << QStringList{"0=0.01", "1=250", "2=0.1"} << parts;
+        QTest::newRow("no feedback") << "OpAmpTheory" << 2 << QStringList{"2=0"} << parts;
+    }
+    void feedbackWaveLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The gain-frequency graph's labels stand clear of the lines, the axis and each other at every gain decade.
     void gainFrequencyLabelsClear_data() {
         pagecheck::labelsClearColumns();
