@@ -800,7 +800,7 @@ void Optics::DrawPlaneMirror() {
         angleMarks(p1, m.first, 11, true);
         angleMarks(p2, m.second, 14, false);
         draw([&] {
-            text(510, vb::cint(s / 2 + 195), QStringLiteral("angle i to i' ") + AngleText(m.second - m.first), 8);
+            text(510, vb::cint(s / 2 + 195), QStringLiteral("angle i to i' ") + AngleText(m.second - m.first).trimmed(), 8);
         });
     } else {
         // The blue ball lies 50 further from the mirror, its image 50 further behind it.

@@ -613,7 +613,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int k = 1; k <= 8 && k <= int(address.size()); ++k) text(10 + 20 * k, 120, address.mid(k - 1, 1), 9, 10, true);
     // EEADR and EEDATA are registers the program writes, not fields of an instruction.
     text(45, 145, QStringLiteral("set by the program"), 0);
-    text(60, 160, QStringLiteral(" = ") + Registers.EeadrValue + u'h', 12, 10, true);
+    text(60, 160, QStringLiteral(" = ") + paddedHex(processor::MemoryAddress, 2) + u'h', 12, 10, true);
     // The fixed example.
     text(25, 202, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
     text(25, 220, QStringLiteral("EEADR = 3Fh"), 4);

@@ -201,8 +201,14 @@ std::optional<EntryMessage> PICLiteralInstructions::enterOperand(int page, int i
     LiteralRegisters& m = Registers;
     m.OperandsOf = -1;
     switch (operands[size_t(index)]) {
-        case Operand::Literal:
-            return enterByte(m.LiteralK, entry);
+        case Operand::Literal: {
+            // The literal is the instruction's eight-bit field, not a register: its message says so.
+            std::optional<EntryMessage> message = enterByte(m.LiteralK, entry);
+            if (message)
+                message->prompt =
+                    QStringLiteral("The literal k has eight bits: your value has been restricted to FFh (255d).");
+            return message;
+        }
         case Operand::Address:
             return enterLiteralAddress(m, entry);
         case Operand::Timer:

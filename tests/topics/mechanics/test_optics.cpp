@@ -239,6 +239,23 @@ private slots:
                                                    "Reflected ray r' " + angle(optics::mirrorRays(distance, gap).second)}));
     }
 
+    // The plane mirror's gap label reads the difference of the two incidence angles, with one space before it.
+    void mirrorAngleGapText_data() {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first positions: 48.01 - 41.63") << 125 << QStringLiteral("angle i to i' 6.38") + vb::Chr(176);
+        QTest::newRow("rays together: 0, was shown with two spaces") << 0 << QStringLiteral("angle i to i' 0") + vb::Chr(176);
+        QTest::newRow("rays furthest apart: 53.31 - 41.63") << 255 << QStringLiteral("angle i to i' 11.68") + vb::Chr(176);
+    }
+    void mirrorAngleGapText() {
+        QFETCH(int, gap);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(3);
+        w->Slider2->setValue(gap);
+        QVERIFY2(findText(w->Picture1, shown), qPrintable(shown));
+    }
+
     // The plane mirror's angle letters stay clear of each other, of the rays, normals and gap marks and of the ray
     // names, however close the two points where the rays strike and however near the object stands.
     void mirrorLettersClear_data() {

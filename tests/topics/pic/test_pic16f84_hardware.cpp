@@ -443,6 +443,25 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), data.mid(2));
     }
 
+    // The "= ..h" line under EEADR shows the address as two hex digits, as its label and the table do.
+    void eeadrLineShowsTwoDigits_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("set-up") << "" << "= 1Ch";
+        QTest::newRow("0 was shown as '0 h': the address is 00h") << "0" << "= 00h";
+        QTest::newRow("5 reads 05h") << "5" << "= 05h";
+        QTest::newRow("3F, the last address") << "3F" << "= 3Fh";
+    }
+    void eeadrLineShowsTwoDigits() {
+        QFETCH(QString, value);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        if (!value.isEmpty()) QVERIFY(enter(w, 0, value));
+        QCOMPARE(row(w->Picture1, 160, 20, 180), line);
+        QCOMPARE(w->InputLabel[0]->caption(), line.mid(2));
+    }
+
     // EEPROM location 00h holds data like the other 63.
     void eepromLocationZeroHoldsData() {
         testsupport::ShellFixture fx(true);

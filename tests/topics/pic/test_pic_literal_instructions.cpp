@@ -348,6 +348,29 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("3FFh"));
     }
 
+    // An entry above FFh is limited to FFh; the message names what was limited: the literal k is a field of the
+    // instruction, W a register.
+    void byteEntryAboveFFIsLimited_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("literal k, was called a register")
+            << 0 << QStringLiteral("The literal k has eight bits: your value has been restricted to FFh (255d).");
+        QTest::newRow("W register")
+            << 1 << QStringLiteral("A register holds one byte: your value has been restricted to FFh (255d).");
+    }
+    void byteEntryAboveFFIsLimited() {
+        QFETCH(int, index);
+        QFETCH(QString, prompt);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(13);  // XORLW
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, index, QStringLiteral("1FF")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QCOMPARE(fx.boxes[0].prompt, prompt);
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), QStringLiteral("FFh"));
+    }
+
     // A value button clears TO and PD before its dialog opens, also when the entry is cancelled.
     void valueButtonsClearTimeOutAndPowerDown() {
         testsupport::ShellFixture fx(true);
