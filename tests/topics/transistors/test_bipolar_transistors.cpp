@@ -128,6 +128,17 @@ private slots:
             << "BipolarTransistors" << 3 << QStringList{"0=0.00005", "1=1000"} << q;
         QTest::newRow("current gain, no input: Q's name clear of the lines through Q")
             << "BipolarTransistors" << 3 << QStringList{"0=0"} << q;
+        // The input's wave ran through the curves' names, its projection through p2 and the output's projection
+        // through the voltage axis's name.
+        const QStringList named{"300µA", "250µA", "200µA", "150µA", "100µA", "p2", "Output Voltage V"};
+        QTest::newRow("current gain, defaults: the input's wave clear of the curves' names")
+            << "BipolarTransistors" << 3 << QStringList{} << named;
+        QTest::newRow("current gain, 250uA into 100R: p2 and the voltage axis's name clear of the projections")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00025", "1=100"} << named;
+        QTest::newRow("current gain, 200uA into 1R: the voltage axis's name clear of the output's projection")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.0002", "1=1"} << named;
+        QTest::newRow("current gain, 20uA into 1k: the top curve's name clear")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00002", "1=1000"} << named;
     }
     void labelsClear() { pagecheck::verifyLabelsClear(); }
 
