@@ -836,7 +836,10 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     double gain = 0;
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
     const bool worked = divideInto(gain, s.gainCurrent, ib);
-    calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
+    // A saturated stage's Ic falls short of hfe Ib: the first ratio is then the transistor's gain, the stage's own is
+    // worked with the supply's current below.
+    calculationFraction(25, s.saturated ? T("Gain hfe") : T("Stage Gain"), N(s.gainCurrent), N(ib),
+                        worked ? T(" = ") + N(gain) : notWorked());
     // RL cannot drop more than the supply: Ic x RL beyond it is not reached, the transistor saturates and the
     // current is the supply's over RL.
     // The current and RL as entered with the digits the output needs in its unit too (0.034 x 12.35 is 419.90mV).
@@ -849,7 +852,13 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
          kCalculationColour);
     if (s.saturated) {
         text(10, 75, T("beyond the 12V supply the transistor saturates,"), kCalculationColour);
-        text(10, 100, T("Ic = 12 / ") + N(rl) + T(" = ") + CurrentText(s.collectorCurrent), kCalculationColour);
+        double stageGain = 0;
+        const bool ratio = divideInto(stageGain, s.collectorCurrent, ib);
+        text(10, 100,
+             T("Ic = 12 / ") + N(rl) + T(" = ") + CurrentText(s.collectorCurrent) +
+                 (ratio ? T(", Stage Gain = ") + N(s.collectorCurrent) + T(" / ") + N(ib) + T(" = ") + N(stageGain)
+                        : QString()),
+             kCalculationColour);
         text(10, 125, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
     }
 }
