@@ -118,9 +118,14 @@ void source(int y1, int y2) {
     kit::sineCycle(25, 150, 10, 4);
 }
 
+// "1 turn", "0 turns", "200 turns".
+QString turnsCount(double turns) {
+    return turnsText(turns) + (turns == 1 ? T(" turn") : T(" turns"));
+}
+
 void turnsLabels(int x1, int y1, int x2, int y2, double n1, double n2) {
-    text(x1, y1, T("Primary = ") + turnsText(n1) + T(" turns"), 0);
-    text(x2, y2, T("Secondary = ") + turnsText(n2) + T(" turns"), 0);
+    text(x1, y1, T("Primary = ") + turnsCount(n1), 0);
+    text(x2, y2, T("Secondary = ") + turnsCount(n2), 0);
 }
 
 void transformerSymbol() {

@@ -778,9 +778,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
         circle(0, double(200 - 2 * k), double(60 + 20 * k), 10, 0, 1, 1.914, 3.132);
         line(0, double(195 - k), double(52 + 20 * k), 130, -5, 0);
     }
-    const std::array<const char*, 5> curves = {"300", "250", "200", "150", "100"};
-    for (size_t k = 0; k < curves.size(); ++k) text(330, 42 + 20 * int(k), T(curves[k]) + micro() + T("A"), 2);
-    labels({{165, 40, T("Ic"), 12}, {320, 155, T("VCE(V)"), 5}, {185, 35, T("p1"), 12}, {300, 135, T("p2"), 12}});
+    labels({{165, 40, T("Ic"), 12}, {320, 155, T("VCE(V)"), 5}, {185, 35, T("p1"), 12}});
     boldSubText(450, 80, T("Gain hsub(fe) = 170"), 4);
     labels({{350, 215, T("Ib = ") + CurrentText(ib), 9},
             {450, 20, T("Ib = ") + CurrentText(ib), 9, true},
@@ -807,10 +805,24 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     lineTo(2, 250 + c, 100 + c, 250 + c, 250, 5);
     line(2, 250 - g, 100 - g, 70, -35, 9);
     line(2, 250 + g, 100 + g, 70, -35, 9);
-    labels({{40, 150, T("Output Current mA"), 12},
-            {280, 180, T("Output Voltage V"), 5},
-            {300, 30, T("Input Current ") + micro() + T("A"), 9}});
+    labels({{40, 150, T("Output Current mA"), 12}, {300, 30, T("Input Current ") + micro() + T("A"), 9}});
     dot(250, 100, 4);
+    // The curves' names, p2 and the voltage axis's name are placed after the waves and their projections, which
+    // run across the curves' ends and through the places beside p2 and under Q as the input grows: each curve's
+    // name goes as far right along its row as the input's wave needs, its curve carried on to it.
+    LabelPlaces places;
+    const std::array<const char*, 5> curves = {"300", "250", "200", "150", "100"};
+    for (size_t k = 0; k < curves.size(); ++k) {
+        const double row = 42 + 20 * double(k);
+        std::vector<QPointF> along;
+        for (double x = 330; x <= 410; x += 4) along.push_back({x, row});
+        const QPointF at = places.label(along, T(curves[k]) + micro() + T("A"), 2);
+        const double endX = 325 - double(k), endY = 47 + 20 * double(k), reach = at.x() - 3;
+        if (at.x() > 330) lineTo(endX, endY, reach, endY - 5.0 / 130 * (reach - endX), 0);
+    }
+    places.catchUp();
+    places.label({{300, 135}, {304, 132}, {308, 129}, {296, 128}, {312, 126}, {300, 139}}, T("p2"), 12);
+    places.label({{280, 180}, {288, 180}, {296, 180}, {300, 184}, {304, 180}, {308, 186}}, T("Output Voltage V"), 5);
     // Q's name beside it where the waves and their projections leave room: right of Q under the input's axis, else
     // right of the load line below it, else left of Q between the lower curves; where none is clear, the one that a
     // dotted projection crosses least.
@@ -824,7 +836,10 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     double gain = 0;
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
     const bool worked = divideInto(gain, s.gainCurrent, ib);
-    calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
+    // A saturated stage's Ic falls short of hfe Ib: the first ratio is then the transistor's gain, the stage's own is
+    // worked with the supply's current below.
+    calculationFraction(25, s.saturated ? T("Gain hfe") : T("Stage Gain"), N(s.gainCurrent), N(ib),
+                        worked ? T(" = ") + N(gain) : notWorked());
     // RL cannot drop more than the supply: Ic x RL beyond it is not reached, the transistor saturates and the
     // current is the supply's over RL.
     // The current and RL as entered with the digits the output needs in its unit too (0.034 x 12.35 is 419.90mV).
@@ -837,7 +852,13 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
          kCalculationColour);
     if (s.saturated) {
         text(10, 75, T("beyond the 12V supply the transistor saturates,"), kCalculationColour);
-        text(10, 100, T("Ic = 12 / ") + N(rl) + T(" = ") + CurrentText(s.collectorCurrent), kCalculationColour);
+        double stageGain = 0;
+        const bool ratio = divideInto(stageGain, s.collectorCurrent, ib);
+        text(10, 100,
+             T("Ic = 12 / ") + N(rl) + T(" = ") + CurrentText(s.collectorCurrent) +
+                 (ratio ? T(", Stage Gain = ") + N(s.collectorCurrent) + T(" / ") + N(ib) + T(" = ") + N(stageGain)
+                        : QString()),
+             kCalculationColour);
         text(10, 125, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
     }
 }

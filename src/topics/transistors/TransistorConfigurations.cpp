@@ -125,11 +125,13 @@ const kit::TheoryNotes kTheory[] = {
      "to exceed Vcc."},
     {"AC waveforms are superimposed on a DC bias level and pull the standing voltage up and down. Changing the "
      "switch position shows the output level shifted between the base and the emitter.",
-     "The sine waves here are undistorted; a wrongly set bias gives the clipping of the previous page.",
-     "Clipping by saturation, or \"bottoming\": the output is pulled so low that there is no voltage 'headroom' "
-     "left and the bottoms of the waveform are chopped off.",
-     "The other kind cuts the tops off: too little forward bias, or a DC output level too close to the supply rail "
-     "for a full swing."},
+     "The sine waves here are undistorted; a wrongly set bias gives the clipping of the previous page. The +6V is "
+     "the divider's level as if the base drew no current; the base current through R1 sets it a little lower.",
+     "Clipping by saturation, or \"bottoming\", at a collector output: the output is pulled so low that there is "
+     "no voltage 'headroom' left and the bottoms of the waveform are chopped off.",
+     "The other kind, cut-off, cuts the tops off there: too little forward bias, or a DC output level too close to "
+     "the supply rail for a full swing. At an emitter output, as here, the two change places: saturation cuts the "
+     "tops off near the supply and cut-off the bottoms at 0V."},
     {"The common emitter amplifier is the easiest configuration to understand. It has a high voltage gain and needs "
      "correct DC conditions, set by the base bias resistors.",
      "All the other voltages follow from the base voltage. The collector voltage must leave room for a faithful "

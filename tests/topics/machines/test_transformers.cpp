@@ -182,6 +182,25 @@ private slots:
         QCOMPARE(w.VoltAmpRating, 20000.0);
     }
 
+    void turnsLabels_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one secondary turn, was '1 turns'") << 3 << "1" << "Secondary = 1 turn";
+        QTest::newRow("one primary turn, was '1 turns'") << 2 << "1" << "Primary = 1 turn";
+        QTest::newRow("two turns") << 3 << "2" << "Secondary = 2 turns";
+    }
+    void turnsLabels() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        QVERIFY2(pagecheck::texts(w->Picture1).contains(label), qPrintable(pagecheck::texts(w->Picture1).join(u'|')));
+    }
+
     void pages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");

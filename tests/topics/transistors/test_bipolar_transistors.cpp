@@ -128,6 +128,17 @@ private slots:
             << "BipolarTransistors" << 3 << QStringList{"0=0.00005", "1=1000"} << q;
         QTest::newRow("current gain, no input: Q's name clear of the lines through Q")
             << "BipolarTransistors" << 3 << QStringList{"0=0"} << q;
+        // The input's wave ran through the curves' names, its projection through p2 and the output's projection
+        // through the voltage axis's name.
+        const QStringList named{"300µA", "250µA", "200µA", "150µA", "100µA", "p2", "Output Voltage V"};
+        QTest::newRow("current gain, defaults: the input's wave clear of the curves' names")
+            << "BipolarTransistors" << 3 << QStringList{} << named;
+        QTest::newRow("current gain, 250uA into 100R: p2 and the voltage axis's name clear of the projections")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00025", "1=100"} << named;
+        QTest::newRow("current gain, 200uA into 1R: the voltage axis's name clear of the output's projection")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.0002", "1=1"} << named;
+        QTest::newRow("current gain, 20uA into 1k: the top curve's name clear")
+            << "BipolarTransistors" << 3 << QStringList{"0=0.00002", "1=1000"} << named;
     }
     void labelsClear() { pagecheck::verifyLabelsClear(); }
 
@@ -385,16 +396,23 @@ private slots:
         QTest::addColumn<QString>("rl");
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("defaults: 51V across 1.5k not reached, was a plain 51V")
+        // Saturated, Ic / Ib falls short of hfe: the stage's own ratio was not shown beside the 8mA.
+        QTest::newRow("defaults: 51V across 1.5k not reached, was a plain 51V; stage gain 8mA / 200uA is 40")
             << "" << ""
             << QStringList{"Voltage Output = 0.034" + x + "1500 = 51 = 51V, not reached:",
-                           "beyond the 12V supply the transistor saturates,", "Ic = 12 / 1500 = 8mA",
-                           "Output v = 12V, the supply"};
-        QTest::newRow("250uA into 10M: 425kV not reached, was a plain 425kV")
+                           "beyond the 12V supply the transistor saturates,",
+                           "Ic = 12 / 1500 = 8mA, Stage Gain = 0.008 / 0.0002 = 40", "Output v = 12V, the supply"};
+        QTest::newRow("250uA into 10M: 425kV not reached, was a plain 425kV; stage gain 1.2uA / 250uA")
             << "0.00025" << "10000000"
             << QStringList{"Voltage Output = 0.0425" + x + "10000000 = 425000 = 425kV, not reached:",
-                           "beyond the 12V supply the transistor saturates,", "Ic = 12 / 10000000 = 1.20\u00b5A",
+                           "beyond the 12V supply the transistor saturates,",
+                           "Ic = 12 / 10000000 = 1.20\u00b5A, Stage Gain = 1.2E-06 / 0.00025 = 0.0048",
                            "Output v = 12V, the supply"};
+        QTest::newRow("130uA into 1k: Ic held at 12mA, a stage gain of 92.31, not hfe's 170")
+            << "0.00013" << "1000"
+            << QStringList{"Voltage Output = 0.0221" + x + "1000 = 22.10 = 22.10V, not reached:",
+                           "beyond the 12V supply the transistor saturates,",
+                           "Ic = 12 / 1000 = 12mA, Stage Gain = 0.012 / 0.00013 = 92.31", "Output v = 12V, the supply"};
         QTest::newRow("40uA into 1k: 6.80V within the supply, a plain result")
             << "0.00004" << "1000" << QStringList{"Voltage Output = 0.0068" + x + "1000 = 6.80 = 6.80V"};
     }

@@ -550,6 +550,13 @@ private slots:
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("as if the base drew no current")));
         // Half the supply at the collector of the drawn 5.6k and 1k needs about 1.7V at the base.
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("about 1.7V at their junction")));
+        w = openPage(3);
+        w->TheoryButton();
+        // Bottoming by saturation is a collector output's; the emitter output drawn here saturates at its top.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("\"bottoming\", at a collector output")));
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("saturation cuts the tops off near the supply")));
+        // The drawn +6V is the open divider's level; the base current lowers it.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("as if the base drew no current")));
     }
 };
 
