@@ -255,6 +255,11 @@ FilterChart bandPassChart(double vin, double ohms, double farads, double henries
     });
 }
 
+double stopBandReactanceSquared(double ohms) {
+    const double rw = kWindingResistance;
+    return (ohms + rw) * (ohms + rw) - 2 * rw * rw;
+}
+
 BandStop bandStop(double vin, double ohms, double farads, double henries) {
     BandStop b;
     const double rw = kWindingResistance;
@@ -267,7 +272,10 @@ BandStop bandStop(double vin, double ohms, double farads, double henries) {
     // At resonance the output is Rwnd / (R + Rwnd) of the input: at 1/root 2 or more the notch is never 3 dB deep,
     // and no -3 dB points bound a band.
     b.reaches3dB = share < values::kInvSqrt2;
-    if (b.reaches3dB) quotient(b.bandwidth, b.fr, b.q);
+    // The -3 dB points are where |Rwnd + jX| / |R + Rwnd + jX| is 1/root 2: X = +-x with x^2 = (R + Rwnd)^2 -
+    // 2 Rwnd^2, and a series LC reaches X = +x and X = -x at angular frequencies x / L apart. fr / Q, (R + Rwnd) /
+    // 2 pi L, is that width only while Rwnd is small beside R (R 3.4: 0.45Hz, not 3.63Hz).
+    if (b.reaches3dB) quotient(b.bandwidth, std::sqrt(stopBandReactanceSquared(ohms)), kTwoPi * henries);
     return b;
 }
 
@@ -733,8 +741,16 @@ void PassiveFilters::LcrBandStopPage() {
     workedLine(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
     // A notch's -3 dB points bound the band it rejects.
     if (b.reaches3dB) {
-        const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
-        bar = fraction(10, 145, QStringLiteral("Stop Band"), true, band[0], band[1], cc);
+        const auto band = workedFactors<3>(
+            {r, rw, l},
+            [](const Three& v) { return std::sqrt((v[0] + v[1]) * (v[0] + v[1]) - 2 * v[1] * v[1]) / (kTwoPi * v[2]); },
+            b.bandwidth, frequencyText);
+        const QString sq = squared();
+        bar = fraction(10, 145, QStringLiteral("Stop Band"), true,
+                       QStringLiteral("\u221a((") + band.texts[0] + QStringLiteral(" + ") + band.texts[1] +
+                           QStringLiteral(")") + sq + QStringLiteral(" - 2") + m + band.texts[1] + sq +
+                           QStringLiteral(")"),
+                       QStringLiteral("2\u03c0") + m + band.texts[2], cc);
         workedLine(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
     } else {
         text(10, 145, QStringLiteral("Stop Band: none, the notch is less than 3dB deep"), cc);

@@ -393,7 +393,7 @@ void ACpower::DecibelLevelsPage() {
     }
     fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,
              T("V") + squared() + T("out"), T("V") + squared() + T("in"), 6);
-    fraction(120, 290, T("or as a voltage ratio the decibel value is doubled.  Gain = 20 ") + x + T(" Log"), false,
+    fraction(120, 290, T("or as a voltage ratio the multiplier is doubled.  Gain = 20 ") + x + T(" Log"), false,
              T("Vout"), T("Vin"), 6);
     // The page offers no calculations; the box is left sized and empty.
     beginCalculation(*this);

@@ -706,7 +706,8 @@ void Radio::DrawAmplitudeModulation() {
     text(380, 90, QStringLiteral("Lower sideband = ") + F(am.lowerSideband), 9, 8, true);
     text(380, 110, QStringLiteral("Upper sideband = ") + F(am.upperSideband), 5, 8, true);
 
-    commands(450, 285, QStringLiteral("co nr120 br30 c9 nu40 br30 c1 nu60 br30 c5 nu40"));
+    // The spectrum of the carrier drawn above: at 50% modulation each sideband is m / 2, a quarter of the carrier.
+    commands(450, 285, QStringLiteral("co nr120 br30 c9 nu15 br30 c1 nu60 br30 c5 nu15"));
     draw([&] {
         int width = 0;
         drawing::PrintTextRight(470, 288, F(am.lowerSideband), 9, 7, width);

@@ -88,12 +88,15 @@ private slots:
             << 2 << "Band Pass Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
             << QStringList{"70.71V", "@ -3dB", "I = 40mA"} << QStringList{"= 70.71 = 70.71V"}
             << QStringList{"Pass Band @ -3dB = 795.77Hz"} << 71 << false;
-        QTest::newRow("band stop") << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
-                                   << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
-                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89", "0.89157",
-                                                  "= 798.32 = 798.32Hz"}
-                                   // The -3 dB points of a notch bound the band it stops.
-                                   << QStringList{"Circuit Q = 0.89", "Stop Band @ -3dB = 798.32Hz"} << 101 << true;
+        // The -3 dB points of a notch bound the band it stops: root((R + Rwnd)^2 - 2 Rwnd^2) / 2 pi L, where fr / Q
+        // is (R + Rwnd) / 2 pi L.
+        QTest::newRow("band stop, the -3dB band 798.31Hz from root(2508^2 - 2 x 8^2) / 2 pi L (was fr / Q, 798.32Hz)")
+            << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
+            << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
+            << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89",
+                           QStringLiteral("\u221a((2500 + 8)\u00b2 - 2 \u00d7 8\u00b2)"), QStringLiteral("2\u03c0 \u00d7 0.50"),
+                           "= 798.31 = 798.31Hz"}
+            << QStringList{"Circuit Q = 0.89", "Stop Band @ -3dB = 798.31Hz"} << 101 << true;
         // The output is 0.707 Vin only at the cut-off points (near Vin across the pass band), so it is named there.
         QTest::newRow("wide band, the output of 0.707 Vin named as the one at -3dB; fh = 1kHz + 1MHz is 1.001MHz, "
                       "not the 1MHz of its pass band")
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(near(s.fr, 711.7625, 0.01));
         QVERIFY(near(s.vout, 0.318979, 1e-5));
         QVERIFY(near(s.q, 0.891574, 1e-5));
-        QVERIFY(near(s.bandwidth, 798.321, 0.02));
+        QVERIFY(near(s.bandwidth, 798.3131, 0.001));
         // The winding resistance is part of the figures whatever R is.
         const auto s2 = topics::filters::bandStop(100, 100, 1e-7, 0.5);
         QVERIFY(near(s2.vout, 100 * 8 / 108.0, 1e-4));
@@ -454,8 +457,11 @@ private slots:
             << 3 << 1 << "1" << QStringList{"Stop Band: none, the notch is less than 3dB deep"};
         QTest::newRow("band stop R 3.3: 8 / 11.3 is 0.708, just short of 3dB deep, no -3dB band (was 3.60Hz)")
             << 3 << 1 << "3.3" << QStringList{"Stop Band: none, the notch is less than 3dB deep"};
-        QTest::newRow("band stop R 3.4: 8 / 11.4 is 0.702, 3.08dB deep, its band is worked")
-            << 3 << 1 << "3.4" << QStringList{"= 3.63 = 3.63Hz"};
+        QTest::newRow("band stop R 3.4: 8 / 11.4 is 0.702, 3.08dB deep, its -3dB band root(11.4^2 - 128) / pi is "
+                      "0.45Hz (was fr / Q, 3.63Hz)")
+            << 3 << 1 << "3.4" << QStringList{"= 0.446 = 445.63mHz"};
+        QTest::newRow("band stop R 10: its -3dB band root(18^2 - 128) / pi is 4.46Hz, not fr / Q 5.73Hz")
+            << 3 << 1 << "10" << QStringList{"= 4.46 = 4.46Hz"};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);

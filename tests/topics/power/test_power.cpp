@@ -378,6 +378,9 @@ private slots:
         QTest::newRow("10W of 56W: the decibels' ratio gives the shown decibels") << "56"
                                                                                   << "10"
                                                                                   << "(0.1786) = -7.48dB";
+        // 10 log P ratio and 20 log V ratio are the same decibels at equal impedances: only the 10 becomes 20.
+        QTest::newRow("a voltage ratio doubles the multiplier, not the decibel value")
+            << "0.001" << "10" << QStringLiteral("or as a voltage ratio the multiplier is doubled.  Gain = 20 \u00d7 Log");
     }
     void acLevelsRatioSentence() {
         QFETCH(QString, in);

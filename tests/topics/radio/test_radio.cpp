@@ -352,6 +352,33 @@ private slots:
         QVERIFY(std::abs((carrierBottom - carrierTop) / ys / 2 - 26) < 1.5);
     }
 
+    // AM spectrum: the sidebands of the drawn 50% modulation are each m / 2 of the carrier's line.
+    void amSidebandsMatchTheEnvelope_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<double>("ofCarrier");
+        QTest::newRow("lower sideband a quarter of the carrier (was 2/3, a modulation of 133%)") << 9 << 0.25;
+        QTest::newRow("upper sideband a quarter of the carrier (was 2/3, a modulation of 133%)") << 5 << 0.25;
+    }
+    void amSidebandsMatchTheEnvelope() {
+        QFETCH(int, colour);
+        QFETCH(double, ofCarrier);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(8);
+        const double ys = 1.28;
+        // The spectrum's lines stand on its base line at y 285.
+        const auto heightOf = [&](int c) {
+            double h = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(c) && op.p1.x() == op.p2.x() &&
+                    std::abs(std::max(op.p1.y(), op.p2.y()) - 285 * ys) < 1.5)
+                    h = std::max(h, std::abs(op.p1.y() - op.p2.y()));
+            return h;
+        };
+        const double carrier = heightOf(1);
+        QVERIFY(carrier > 0);
+        QVERIFY2(std::abs(heightOf(colour) / carrier - ofCarrier) < 0.02, qPrintable(QString::number(heightOf(colour) / carrier)));
+    }
+
     // FM: the carrier's frequency follows the audio drawn above it, so its cycles crowd where the audio is at its
     // positive peak and spread out at its trough (not at the audio's zero crossings, which would be phase modulation).
     void fmCyclesFollowTheAudio() {
