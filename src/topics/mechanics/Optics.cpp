@@ -1179,8 +1179,11 @@ void Optics::DrawIllumination() {
     const int lampTop = vb::cint(220 - e.drop);
     lineTo(400, lampTop, 400, 220, 11);
     ray({400, lampTop}, e.slant, -e.slantAngle, 13);
-    const QPoint h = ray({400, lampTop}, e.slant / 2, 5 - e.slantAngle, 0);
-    text(h.x(), h.y(), QStringLiteral("h"), 13);
+    // "h" stands beside the middle of the slant line on its upper right, its lower left corner 4 units from the line,
+    // so that a shallow slant from a low lamp does not run through it.
+    const double normalX = e.slant > 0 ? e.drop / e.slant : 1, normalY = e.slant > 0 ? -e.run / e.slant : 0;
+    text(vb::cint(400 + e.run / 2 + 4 * normalX), vb::cint(lampTop + e.drop / 2 + 4 * normalY - 13), QStringLiteral("h"),
+         13);
     text(390, vb::cint(215 - e.drop / 2), QStringLiteral("d"), 11);
     text(402, lampTop + 15, phi(), 15);
     draw([&] { text(vb::cint(398 + e.run), 228, QStringLiteral("EQ"), 13); });
