@@ -431,11 +431,18 @@ int Optics::useSlider(QSlider* slider) {
     return slider->value();
 }
 
-void Optics::LightSourceSymbol(double x, double y, int colour, bool labelAbove) {
+void Optics::LightSourceSymbol(double x, double y, int colour, LampName name) {
     QPoint centre;
     draw([&] { centre = QPoint(vb::cint(x), vb::cint(y)); });
     for (int i = 1; i <= 8; ++i) ray(centre, 20, double(45 * i), colour, true);
-    centredText(centre.x(), vb::cint(double(y) + (labelAbove ? -42 : 30)), QStringLiteral("Light source"), colour);
+    const QString label = QStringLiteral("Light source");
+    // Beside the lamp the name stands a little high, clear of a slant line leaving it at a shallow angle.
+    if (name == LampName::Left)
+        text(vb::cint(double(centre.x()) - 25 - printedWidth(label)), centre.y() - 9, label, colour);
+    else if (name == LampName::Right)
+        text(centre.x() + 25, centre.y() - 9, label, colour);
+    else
+        centredText(centre.x(), vb::cint(double(y) + 30), label, colour);
 }
 
 // ---- Page 0 ----
@@ -1151,7 +1158,8 @@ void Optics::DrawIllumination() {
     const double drawnHeight = 35 + 0.85 * e.height;
     const double lampY = 300 - drawnHeight;
     // The lamp grows a brighter yellow with its intensity.
-    LightSourceSymbol(170, lampY, Rgb(intensity, intensity, 0));
+    // The light cone and the height run down from the lamp: its name stands beside it.
+    LightSourceSymbol(170, lampY, Rgb(intensity, intensity, 0), LampName::Left);
     draw([&] { text(200, vb::cint(lampY), QStringLiteral("Candelas (cd) = ") + DecimalText(e.intensity, -1), 14); });
     if (intensity > 5) {
         lineTo(2, 170, lampY, double(170 - half), 300, 8);
@@ -1171,13 +1179,17 @@ void Optics::DrawIllumination() {
     const int lampTop = vb::cint(220 - e.drop);
     lineTo(400, lampTop, 400, 220, 11);
     ray({400, lampTop}, e.slant, -e.slantAngle, 13);
-    const QPoint h = ray({400, lampTop}, e.slant / 2, 5 - e.slantAngle, 0);
-    text(h.x(), h.y(), QStringLiteral("h"), 13);
+    // "h" stands beside the middle of the slant line on its upper right, its lower left corner 4 units from the line,
+    // so that a shallow slant from a low lamp does not run through it.
+    const double normalX = e.slant > 0 ? e.drop / e.slant : 1, normalY = e.slant > 0 ? -e.run / e.slant : 0;
+    text(vb::cint(400 + e.run / 2 + 4 * normalX), vb::cint(lampTop + e.drop / 2 + 4 * normalY - 13), QStringLiteral("h"),
+         13);
     text(390, vb::cint(215 - e.drop / 2), QStringLiteral("d"), 11);
     text(402, lampTop + 15, phi(), 15);
     draw([&] { text(vb::cint(398 + e.run), 228, QStringLiteral("EQ"), 13); });
-    // A low lamp leaves no room for its name between it and the surface: the name goes above it.
-    LightSourceSymbol(400, lampTop, 14, e.drop < 120);
+    // The lamp's vertical and slant lines run down from it, the left lamp's intensity stands to its left: its name
+    // stands to its right.
+    LightSourceSymbol(400, lampTop, 14, LampName::Right);
     text(420, 285, QStringLiteral("Distance x = ") + LengthText(e.xMetres * 100), 10);
     draw([&] { horizontalDimension(400, 245, vb::cint(e.run / 2), 10, QStringLiteral("x"), true, true); });
 

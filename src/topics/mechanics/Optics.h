@@ -54,7 +54,9 @@ private:
     void DrawLenses();
     void DrawLensDiagrams();
 
-    void LightSourceSymbol(double x, double y, int colour, bool labelAbove = false);
+    // Where a lamp's name goes: below it, or beside it where lines run down from it.
+    enum class LampName { Below, Left, Right };
+    void LightSourceSymbol(double x, double y, int colour, LampName name = LampName::Below);
     void BallObject(int x, int y, bool isImage, bool isComplex);
     // Shows a slider the page uses and returns its value.
     int useSlider(QSlider* slider);

@@ -441,6 +441,36 @@ private slots:
         QVERIFY(lamp);
     }
 
+    // The lamps' name stands beside each lamp, clear of the light cone, the height d and the slant h that run down
+    // from it (it was printed across them), and "h" beside its slant line, at every height, intensity and distance.
+    void illuminationNamesClear_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("intensity");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("first positions: the name lay across the cone, d and h") << 150 << 125 << 150;
+        QTest::newRow("lowest lamp, furthest point: the shallow slant ran through h") << 50 << 255 << 255;
+        QTest::newRow("lowest lamp, near point: the slant ran through h") << 50 << 125 << 40;
+        QTest::newRow("highest lamp, point beneath it") << 255 << 255 << 0;
+        QTest::newRow("no light, no cone") << 73 << 0 << 1;
+    }
+    void illuminationNamesClear() {
+        QFETCH(int, height);
+        QFETCH(int, intensity);
+        QFETCH(int, distance);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(8);
+        w->Slider1->setValue(height);
+        w->Slider2->setValue(intensity);
+        w->Slider3->setValue(distance);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QCOMPARE(findings.filter(QStringLiteral("Light source")), QStringList{});
+        QCOMPARE(findings.filter(QRegularExpression(QStringLiteral("(^\\w+: | \\| )h( \\||$)"))), QStringList{});
+        int names = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Light source")) ++names;
+        QCOMPARE(names, 2);
+    }
+
     void illumination_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("intensity");
