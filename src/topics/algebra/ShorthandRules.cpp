@@ -166,8 +166,12 @@ void drawShorthandRules(int step, double a, double b, bool reveal) {
     kit::labels(kNotes, 6);
     // The values with every digit they hold, so that each worked line gives its result (1.234⁴ is 2.32).
     const QString at = workedValue(a), bt = workedValue(b);
-    kit::text(550, 20, QStringLiteral("Variable a = ") + at, 2, 8, true);
-    kit::text(550, 40, QStringLiteral("Variable b = ") + bt, 1, 8, true);
+    // A long value (12345.678) moves the column left so that it ends within the picture.
+    const QString aLine = QStringLiteral("Variable a = ") + at, bLine = QStringLiteral("Variable b = ") + bt;
+    const int valuesX =
+        kit::startWithin(550, std::max(kit::printedWidth(aLine, 8, true), kit::printedWidth(bLine, 8, true)));
+    kit::text(valuesX, 20, aLine, 2, 8, true);
+    kit::text(valuesX, 40, bLine, 1, 8, true);
 
     const auto& all = rules();
     const int shown = std::clamp(step, 0, kShorthandRules - 1) + 1;

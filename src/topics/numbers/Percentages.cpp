@@ -45,10 +45,13 @@ QString money(double value) {
 }
 // A sum of money in the yearly tables: whole pence from the value itself, so the rows add up as shown.
 // A sum of money to the penny. Beyond 131072 single precision no longer holds every penny: the sum is written from
-// its double value.
+// its double value. From 2^53 pence (about £90 million million) double precision no longer holds every penny either:
+// the sum then shows the fifteen significant figures it holds, not pence and last digits that are guesses.
 QString pounds(double value) {
     if (!std::isfinite(value) || std::fabs(value) < 131072) return values::NumberText(percent::wholePence(double(value)));
-    QString t = values::Format(std::fabs(value), QStringLiteral("0.00"));
+    constexpr double kWholePenceLimit = 9007199254740992.0 / 100;
+    QString t = std::fabs(value) >= kWholePenceLimit ? values::GeneralText(std::fabs(value))
+                                                     : values::Format(std::fabs(value), QStringLiteral("0.00"));
     if (t.endsWith(QLatin1String(".00"))) t.chop(3);
     return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
 }

@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
@@ -124,6 +125,30 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, worked);
         QVERIFY(!shell::RevealAnswers);
         QVERIFY(!shell::calcWindow()->isVisible());
+    }
+
+    // The values' column ends within the picture however long the value typed.
+    void valuesStayInsideThePicture_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("defaults") << QStringList{} << "Variable b = 2.80";
+        QTest::newRow("b of 12345.678 ran past the right edge") << QStringList{"0=99999", "1=12345.678"}
+                                                                << "Variable b = 12345.678";
+        QTest::newRow("a of 12345.678 ran past the right edge") << QStringList{"0=12345.678", "1=2"}
+                                                                << "Variable a = 12345.678";
+    }
+    void valuesStayInsideThePicture() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        AlgebraRules* w = open();
+        QVERIFY(w);
+        QVERIFY(algebracheck::enterAll(w, entries));
+        nextExample(w, 11);
+        revealAnswers(w);
+        QVERIFY(shows(w->Picture1, label));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1))
+            QVERIFY2(!finding.startsWith(u"outside:"), qPrintable(finding));
     }
 
     // The negative of nought is nought: rule 2 works -1 × 0 to 0, with no sign before it.

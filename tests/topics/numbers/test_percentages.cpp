@@ -273,6 +273,16 @@ private slots:
         QTest::newRow("0.123456789: the line read 0.12345679 x 100, short of the shown 12.3456789%")
             << 0 << 0 << "0.123456789" << QStringList{u("0.123456789 × 100"), "=  12.3456789%"}
             << QStringList{u("0.12345679 × 100")};
+        // £99999999 at 999 % for 8 years: from 2^53 pence on a sum shows the fifteen figures double precision
+        // holds; year 8's interest is £19344135732264540.36, once shown as £19344135732264540 with its last digits
+        // guessed and its pence lost, and the total £21280485655414144.00 once read £21280485655414140.
+        QTest::newRow("sums past 2^53 pence show the figures held, not guessed last digits")
+            << 5 << 0 << "99999999|999|8"
+            << QStringList{u("Principal year. 6.  £16032027818735.07"), u("Principal year. 7.  £176191985727898"),
+                           u("interest year. 8.  =  £1.93441357322645E+16"),
+                           u("Principal plus interest end year  8.     £2.12804856554141E+16")}
+            << QStringList{u("interest year. 8.  =  £19344135732264540"),
+                           u("Principal plus interest end year  8.     £21280485655414140")};
         QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
         QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
         QTest::newRow("no change") << 3 << 1 << "0"
