@@ -43,6 +43,10 @@ constexpr int kTraceEnd = 480;
 QString decimalRounded(double v) {
     return values::DecimalText(v, -1);
 }
+// An entered number as the picture's sentences give it: with the digits it was typed with (7.777, not 7.78).
+QString typedDecimal(double v) {
+    return kit::enteredText(v, decimalRounded(v));
+}
 QString frequencyLabel(double v) {
     return FrequencyText(v);
 }
@@ -311,12 +315,12 @@ void Oscillators::DrawPositiveFeedback() {
                              decimalRounded(pf.loopGain);
     if (pf.closed) {
         text(200, 180,
-             QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
+             QStringLiteral("Feedback @ ") + typedDecimal(FeedbackPercent) + QStringLiteral("% = +") +
                  VoltageText(pf.feedback) + QStringLiteral("p-p"),
              5);
         // Without feedback (or without gain) nothing is fed back and the gain stays as it was.
         text(250, 303,
-             QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) +
+             QStringLiteral("Original gain Av was ") + typedDecimal(AmplifierGain) +
                  (pf.newGain == AmplifierGain ? QStringLiteral(", unchanged with nothing fed back")
                                               : QStringLiteral(" now increased to ") + decimalRounded(pf.newGain)),
              4);
@@ -326,7 +330,7 @@ void Oscillators::DrawPositiveFeedback() {
         verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
         verticalDimension(150, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
     } else {
-        text(200, 180, QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("%: ") + loopText,
+        text(200, 180, QStringLiteral("Feedback @ ") + typedDecimal(FeedbackPercent) + QStringLiteral("%: ") + loopText,
              5);
         text(250, 303,
              pf.loopGain == 1 ? QStringLiteral("Oscillation: the closed-loop gain is unbounded.")
@@ -539,8 +543,8 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     horizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), true, false);
     verticalDimension(30, 295, 56, 4, false, QStringLiteral("Vin"), false, true);
-    // Vout stands clear of R3, left of its resistor.
-    verticalDimension(300, 295, 45, 1, false, QStringLiteral("Vout"), false, true);
+    // Vout is the voltage across R3: its arrow rises from 0V to the wire between C3 and the base, left of R3.
+    verticalDimension(335, 295, 56, 1, false, QStringLiteral("Vout"), false, true);
     line(2, 30, 165, 20, 0, 8);
     line(2, 30, 295, 100, 0, 8);
     // The section dividers break for the resistors' labels; the last starts below the base's "b".

@@ -510,6 +510,48 @@ private slots:
         QVERIFY(calc.contains(QStringLiteral("Loaded sections: 55.77\u00b0 + 56.44\u00b0 + 67.79\u00b0 = 180\u00b0")));
     }
 
+    // A ladder voltage's arrow rises from the 0V rail to the wire it is measured on, not into the space under a part.
+    void phaseShiftVoltageArrowsEndOnTheirWire_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("resistance");
+        QTest::newRow("Vin at the ladder's input") << "Vin" << "";
+        QTest::newRow("Vout across R3: it had stopped in the gap under C3") << "Vout" << "";
+        QTest::newRow("Vout across R3 at 1k") << "Vout" << "1000";
+    }
+    void phaseShiftVoltageArrowsEndOnTheirWire() {
+        QFETCH(QString, label);
+        QFETCH(QString, resistance);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(2);
+        if (!resistance.isEmpty()) QVERIFY(enter(w, 0, resistance));
+        const picture::DrawOp* name = pagecheck::findText(w->Picture1, label);
+        QVERIFY(name);
+        const auto& log = w->Picture1->drawLog();
+        // The dimension's shaft: the longest vertical line in the label's colour beside it.
+        const picture::DrawOp* shaft = nullptr;
+        for (const picture::DrawOp& op : log)
+            if (op.kind == picture::DrawOp::Line && op.colour == name->colour && std::fabs(op.p1.x() - op.p2.x()) < 0.01 &&
+                op.p1.x() > name->p1.x() - 5 && op.p1.x() < name->p1.x() + 80 &&
+                (!shaft || std::fabs(op.p2.y() - op.p1.y()) > std::fabs(shaft->p2.y() - shaft->p1.y())))
+                shaft = &op;
+        QVERIFY(shaft);
+        const double x = shaft->p1.x();
+        double top = std::min(shaft->p1.y(), shaft->p2.y());
+        // Its head: a line or a filled point on the shaft's line.
+        for (const picture::DrawOp& op : log)
+            if ((op.kind == picture::DrawOp::Line || op.kind == picture::DrawOp::Polygon) && op.colour == name->colour &&
+                std::min(op.p1.x(), op.p2.x()) <= x + 0.01 && std::max(op.p1.x(), op.p2.x()) >= x - 0.01)
+                top = std::min({top, op.p1.y(), op.p2.y()});
+        // The head's point stands a few units short of the wire it touches (or of the dotted line carried from it).
+        bool onWire = false;
+        for (const picture::DrawOp& op : log)
+            onWire = onWire || (op.kind == picture::DrawOp::Line &&
+                                (op.colour == QColor(Qt::black) || op.colour == QColor(128, 128, 128)) &&
+                                std::fabs(op.p1.y() - op.p2.y()) < 0.01 && op.p1.y() <= top && op.p1.y() > top - 5 &&
+                                std::min(op.p1.x(), op.p2.x()) <= x + 0.5 && std::max(op.p1.x(), op.p2.x()) >= x - 0.5);
+        QVERIFY2(onWire, qPrintable(QStringLiteral("%1 ends at %2, %3").arg(label).arg(x).arg(top)));
+    }
+
     // The positive-feedback page says how the gain changed: with nothing fed back it did not increase.
     void positiveFeedbackGainSentence_data() {
         QTest::addColumn<int>("button");
@@ -523,6 +565,12 @@ private slots:
         QTest::newRow("gain 0: was said to be increased to 0")
             << 1 << "0"
             << "Original gain Av was 0, unchanged with nothing fed back";
+        QTest::newRow("gain 7.777 as typed: the sentence had rounded it to 7.78")
+            << 1 << "7.777"
+            << "Original gain Av was 7.777 now increased to 9.65";
+        QTest::newRow("feedback 2.555% as typed: the label had rounded it to 2.56%")
+            << 2 << "2.555"
+            << "Feedback @ 2.555% = +29.29mVp-p";
     }
     void positiveFeedbackGainSentence() {
         QFETCH(int, button);
