@@ -564,8 +564,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);
         QVERIFY(enabled(w, 0) && enabled(w, 1));
+        // No record holds the Data Value 555 yet: Undo deletes nothing, says so and stays offered.
         click(w, 1);
-        QVERIFY(!enabled(w, 1));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(enabled(w, 1));
         QCOMPARE(w->List.freePointer, int16_t(10));
         click(w, 0);
         QCOMPARE(w->List.data[10], int16_t(555));
@@ -586,6 +588,36 @@ private slots:
         QVERIFY(enabled(w, 0) && enabled(w, 1));
         QCOMPARE(w->List.freePointer, int16_t(10));
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("End Pointer.")));
+    }
+
+    // Steps: "v777" types a Data Value, "i" presses Insert Data, "u" presses Undo.
+    void linkedListRefusalsAreTold_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<std::vector<int>>("walk");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("undoOffered");
+        QTest::newRow("Undo of a value no record holds: told, 555 kept, Undo still offered (was greyed)")
+            << "i v777 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 10, 9, 6} << 1 << true;
+        QTest::newRow("1000 is the start record's data, read as Start.: refused as a record")
+            << "v1000 i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true;
+        QTest::newRow("Undo of a held value deletes it without a message")
+            << "i u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 0 << false;
+    }
+    void linkedListRefusalsAreTold() {
+        QFETCH(QString, steps);
+        QFETCH(std::vector<int>, walk);
+        QFETCH(int, boxes);
+        QFETCH(bool, undoOffered);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(6);
+        for (const QString& step : steps.split(u' ')) {
+            if (step.startsWith(u'v')) QVERIFY(pagecheck::typeValue(w, 0, step.mid(1)));
+            else click(w, step == u"i" ? 0 : 1);
+        }
+        QCOMPARE(w->List.walk(), walk);
+        QCOMPARE(int(fx.boxes.size()), boxes);
+        QCOMPARE(enabled(w, 1), undoOffered);
+        QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("Start.")).size()), 2);
     }
 
     void linkedListFreedPlaceIsRefilledWithoutOverwriting() {
