@@ -451,8 +451,10 @@ void DataStructures::listStep(int index) {
         if (f > kLastFreePosition + 1) return;
         // A value no record holds deletes nothing: the user is told, and the buttons stay as they were.
         if (!List.remove(int16_t(whole(ListDataValue)))) {
-            forms::MsgBox(T("No record holds the Data Value %1: nothing is deleted.")
-                              .arg(QString::number(whole(ListDataValue))),
+            const int value = whole(ListDataValue);
+            forms::MsgBox(value == kStartData
+                              ? T("1000 is the start record's data: the start record heads the list and is not deleted.")
+                              : T("No record holds the Data Value %1: nothing is deleted.").arg(QString::number(value)),
                           forms::vbOKOnly, T("Undo"));
             return;
         }

@@ -596,18 +596,22 @@ private slots:
         QTest::addColumn<std::vector<int>>("walk");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<bool>("undoOffered");
+        QTest::addColumn<QString>("told");
         QTest::newRow("Undo of a value no record holds: told, 555 kept, Undo still offered (was greyed)")
-            << "i v777 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 10, 9, 6} << 1 << true;
+            << "i v777 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 10, 9, 6} << 1 << true << "Data Value 777";
         QTest::newRow("1000 is the start record's data, read as Start.: refused as a record")
-            << "v1000 i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true;
+            << "v1000 i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "1000 the start record";
+        QTest::newRow("Undo of 1000: the start record is held but not deleted, so not told no record holds it")
+            << "v1000 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "is not deleted";
         QTest::newRow("Undo of a held value deletes it without a message")
-            << "i u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 0 << false;
+            << "i u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 0 << false << "";
     }
     void linkedListRefusalsAreTold() {
         QFETCH(QString, steps);
         QFETCH(std::vector<int>, walk);
         QFETCH(int, boxes);
         QFETCH(bool, undoOffered);
+        QFETCH(QString, told);
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);
         for (const QString& step : steps.split(u' ')) {
@@ -616,6 +620,7 @@ private slots:
         }
         QCOMPARE(w->List.walk(), walk);
         QCOMPARE(int(fx.boxes.size()), boxes);
+        if (boxes) QVERIFY2(fx.boxes.back().prompt.contains(told), qPrintable(fx.boxes.back().prompt));
         QCOMPARE(enabled(w, 1), undoOffered);
         QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("Start.")).size()), 2);
     }
