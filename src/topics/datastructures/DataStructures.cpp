@@ -29,7 +29,8 @@ namespace {
 constexpr int kTopicNumber = 122;
 constexpr int kPictureOffset = 50;
 constexpr double kPictureScale = 1.28;
-constexpr int kLastFreePosition = 11;
+// The last shown place a new record can fill.
+constexpr int kLastFreePosition = kShownPositions;
 constexpr int kTraverseSteps = kTreeNodes;
 
 QString T(const char* s) {
@@ -458,7 +459,7 @@ void DataStructures::listStep(int index) {
                           forms::vbOKOnly, T("Undo"));
             return;
         }
-        if (f <= kLastFreePosition && undoButton) undoButton->setEnabled(false);
+        if (f < kLastFreePosition && undoButton) undoButton->setEnabled(false);
         if (List.freePointer <= kLastFreePosition && insertButton) insertButton->setEnabled(true);
     } else {
         return;

@@ -577,13 +577,17 @@ private slots:
         QVERIFY(listing.contains(QStringLiteral("555")));
         click(w, 0);
         QCOMPARE(w->List.freePointer, int16_t(12));
+        // Position 12 is still shown free: a third insertion fills it (the second once greyed Insert Data).
+        QVERIFY(enabled(w, 0));
+        click(w, 0);
+        QCOMPARE(w->List.freePointer, int16_t(13));
         QVERIFY(!enabled(w, 0));
         // A redraw performs nothing.
         w->results();
-        QCOMPARE(w->List.freePointer, int16_t(12));
+        QCOMPARE(w->List.freePointer, int16_t(13));
         click(w, 1);
         QVERIFY(enabled(w, 0));
-        QCOMPARE(w->List.data[11], int16_t(999));
+        QCOMPARE(w->List.data[12], int16_t(999));
         w = openAt(6);
         QVERIFY(enabled(w, 0) && enabled(w, 1));
         QCOMPARE(w->List.freePointer, int16_t(10));
@@ -603,6 +607,8 @@ private slots:
             << "v1000 i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "1000 the start record";
         QTest::newRow("Undo of 1000: the start record is held but not deleted, so not told no record holds it")
             << "v1000 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "is not deleted";
+        QTest::newRow("three insertions fill the three free places 10, 11 and 12, the second no longer the last")
+            << "i i i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 12, 11, 10, 9, 6} << 0 << true << "";
         QTest::newRow("Undo of a held value deletes it without a message")
             << "i u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 0 << false << "";
     }
@@ -647,13 +653,14 @@ private slots:
         QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("500")).size()), 2 + 2);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("600"));
         QVERIFY(enabled(w, 0));
-        click(w, 0);
-        QCOMPARE(w->List.freePointer, int16_t(12));
+        // Places 11 and 12 are filled; only then is Insert Data greyed (once already after 11).
+        click(w, 0, 2);
+        QCOMPARE(w->List.freePointer, int16_t(13));
         QVERIFY(!enabled(w, 0));
         // A delete walk for a value no record holds ends and finds nothing.
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("123")));
         click(w, 1);
-        QCOMPARE(int(w->List.walk().size()), int(path.size()) + 1);
+        QCOMPARE(int(w->List.walk().size()), int(path.size()) + 2);
         QVERIFY(!enabled(w, 0));
     }
 
