@@ -282,9 +282,9 @@ const SpotInfo kStringOutputSpots[] = {
     kCharacterSetSpot,
     {10, 180, 244, 20, "This is a string of characters ...",
      "Printing starts at the left, in the first print zone (column 1).", ""},
-    {110, 200, 627, 20, "This is a string of characters ... Some more characters...123456789",
+    {110, 200, 627, 20, "This is a string of characters ...Some more characters...123456789",
      "Printing starts at the next print zone; two commas would move it one zone further.", ""},
-    {310, 220, 699, 20, "This is a string of characters ... Some more characters...123456789",
+    {310, 220, 699, 20, "This is a string of characters ...Some more characters...123456789",
      "Tab(43) starts printing at column 43, the start of the fourth print zone.", ""},
 };
 

@@ -29,7 +29,8 @@ namespace {
 constexpr int kTopicNumber = 122;
 constexpr int kPictureOffset = 50;
 constexpr double kPictureScale = 1.28;
-constexpr int kLastFreePosition = 11;
+// The last shown place a new record can fill.
+constexpr int kLastFreePosition = kShownPositions;
 constexpr int kTraverseSteps = kTreeNodes;
 
 QString T(const char* s) {
@@ -439,8 +440,8 @@ void DataStructures::listStep(int index) {
     if (index == 0) {
         if (f > kLastFreePosition) return;
         if (!List.insert(whole(InsertLocation), int16_t(whole(ListDataValue)))) {
-            forms::MsgBox(T("The Insert Location must hold a record, and a record's data cannot be 0 or 999: they "
-                            "mark a free place."),
+            forms::MsgBox(T("The Insert Location must hold a record, and a record's data cannot be 0, 999 or 1000: "
+                            "0 and 999 mark a free place, 1000 the start record."),
                           forms::vbOKOnly, T("Insert Data"));
             return;
         }
@@ -449,8 +450,16 @@ void DataStructures::listStep(int index) {
         if (List.freePointer > kLastFreePosition && insertButton) insertButton->setEnabled(false);
     } else if (index == 1) {
         if (f > kLastFreePosition + 1) return;
-        if (f <= kLastFreePosition && undoButton) undoButton->setEnabled(false);
-        List.remove(int16_t(whole(ListDataValue)));
+        // A value no record holds deletes nothing: the user is told, and the buttons stay as they were.
+        if (!List.remove(int16_t(whole(ListDataValue)))) {
+            const int value = whole(ListDataValue);
+            forms::MsgBox(value == kStartData
+                              ? T("1000 is the start record's data: the start record heads the list and is not deleted.")
+                              : T("No record holds the Data Value %1: nothing is deleted.").arg(QString::number(value)),
+                          forms::vbOKOnly, T("Undo"));
+            return;
+        }
+        if (f < kLastFreePosition && undoButton) undoButton->setEnabled(false);
         if (List.freePointer <= kLastFreePosition && insertButton) insertButton->setEnabled(true);
     } else {
         return;

@@ -205,7 +205,8 @@ void LinkedList::markFree() {
 
 bool LinkedList::insert(int location, int16_t value) {
     const int f = freePointer;
-    if (!inTable(location) || !inTable(f) || location == f || isFree(location) || value == 0 || value == kFreeMark)
+    if (!inTable(location) || !inTable(f) || location == f || isFree(location) || value == 0 || value == kFreeMark ||
+        value == kStartData)
         return false;
     data[size_t(f)] = value;
     pointer[size_t(f)] = pointer[size_t(location)];

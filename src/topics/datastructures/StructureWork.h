@@ -138,7 +138,8 @@ struct LinkedList {
     void markFree();
     // Stores value at the free pointer and links it in after the record at location; the free pointer then moves
     // to the place a deletion left free before, or else to the next unused position. False when either position is
-    // outside the table, location holds no record or value is one of the marks of a free place (0, 999).
+    // outside the table, location holds no record or value is one of the marks of a free place (0, 999) or the
+    // start record's data (1000), which the listing reads as "Start.".
     bool insert(int location, int16_t value);
     // Deletes the first record after the start record holding value and makes its position the free pointer;
     // false when the walk finds none.

@@ -678,11 +678,14 @@ private slots:
         QTest::newRow("stop's lower line, once below its area") << 8 << false << 80.0 << 359.68 << "STOP";
         QTest::newRow("end line, single pass") << 0 << false << 320.0 << 185.0 << "END";
         QTest::newRow("formula symbol") << 1 << false << 180.0 << 220.0 << "USE FORMULA D = (B \u00d7 C) / A";
+        // + joins the strings as they are: the titles once showed a space between them that the output has not.
+        QTest::newRow("joined output at the next zone, as printed: + adds no space")
+            << 3 << true << 300.0 << 265.0 << "THIS IS A STRING OF CHARACTERS ...SOME MORE CHARACTERS...123456789";
         QTest::newRow("boolean row") << 2 << false << 100.0 << 80.0 << "BOOLEAN DATA TYPE ";
         QTest::newRow("code overlap band") << 3 << false << 100.0 << 358.5 << "PRINT, DATASTRING";
         QTest::newRow("output line, code view") << 3 << false << 650.0 << 290.0 << "";
-        QTest::newRow("output past the edge")
-            << 3 << true << 650.0 << 290.0 << "THIS IS A STRING OF CHARACTERS ... SOME MORE CHARACTERS...123456789";
+        QTest::newRow("output past the edge, as printed: + adds no space, once shown with one")
+            << 3 << true << 650.0 << 290.0 << "THIS IS A STRING OF CHARACTERS ...SOME MORE CHARACTERS...123456789";
         QTest::newRow("result, print view") << 4 << true << 400.0 << 280.0 << "JAMESPATBEN";
         QTest::newRow("result, code view") << 4 << false << 400.0 << 280.0 << "";
         QTest::newRow("decision") << 5 << false << 80.0 << 150.0 << "CHECK < DATE ?";

@@ -564,8 +564,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);
         QVERIFY(enabled(w, 0) && enabled(w, 1));
+        // No record holds the Data Value 555 yet: Undo deletes nothing, says so and stays offered.
         click(w, 1);
-        QVERIFY(!enabled(w, 1));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(enabled(w, 1));
         QCOMPARE(w->List.freePointer, int16_t(10));
         click(w, 0);
         QCOMPARE(w->List.data[10], int16_t(555));
@@ -575,17 +577,58 @@ private slots:
         QVERIFY(listing.contains(QStringLiteral("555")));
         click(w, 0);
         QCOMPARE(w->List.freePointer, int16_t(12));
+        // Position 12 is still shown free: a third insertion fills it (the second once greyed Insert Data).
+        QVERIFY(enabled(w, 0));
+        click(w, 0);
+        QCOMPARE(w->List.freePointer, int16_t(13));
         QVERIFY(!enabled(w, 0));
         // A redraw performs nothing.
         w->results();
-        QCOMPARE(w->List.freePointer, int16_t(12));
+        QCOMPARE(w->List.freePointer, int16_t(13));
         click(w, 1);
         QVERIFY(enabled(w, 0));
-        QCOMPARE(w->List.data[11], int16_t(999));
+        QCOMPARE(w->List.data[12], int16_t(999));
         w = openAt(6);
         QVERIFY(enabled(w, 0) && enabled(w, 1));
         QCOMPARE(w->List.freePointer, int16_t(10));
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("End Pointer.")));
+    }
+
+    // Steps: "v777" types a Data Value, "i" presses Insert Data, "u" presses Undo.
+    void linkedListRefusalsAreTold_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<std::vector<int>>("walk");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("undoOffered");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Undo of a value no record holds: told, 555 kept, Undo still offered (was greyed)")
+            << "i v777 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 10, 9, 6} << 1 << true << "Data Value 777";
+        QTest::newRow("1000 is the start record's data, read as Start.: refused as a record")
+            << "v1000 i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "1000 the start record";
+        QTest::newRow("Undo of 1000: the start record is held but not deleted, so not told no record holds it")
+            << "v1000 u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 1 << true << "is not deleted";
+        QTest::newRow("three insertions fill the three free places 10, 11 and 12, the second no longer the last")
+            << "i i i" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 12, 11, 10, 9, 6} << 0 << true << "";
+        QTest::newRow("Undo of a held value deletes it without a message")
+            << "i u" << std::vector<int>{3, 7, 4, 2, 1, 8, 5, 9, 6} << 0 << false << "";
+    }
+    void linkedListRefusalsAreTold() {
+        QFETCH(QString, steps);
+        QFETCH(std::vector<int>, walk);
+        QFETCH(int, boxes);
+        QFETCH(bool, undoOffered);
+        QFETCH(QString, told);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(6);
+        for (const QString& step : steps.split(u' ')) {
+            if (step.startsWith(u'v')) QVERIFY(pagecheck::typeValue(w, 0, step.mid(1)));
+            else click(w, step == u"i" ? 0 : 1);
+        }
+        QCOMPARE(w->List.walk(), walk);
+        QCOMPARE(int(fx.boxes.size()), boxes);
+        if (boxes) QVERIFY2(fx.boxes.back().prompt.contains(told), qPrintable(fx.boxes.back().prompt));
+        QCOMPARE(enabled(w, 1), undoOffered);
+        QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("Start.")).size()), 2);
     }
 
     void linkedListFreedPlaceIsRefilledWithoutOverwriting() {
@@ -610,13 +653,14 @@ private slots:
         QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("500")).size()), 2 + 2);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("600"));
         QVERIFY(enabled(w, 0));
-        click(w, 0);
-        QCOMPARE(w->List.freePointer, int16_t(12));
+        // Places 11 and 12 are filled; only then is Insert Data greyed (once already after 11).
+        click(w, 0, 2);
+        QCOMPARE(w->List.freePointer, int16_t(13));
         QVERIFY(!enabled(w, 0));
         // A delete walk for a value no record holds ends and finds nothing.
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("123")));
         click(w, 1);
-        QCOMPARE(int(w->List.walk().size()), int(path.size()) + 1);
+        QCOMPARE(int(w->List.walk().size()), int(path.size()) + 2);
         QVERIFY(!enabled(w, 0));
     }
 

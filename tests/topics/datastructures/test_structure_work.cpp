@@ -306,6 +306,8 @@ private slots:
         QTest::newRow("a new record after a free place would be lost: refused")
             << "d500 !i5:7 !i10:7" << std::vector<int16_t>{kStartData, 700, 400, 200, 100, 800, 900, 600} << 5;
         QTest::newRow("0 and 999 mark free places: refused as data") << "!i5:0 !i5:999" << kStandardList << 10;
+        QTest::newRow("1000 is the start record's data, listed as Start.: refused as data")
+            << "!i5:1000" << kStandardList << 10;
     }
     void freedPlacesAreRefilledWithoutOverwritingRecords() {
         QFETCH(QString, steps);
