@@ -81,8 +81,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The voltage between points A and B divided by the coil resistance gives the coil current, and divided by the "
      "shunt resistance the shunt current. The two add up to the measured current I.",
      "To avoid overloading the movement, the shunt is changed by switching to the appropriate current range.",
-     "The shunt value is inversely proportional to the current range: the higher the range, the smaller the "
-     "shunt."},
+     "The shunt value is inversely proportional to the current it carries, the range less the FSD current (nearly "
+     "to the range itself when the range is far above the FSD): the higher the range, the smaller the shunt."},
     {"Before measuring, RV1 is adjusted with the input leads shorted to set the needle to zero, which compensates "
      "for the ageing of the battery. The circuit is then that of voltage measurement, and the multiplier Rm is "
      "found for each ohms range.",

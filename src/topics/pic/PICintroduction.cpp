@@ -319,7 +319,8 @@ void PICintroduction::DrawProgramStructurePage() {
     // The program that repeats, with its loop through the "Repeat ?" box.
     line(0, 380, 25, 0, 270, 0);
     commands(380, 295, QStringLiteral("c0 r140 u80 l140 r140 d35 r80 d60"));
-    for (int y : {70, 120, 170}) arrowDown(380, y, 0, 7);
+    // Every box the flow enters from above carries its arrowhead, the loop's code box too.
+    for (int y : {70, 120, 170, 240}) arrowDown(380, y, 0, 7);
     arrowLeft(380, 215, 0, 7);
     arrowUp(520, 263, 0, 7);
     arrowDown(600, 290, 0, 7);

@@ -107,6 +107,28 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
+    // Rs = FSD x Ra / (I - FSD): the shunt goes as 1 / (I - FSD), not 1 / I (the 1mA and 10mA shunts of the
+    // drawn meter are 111.11R and 10.10R, eleven times apart, not ten).
+    void theoryNotesFollowTheFormula_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("fourth");
+        QTest::addColumn<QString>("notSaid");
+        QTest::newRow("ammeter shunt inversely proportional to I - FSD, not to the range")
+            << 1 << "inversely proportional to the current it carries, the range less the FSD current"
+            << "inversely proportional to the current range:";
+    }
+    void theoryNotesFollowTheFormula() {
+        QFETCH(int, page);
+        QFETCH(QString, fourth);
+        QFETCH(QString, notSaid);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText4.contains(fourth), qPrintable(shell::TheoryText4));
+        QVERIFY(!shell::TheoryText4.contains(notSaid));
+    }
+
     // The second examples of each page, entered as the user enters them.
     void entriesRecompute_data() {
         QTest::addColumn<int>("page");

@@ -219,6 +219,29 @@ private slots:
         QVERIFY(black);
     }
 
+    // A flow line entering a box from above ends in an arrowhead wider than the line, on both charts.
+    void flowLinesEndInArrowheads_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("top");
+        QTest::newRow("straight run: into the program code") << 80 << 220;
+        QTest::newRow("straight run: into END") << 80 << 270;
+        QTest::newRow("repeating run: into initialisation") << 380 << 170;
+        QTest::newRow("repeating run: into the program code from the loop's junction, no head before") << 380 << 240;
+    }
+    void flowLinesEndInArrowheads() {
+        QFETCH(int, x);
+        QFETCH(int, top);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(5);
+        // The head's wide end lies 3 to 7 pixels above its tip; the line alone is a pixel wide.
+        bool left = false, right = false;
+        for (double y = top * kYScale - 7; y <= top * kYScale - 3; y += 0.5) {
+            left = left || w->Picture1->Point(x + kXOffset - 2, y) == drawing::colourOf(0);
+            right = right || w->Picture1->Point(x + kXOffset + 2, y) == drawing::colourOf(0);
+        }
+        QVERIFY(left && right);
+    }
+
     void codeExampleListingAndLamps() {
         testsupport::ShellFixture fx(true);
         PICintroduction* w = open(6);
