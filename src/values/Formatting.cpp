@@ -346,6 +346,8 @@ QString DecimalText(double value, int rounded) {
     const double m = std::fabs(value);
     if (FullPrecision) return bracketed(negative, GeneralText(m).trimmed());
     if (isWhole(m) || rounded != 0) return bracketed(negative, NumberText(m, 0));
+    // Below half the eighth decimal the eight places would read 0.0: such a value keeps its figures (1E-09).
+    if (m < 0.5e-8) return bracketed(negative, GeneralText(m).trimmed());
     return bracketed(negative, Format(m, QStringLiteral("0.0#######")));
 }
 

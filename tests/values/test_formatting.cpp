@@ -252,6 +252,9 @@ private slots:
         row("dec -7", "DecimalText", -7.0, 0, false, "(-7)");
         row("dec 0.0625", "DecimalText", 0.0625, 0, false, "0.0625");
         row("dec 3.0000002", "DecimalText", 3.0000002, 0, false, "3.0000002");
+        row("dec 1E-09: past eight decimals it once read 0.0", "DecimalText", 1e-9, 0, false, "1E-09");
+        row("dec -2E-10: past eight decimals it once read (-0.0)", "DecimalText", -2e-10, 0, false, "(-2E-10)");
+        row("dec 0.00000001 keeps its eight places", "DecimalText", 1e-8, 0, false, "0.00000001");
         row("dec -0.25 rounded", "DecimalText", -0.25, -1, false, "(-0.25)");
         row("dec full 0.25", "DecimalText", 0.25, 0, true, "0.25");
         row("dec full -0.25", "DecimalText", -0.25, -1, true, "(-0.25)");

@@ -141,14 +141,15 @@ void Roots::SquareRootsPage() {
     draw([] { drawing::DrawSeparatorLine(220, 6); });
 
     const double number = RootNumber;
-    const QString Nt = rounded(number);
+    // The number with every digit typed: rounded, 0.999 would read as the root of 1.
+    const QString Nt = enteredText(number);
     text(120, 70, QStringLiteral("Number ...  ") + Nt, 2, 10, true);
     squareRoot(120, 110, QString(), true, Nt, 5, 10);
 
     // A negative number has no root: the root stays 0.
     double root = 0;
     if (number >= 0) root = std::sqrt(number);
-    text(120, 160, QStringLiteral("Square root = ") + values::PlainText(root), 12, 10, true);
+    text(120, 160, QStringLiteral("Square root =  ") + values::GeneralText(root), 12, 10, true);
 
     const int x = squareRoot(20, 275, QStringLiteral("N"), true, QStringLiteral("n"), 9, 10);
     text(x + 10, 275, QStringLiteral("when N") + vb::Chr(178) + QStringLiteral(" = n"), 9, 10, true);

@@ -76,6 +76,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("a square number") << 0 << 0 << "16" << QStringList{"Number ...  16", "Square root =  4"};
+        QTest::newRow("every typed digit: 0.123456 was shown as 0.12 beside the root of 0.123456")
+            << 0 << 0 << "0.123456"
+            << QStringList{"Number ...  0.123456", "0.123456", "Square root =  0.351363060095964"};
+        QTest::newRow("0.999 was shown as 1, its root 0.9995 written without the 0 before the point")
+            << 0 << 0 << "0.999" << QStringList{"Number ...  0.999", "Square root =  0.999499874937461"};
         QTest::newRow("another product") << 1 << 1 << "4" << QStringList{"b = 4", u("5 × 4 × 9.40"), "= 13.71"};
         QTest::newRow("a cube number") << 2 << 0 << "125" << QStringList{u("Cube number = 125cm³"), "Side = 5cm"};
         QTest::newRow("no cube") << 2 << 0 << "0" << QStringList{u("Cube number = 0cm³"), "Side = 0cm"};
@@ -161,12 +166,24 @@ private slots:
         QVERIFY2(texts(w->Calcbox).contains(result), qPrintable(texts(w->Calcbox).join(QStringLiteral(" | "))));
     }
 
+    // The check squares the shown root back to the number as typed.
+    void checkLineOfTheEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a square number") << "16" << u("= 4 × 4 = 16");
+        QTest::newRow("a decimal below 1: its square is 0.999, not the rounded 1")
+            << "0.999" << u("= 0.999499874937461 × 0.999499874937461 = 0.999");
+        QTest::newRow("six decimals: the square is 0.123456, not 0.12")
+            << "0.123456" << u("= 0.351363060095964 × 0.351363060095964 = 0.123456");
+    }
     void checkLineOfTheEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
         Roots* w = open(0);
-        QVERIFY(enter(w, 0, QStringLiteral("16")));
-        QVERIFY(texts(w->Calcbox).contains(u("= 4 × 4 = 16")));
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("16"));
+        QVERIFY(enter(w, 0, entry));
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join(QStringLiteral(" | "))));
+        QCOMPARE(w->InputLabel[0]->caption(), entry);
     }
 
     // The cube's side labels stand clear of its edges, whatever the number's text.
