@@ -266,11 +266,17 @@ void Volume::PyramidVolumePage() {
     // The figure leaves room on its right for the height's dimension and name.
     if (drawingScale(k, 230, {b, h})) {
         const double B = k * b, H = k * h;
-        // A flat pyramid seen from above shows its back corners higher than its apex: the figure comes down so
-        // that they keep the apex's margin from the top.
-        const double apexY = 50 + std::max(0.0, 0.2 * B - H);
+        // The base recedes 0.2B up the page from its front edge, so its centre, under the apex, lies 0.1B above
+        // that edge and the apex H above the centre. A pyramid lower than a tenth of its base shows its back
+        // corners higher than its apex: the figure comes down so that they keep the apex's margin from the top.
+        // The height's dimension spans H with its name in a 15-unit gap; a height lower than the gap overruns the
+        // apex, and the figure comes down for it too.
+        constexpr double kNameGap = 15;
+        const double half = H >= kNameGap ? (H - kNameGap) / 2 : H / 2.2;
+        const double span = 2 * half + kNameGap;
+        const double apexY = 50 + std::max({0.0, 0.1 * B - H, span - H});
         // Front corners P and Q, back corners R and T; the hidden edges dotted.
-        const int Px = whole(450 - 0.66 * B), Py = whole(apexY + H);
+        const int Px = whole(450 - 0.66 * B), Py = whole(apexY + H + 0.1 * B);
         const double Qx = Px + B, Rx = Px + 0.33 * B, Ry = Py - 0.2 * B, Tx = Rx + B;
         lineTo(450, apexY, Px, Py, 0);
         lineTo(Px, Py, Qx, Py, 0);
@@ -291,7 +297,8 @@ void Volume::PyramidVolumePage() {
             centredText(whole(Px + B / 2), Py + 14, base, 1);
         }
         // Right of the back corner T, clear of every edge.
-        verticalDimension(Tx + 8, Py, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
+        // From the level of the base's centre up to the apex.
+        verticalDimension(Tx + 8, Py - 0.1 * B, half, 12, false, QStringLiteral("vertical height"), true, true);
     }
 
     valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});

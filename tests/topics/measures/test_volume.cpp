@@ -1,4 +1,7 @@
 // The volume window: each page's texts and calculation with the defaults, the 99cm limit, magnitudes, zero lengths.
+#include <algorithm>
+#include <cmath>
+
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -237,6 +240,57 @@ private slots:
                          qPrintable(QString::number(op.p1.x() - op.radius)));
         }
         QVERIFY(pagecheck::findText(w->Picture1, page == 2 ? QStringLiteral("base") : QStringLiteral("radius.")));
+    }
+
+    // The apex stands the height above the base's centre, which the receding base puts halfway between its front
+    // and back edges, in the figure's own scale: the front edge is the base.
+    void pyramidApexOverTheBaseCentre_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("defaults") << "5" << "10";
+        QTest::newRow("30 x 4: H above the centre, not above the front edge (the apex sank under the back edge)")
+            << "30" << "4";
+        QTest::newRow("99 x 1: the apex above the base, where it was drawn 8.9 under it") << "99" << "1";
+        QTest::newRow("slim 1 x 20") << "1" << "20";
+    }
+    void pyramidApexOverTheBaseCentre() {
+        QFETCH(QString, base);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(2);
+        QVERIFY(enter(w, 0, base));
+        QVERIFY(enter(w, 1, height));
+        // The figure's corners: the apex ends four edges, each base corner three.
+        QMap<std::pair<qint64, qint64>, int> ends;
+        QMap<std::pair<qint64, qint64>, QPointF> points;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            for (const QPointF& p : {op.p1, op.p2}) {
+                const std::pair<qint64, qint64> key{qRound64(p.x() * 100), qRound64(p.y() * 100)};
+                ++ends[key];
+                points[key] = p;
+            }
+        }
+        QList<QPointF> corners;
+        QPointF apex;
+        int apexes = 0;
+        for (auto it = ends.cbegin(); it != ends.cend(); ++it) {
+            if (it.value() == 4) {
+                apex = points[it.key()];
+                ++apexes;
+            } else if (it.value() == 3) {
+                corners << points[it.key()];
+            }
+        }
+        QCOMPARE(apexes, 1);
+        QCOMPARE(corners.size(), 4);
+        std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) { return a.y() > b.y(); });
+        const double front = corners[0].y(), back = corners[2].y();
+        const double frontLength = std::fabs(corners[0].x() - corners[1].x());
+        const double drawnHeight = (front + back) / 2 - apex.y();
+        // Within the pixel the corners are rounded to.
+        QVERIFY2(std::fabs(drawnHeight - frontLength * height.toDouble() / base.toDouble()) < 1,
+                 qPrintable(QStringLiteral("%1 / %2").arg(drawnHeight).arg(frontLength)));
     }
 
     void valueChangeRedraws() {
