@@ -299,10 +299,17 @@ void SlopeTranslation::GradientPage(bool negative) {
         text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
         const double cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
         line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
-        verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
-                          QStringLiteral("height"), true, true);
+        // A height too short for its two arrows is named beside BC without them; C stands clear of B above (or
+        // below) its corner when the two corners nearly meet.
+        const double half = dy / kYScale / 2 - 6;
+        if (half >= 6)
+            verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, half, 9, false,
+                              QStringLiteral("height"), true, true);
+        else
+            text(rounded(cx + 20), rounded((ay + cy) / 2 - 5), QStringLiteral("height"), 9, 8);
         lineTo(cx, cy, 350, ay, acColour);
-        text(rounded(cx + 7), rounded(cy), QStringLiteral("C"), 4, 8, true);
+        const double cLetter = negative ? std::max(cy, letterY + 12.0) : std::min(cy, letterY - 12.0);
+        text(rounded(cx + 7), rounded(cLetter), QStringLiteral("C"), 4, 8, true);
 
         gradientText = dec(negative ? -g->n : g->n);
         angleText = values::AngleText(negative ? -g->degrees : g->degrees);
@@ -350,9 +357,13 @@ void SlopeTranslation::GradientPage(bool negative) {
     }
     const int textColour = negative ? 12 : 2;
     if (g || upright) {
-        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity.
-        const QString plus = !upright && g->n != 0 ? QStringLiteral("+") : QString();
-        if (negative)
+        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity; 0 is neither positive
+        // nor negative, so a level line's gradient is named without either.
+        const bool level = !upright && g->n == 0;
+        const QString plus = !upright && !level ? QStringLiteral("+") : QString();
+        if (level)
+            text(30, 70, QStringLiteral("Gradient n = 0"), textColour, 10, true);
+        else if (negative)
             text(30, 70, QStringLiteral("Negative gradient = ") + gradientText, 12, 10, true);
         else
             text(30, 70, QStringLiteral("Positive Gradient n = ") + plus + gradientText, 2, 10, true);
