@@ -434,22 +434,20 @@ void SlopeTranslation::CoordinatesPage() {
     line(2, o.x, double(p.y()), kSquare * x, 0, 1);
     line(2, double(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
     smallDot(rounded(p.x()), rounded(p.y()), 12);
-    // The point's name stands to its right, or to its left where it would run into the quadrant letter D.
-    const QString name = pair(dec(x), dec(y));
-    double width = 0;
-    draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(8.0 + double(drawing::ZoomStep)), false);
-        width = drawing::textWidth(name);
-    });
-    constexpr int kLetterDX = 450, kLetterDY = 225;
-    const bool onD = p.x() + 5 + width > kLetterDX && p.y() - 10 + 12 > kLetterDY;
-    if (onD)
-        rightText(rounded(p.x() - 5), rounded(p.y() - 10), name, 12, 8);
-    else
-        text(rounded(p.x() + 5), rounded(p.y() - 10), name, 12, 8);
-    for (const auto& [lx, ly, letter] :
-         {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {kLetterDX, kLetterDY, "D"}})
+    for (const auto& [lx, ly, letter] : {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {450, 225, "D"}})
         text(lx, ly, QString::fromLatin1(letter), 8, 12, true, drawing::Underlined);
+    // The point's name to its upper right where that is clear of the axes, their names and the quadrant letters,
+    // else on another side of the point; the faint grid does not count.
+    const QString name = pair(dec(x), dec(y));
+    kit::LabelPlaces places({7});
+    const double width = printedWidth(name), px = p.x(), py = p.y();
+    std::vector<QPointF> around;
+    for (double apart : {0.0, 6.0, 12.0})
+        for (const QPointF& at :
+             {QPointF(px + 5 + apart, py - 10 - apart), QPointF(px - 5 - width - apart, py - 10 - apart),
+              QPointF(px + 5 + apart, py + 2 + apart), QPointF(px - 5 - width - apart, py + 2 + apart)})
+            around.push_back({double(rounded(at.x())), double(rounded(at.y()))});
+    places.label(around, name, 12);
     text(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12, 8,
          true);
 }

@@ -291,6 +291,30 @@ private slots:
         QVERIFY2(findings.filter(QString(QChar(0xF8))).isEmpty(), qPrintable(findings.join(u'\n')));
     }
 
+    // The point's name stands clear of the axis names and quadrant letters wherever the point is: at the grid's
+    // edges it lay on +x, +y or A.
+    void pointNameClear_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("defaults") << "5" << "-6";
+        QTest::newRow("12,0: the name lay on +x") << "12" << "0";
+        QTest::newRow("0,12: the name lay on +y") << "0" << "12";
+        QTest::newRow("11,11: the name lay on A") << "11" << "11";
+        QTest::newRow("12,-12 by D") << "12" << "-12";
+        QTest::newRow("-12,-12 by C") << "-12" << "-12";
+    }
+    void pointNameClear() {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(2);
+        QVERIFY(typeValue(w, 0, x));
+        QVERIFY(typeValue(w, 1, y));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1.data());
+        QVERIFY2(findings.filter(QStringLiteral("overlap")).isEmpty(), qPrintable(findings.join(u'\n')));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("A"));
+    }
+
     // A shallow or level slope keeps B, C and the height's name apart: at 1 cm over 20 cm C lay on B and the
     // height's arrows ran over its name.
     void shallowSlopeNames_data() {
