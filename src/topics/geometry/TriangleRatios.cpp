@@ -250,7 +250,8 @@ void TriangleRatios::TheoryButton() {
         "Choose Sin, Cos or Tan by what is known. Complex straight-sided shapes can be broken into smaller labelled "
         "triangles, each solved in turn and the results combined.",
         "To find the hypotenuse, first calculate the adjacent and opposite sides, then apply the Pythagorean theorem.",
-        "Sin, Cos and Tan are trigonometric functions that return a numeric value for angles from 0° to 90°."};
+        "Sin, Cos and Tan are trigonometric functions that return a numeric value for angles from 0° to 90°, "
+        "except Tan at 90°, which has none."};
     static const TheoryNotes kTheory[] = {
         {"Pythagoras' theorem quickly gives the length of any side of a right angle triangle from the other two, and "
          "is used widely in engineering.",

@@ -175,8 +175,8 @@ constexpr std::array<std::array<Entry, 3>, 6> kEntries = {{
 }};
 
 const TheoryNotes kConversionNotes = {
-    "The radian measure is common in physics and engineering mathematics, where it gives the length of an arc of a "
-    "circle. Degrees are easier to visualise and are the scale of drawing instruments and CAD packages.",
+    "The radian measure is common in physics and engineering mathematics, where the angle in radians multiplied by "
+    "the radius gives the length of an arc of a circle (s = r × ø). Degrees are easier to visualise and are the scale of drawing instruments and CAD packages.",
     "Either method can be selected on a scientific calculator.",
     "A radian is the angle at which the arc of a circle equals the length of the radius.", nullptr};
 

@@ -299,10 +299,17 @@ void SlopeTranslation::GradientPage(bool negative) {
         text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
         const double cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
         line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
-        verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
-                          QStringLiteral("height"), true, true);
+        // A height too short for its two arrows is named beside BC without them; C stands clear of B above (or
+        // below) its corner when the two corners nearly meet.
+        const double half = dy / kYScale / 2 - 6;
+        if (half >= 6)
+            verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, half, 9, false,
+                              QStringLiteral("height"), true, true);
+        else
+            text(rounded(cx + 20), rounded((ay + cy) / 2 - 5), QStringLiteral("height"), 9, 8);
         lineTo(cx, cy, 350, ay, acColour);
-        text(rounded(cx + 7), rounded(cy), QStringLiteral("C"), 4, 8, true);
+        const double cLetter = negative ? std::max(cy, letterY + 12.0) : std::min(cy, letterY - 12.0);
+        text(rounded(cx + 7), rounded(cLetter), QStringLiteral("C"), 4, 8, true);
 
         gradientText = dec(negative ? -g->n : g->n);
         angleText = values::AngleText(negative ? -g->degrees : g->degrees);
@@ -350,9 +357,13 @@ void SlopeTranslation::GradientPage(bool negative) {
     }
     const int textColour = negative ? 12 : 2;
     if (g || upright) {
-        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity.
-        const QString plus = !upright && g->n != 0 ? QStringLiteral("+") : QString();
-        if (negative)
+        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity; 0 is neither positive
+        // nor negative, so a level line's gradient is named without either.
+        const bool level = !upright && g->n == 0;
+        const QString plus = !upright && !level ? QStringLiteral("+") : QString();
+        if (level)
+            text(30, 70, QStringLiteral("Gradient n = 0"), textColour, 10, true);
+        else if (negative)
             text(30, 70, QStringLiteral("Negative gradient = ") + gradientText, 12, 10, true);
         else
             text(30, 70, QStringLiteral("Positive Gradient n = ") + plus + gradientText, 2, 10, true);
@@ -423,22 +434,20 @@ void SlopeTranslation::CoordinatesPage() {
     line(2, o.x, double(p.y()), kSquare * x, 0, 1);
     line(2, double(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
     smallDot(rounded(p.x()), rounded(p.y()), 12);
-    // The point's name stands to its right, or to its left where it would run into the quadrant letter D.
-    const QString name = pair(dec(x), dec(y));
-    double width = 0;
-    draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(8.0 + double(drawing::ZoomStep)), false);
-        width = drawing::textWidth(name);
-    });
-    constexpr int kLetterDX = 450, kLetterDY = 225;
-    const bool onD = p.x() + 5 + width > kLetterDX && p.y() - 10 + 12 > kLetterDY;
-    if (onD)
-        rightText(rounded(p.x() - 5), rounded(p.y() - 10), name, 12, 8);
-    else
-        text(rounded(p.x() + 5), rounded(p.y() - 10), name, 12, 8);
-    for (const auto& [lx, ly, letter] :
-         {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {kLetterDX, kLetterDY, "D"}})
+    for (const auto& [lx, ly, letter] : {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {450, 225, "D"}})
         text(lx, ly, QString::fromLatin1(letter), 8, 12, true, drawing::Underlined);
+    // The point's name to its upper right where that is clear of the axes, their names and the quadrant letters,
+    // else on another side of the point; the faint grid does not count.
+    const QString name = pair(dec(x), dec(y));
+    kit::LabelPlaces places({7});
+    const double width = printedWidth(name), px = p.x(), py = p.y();
+    std::vector<QPointF> around;
+    for (double apart : {0.0, 6.0, 12.0})
+        for (const QPointF& at :
+             {QPointF(px + 5 + apart, py - 10 - apart), QPointF(px - 5 - width - apart, py - 10 - apart),
+              QPointF(px + 5 + apart, py + 2 + apart), QPointF(px - 5 - width - apart, py + 2 + apart)})
+            around.push_back({double(rounded(at.x())), double(rounded(at.y()))});
+    places.label(around, name, 12);
     text(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12, 8,
          true);
 }

@@ -285,6 +285,23 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
     }
 
+    // Tan 90° has no value: the side pages' note said all three ratios return one up to 90°.
+    void sideNotesTanAt90_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("opposite by Sin: Tan was said to have a value at 90 degrees") << 4;
+        QTest::newRow("adjacent by Cos") << 5;
+        QTest::newRow("opposite by Tan") << 6;
+    }
+    void sideNotesTanAt90() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText4.endsWith(pagecheck::u("from 0° to 90°, except Tan at 90°, which has none.")),
+                 qPrintable(shell::TheoryText4));
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

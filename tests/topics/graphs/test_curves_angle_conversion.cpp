@@ -218,6 +218,23 @@ private slots:
         QCOMPARE(sectors(w->Picture1), page >= 4 ? 1 : 0);
     }
 
+    // An angle in radians is an arc's length over its radius: the arc is the angle times the radius.
+    void radianArcTheory_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("degrees to radians: the radian measure alone was said to give the arc length") << 4;
+        QTest::newRow("radians to degrees: the radian measure alone was said to give the arc length") << 5;
+    }
+    void radianArcTheory() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString arc = u("multiplied by the radius gives the length of an arc of a circle (s = r × ø)");
+        QVERIFY2(shell::TheoryText1.contains(arc), qPrintable(shell::TheoryText1));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("where it gives the length")));
+    }
+
     // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
     // a negative value keeps its brackets.
     // The 90°, 180° and 270° marks and +y stand clear of the curves and the guides: the cosine crosses the axis at

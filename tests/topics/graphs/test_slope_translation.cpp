@@ -291,6 +291,55 @@ private slots:
         QVERIFY2(findings.filter(QString(QChar(0xF8))).isEmpty(), qPrintable(findings.join(u'\n')));
     }
 
+    // The point's name stands clear of the axis names and quadrant letters wherever the point is: at the grid's
+    // edges it lay on +x, +y or A.
+    void pointNameClear_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("defaults") << "5" << "-6";
+        QTest::newRow("12,0: the name lay on +x") << "12" << "0";
+        QTest::newRow("0,12: the name lay on +y") << "0" << "12";
+        QTest::newRow("11,11: the name lay on A") << "11" << "11";
+        QTest::newRow("12,-12 by D") << "12" << "-12";
+        QTest::newRow("-12,-12 by C") << "-12" << "-12";
+    }
+    void pointNameClear() {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(2);
+        QVERIFY(typeValue(w, 0, x));
+        QVERIFY(typeValue(w, 1, y));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1.data());
+        QVERIFY2(findings.filter(QStringLiteral("overlap")).isEmpty(), qPrintable(findings.join(u'\n')));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("A"));
+    }
+
+    // A shallow or level slope keeps B, C and the height's name apart: at 1 cm over 20 cm C lay on B and the
+    // height's arrows ran over its name.
+    void shallowSlopeNames_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("elevation 1 in 20: C lay on B, arrows over the height") << 0 << "1";
+        QTest::newRow("elevation level: arrows over the height") << 0 << "0";
+        QTest::newRow("depression 1 in 20: C lay on B") << 1 << "1";
+        QTest::newRow("depression level") << 1 << "0";
+        QTest::newRow("elevation defaults") << 0 << "15";
+    }
+    void shallowSlopeNames() {
+        QFETCH(int, page);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        QVERIFY(typeValue(w, 1, height));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1.data());
+        QVERIFY2(findings.filter(QRegularExpression(QStringLiteral("^(overlap|crosses)"))).filter(
+                     QRegularExpression(QStringLiteral("\\b(B|C|height)\\b"))).isEmpty(),
+                 qPrintable(findings.join(u'\n')));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("height"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("C"));
+    }
+
     // A steep triangle's angle symbol stays at its corner A: at 12.34 cm by 56.78 cm it stood at the top of the
     // picture, above the triangle.
     void steepAngleSymbolAtA_data() {
@@ -456,13 +505,24 @@ private slots:
                                 "to the x or horizontal axis."));
     }
 
-    // A level line's gradient of 0 carries no sign.
+    // A level line's gradient of 0 carries no sign, and is named neither positive nor negative.
+    void levelGradient_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("signedName");
+        QTest::newRow("elevation: 0 was named a positive gradient") << 0 << "= 0" << "Positive Gradient n = 0";
+        QTest::newRow("depression: 0 was named a negative gradient") << 1 << ") = 0" << "Negative gradient = 0";
+    }
     void levelGradient() {
+        QFETCH(int, page);
+        QFETCH(QString, result);
+        QFETCH(QString, signedName);
         testsupport::ShellFixture fx(true);
-        SlopeTranslation* w = open(0);
+        SlopeTranslation* w = open(page);
         QVERIFY(typeValue(w, 1, QStringLiteral("0")));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Positive Gradient n = 0"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gradient n = 0"));
+        QVERIFY2(!shows(w->Picture1, signedName), qPrintable(joined(w->Picture1)));
+        VERIFY_SHOWS(w->Calcbox, result);
     }
 
     // The line's end coordinates stay clear of the line, the axes, their names and each other wherever the ends are
