@@ -527,7 +527,10 @@ void DataAnalysis::newData(int page) {
         case 11: {
             vb::RandomizeFromClock();
             const int weeks = wholeCount(WeekCount, 1, int(kLastWeek));
-            for (int i = 0; i <= weeks; ++i) WeeklyValues[size_t(i)] = 25 * vb::Rnd() + double(i) / double(weeks);
+            // The data are the two-decimal figures the table shows, so that each shown sum is the sum of the shown
+            // data (13.02 + ... + 8.89 as written, not of digits the table hides).
+            for (int i = 0; i <= weeks; ++i)
+                WeeklyValues[size_t(i)] = round2(25 * vb::Rnd() + double(i) / double(weeks));
             const double points = PointCount;
             ExampleWeek = int16_t(std::clamp(roundEven(points + (double(weeks) - points) * vb::Rnd()), 0, weeks));
             break;

@@ -996,6 +996,53 @@ private slots:
         QCOMPARE(values::NumberText(worked), parts[3]);
     }
 
+    // The table's sums and averages are worked from the data as shown: each Sum is the total of the shown data of
+    // its window and each moving average that sum over the points, at every press of New Values.
+    void movingAverageTableAddsUp_data() {
+        QTest::addColumn<int>("weeks");
+        QTest::addColumn<int>("points");
+        QTest::newRow("20 weeks, 5 points: sums of hidden digits read 74.88 beside shown data adding to 74.90")
+            << 20 << 5;
+        QTest::newRow("23 weeks, 6 points: the longest table, an even window") << 23 << 6;
+        QTest::newRow("15 weeks, 5 points: the shortest table") << 15 << 5;
+    }
+    void movingAverageTableAddsUp() {
+        QFETCH(int, weeks);
+        QFETCH(int, points);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(11);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 1, QString::number(points)));
+        QVERIFY(pagecheck::typeValue(w, 0, QString::number(weeks)));
+        for (int draw = 0; draw < 4; ++draw) {
+            w->Trigger[0]->click();
+            QList<double> data, sums, averages;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                bool number = false;
+                const double value = op.text.toDouble(&number);
+                if (op.kind != picture::DrawOp::Text || op.p1.y() < 30 || !number) continue;
+                if (op.colour == QColor(0, 0, 128)) data << value;
+                if (op.colour == QColor(255, 0, 0)) sums << value;
+                if (op.colour == QColor(0, 128, 0)) averages << value;
+            }
+            QCOMPARE(data.size(), weeks);
+            QCOMPARE(sums.size(), weeks - points + 1);
+            QCOMPARE(averages.size(), weeks - points + 1);
+            for (int i = points; i <= weeks; ++i) {
+                double sum = 0;
+                for (int j = i - points + 1; j <= i; ++j) sum += data[j - 1];
+                const auto at = qsizetype(i - points);
+                QVERIFY2(std::abs(sums[at] - sum) < 1e-6,
+                         qPrintable(QStringLiteral("week %1: shown data add to %2, the sum shows %3")
+                                        .arg(i)
+                                        .arg(sum, 0, 'f', 2)
+                                        .arg(sums[at])));
+                QVERIFY2(std::abs(averages[at] - sum / points) <= 0.005 + 1e-9,
+                         qPrintable(QStringLiteral("week %1: average %2 of %3").arg(i).arg(averages[at]).arg(sum)));
+            }
+        }
+    }
+
     // Each moving average stands opposite the middle week of its window: with 5 points the first, the mean of
     // weeks 1 to 5, on week 3's row; with 6 points half-way between weeks 3 and 4.
     void movingAverageOppositeTheMiddleWeek_data() {
