@@ -304,9 +304,12 @@ void rootThreeLine(const QString& digits) {
 // voltage needs in its unit too (1 / 1.732 is 577.37mV, the phase 577.35mV; 1.2345 / 1.732 is 712.76mV, the phase
 // 712.74mV).
 void phaseVoltageLines(double lineVolts, double phaseVolts, const QString& phaseV) {
-    const auto phase = workedFactors<2>({lineVolts, kRoot3},
-                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, phaseVolts,
-                                        values::VoltageText);
+    // Up to eight further decimals: a line voltage of eight figures needs root three to ten (99999999 / 1.7320508076
+    // is 57735026.34, where 1.732050808 gives 57735026.33).
+    const QString number = N(phaseVolts), inUnit = values::VoltageText(phaseVolts);
+    const auto phase = workedFactorsUntil<2>(
+        {lineVolts, kRoot3}, [](const std::array<double, 2>& g) { return g[0] / g[1]; },
+        [&](double worked) { return readsAsN(worked, number) && values::VoltageText(worked) == inUnit; }, 8);
     rootThreeLine(phase.texts[1]);
     fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], kCalculationColour,
                  T(" = ") + N(phaseVolts) + T(" = ") + phaseV);

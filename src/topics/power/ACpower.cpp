@@ -634,7 +634,10 @@ void ACpower::PowerFactorCorrectionPage() {
     text(300, 260, T("Phase Angle = ") + angle.trimmed(), 1, 8, true);
     draw([&] {
         int px = 50, py = 230;
-        drawing::symbols::RclPhasorDiagram(px, py, 250, p.capacitorCurrent, p.inductorCurrent, p.resistorCurrent, 9,
+        drawing::symbols::RclPhasorDiagram(px, py,
+                                           correctionPhasorSize(p.capacitorCurrent, p.inductorCurrent,
+                                                                p.resistorCurrent),
+                                           p.capacitorCurrent, p.inductorCurrent, p.resistorCurrent, 9,
                                            12, 2, 1, T("IC"), T("IL"), T("IR"), T("IT"));
     });
 

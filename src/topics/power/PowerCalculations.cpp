@@ -130,6 +130,20 @@ PowerFactorCorrection powerFactorCorrection(double voltage, double frequency, do
     return p;
 }
 
+double correctionPhasorSize(double capacitorCurrent, double inductorCurrent, double resistorCurrent) {
+    const double ic = std::fabs(capacitorCurrent), il = std::fabs(inductorCurrent), ir = std::fabs(resistorCurrent);
+    const double total = ic + il + ir;
+    double size = 250;
+    if (!std::isfinite(total) || total <= 0) return size;
+    const auto limit = [&](double current, double room) {
+        if (current > 0 && size * current / total > room) size = room * total / current;
+    };
+    limit(ic, kCorrectionPhasorUp);
+    limit(il, kCorrectionPhasorDown);
+    limit(ir, kCorrectionPhasorAcross);
+    return size;
+}
+
 namespace {
 
 // Pressing S2 latches; pressing S1 clears the latch and holds the output dark while it is pressed.

@@ -70,6 +70,13 @@ struct PowerFactorCorrection {
 PowerFactorCorrection powerFactorCorrection(double voltage, double frequency, double resistance, double inductance,
                                             double capacitance);
 
+// The room the correction page's phasor diagram has in picture pixels: IC up to the circuit's lower wire, IL down to
+// the picture's foot, IR across to the results beside it.
+inline constexpr double kCorrectionPhasorUp = 50, kCorrectionPhasorDown = 95, kCorrectionPhasorAcross = 230;
+// The size (the sum of the three phasors' lengths) the diagram is drawn at: 250 where that fits, else the largest at
+// which IC, IL and IR each stay within their room, so that a large IC or IL keeps the diagram in its place.
+double correctionPhasorSize(double capacitorCurrent, double inductorCurrent, double resistorCurrent);
+
 // ---- The thyristor pages ----
 
 // One row of the latch table: the switch states, the latch before the page is drawn (-1: any), the latch after

@@ -563,6 +563,8 @@ private slots:
         // 1 / 1.732 is 577.37mV: root three carries the digits of the phase's 577.35mV.
         QTest::newRow("line 1V: the shown factors give the shown result")
             << 2 << QStringList{"1"} << QStringList{"3 = 1.73205", "= 0.577 = 577.35mV"};
+        QTest::newRow("line 99999999V: / 1.732050808 gives 57735026.33, root three carries ten decimals for .34")
+            << 2 << QStringList{"99999999"} << QStringList{"3 = 1.7320508076", "= 57735026.34 = 57.74MV"};
         QTest::newRow("line 7.3V: 3 x 0.2733 is 819.90mW, the total's unit form needs the phase power's digits")
             << 2 << QStringList{"7.3"} << QStringList{"Total 3-phase power = 3" + x + "0.273282 = 0.820 = 819.85mW"};
         QTest::newRow("load 12.345R: 19.41 squared x 12.35 gives 4652.2, the shown factors give the shown result")

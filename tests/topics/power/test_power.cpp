@@ -158,6 +158,33 @@ private slots:
         QCOMPARE(open.powerFactor, 0.0);
     }
 
+    // The correction page's phasor diagram keeps to its room beside the circuit: IC up to the lower wire, IL down to
+    // the picture's foot, IR across to the results; a diagram that fits keeps its size of 250.
+    void correctionPhasorFits_data() {
+        QTest::addColumn<double>("inductance");
+        QTest::addColumn<double>("capacitance");
+        QTest::addColumn<double>("size");
+        QTest::newRow("defaults: drawn at 250") << 2.5 << 1e-6 << 250.0;
+        QTest::newRow("balanced at 4.05uF: IC was 70 px, up to the lower wire") << 2.5 << 4.0528e-6 << 178.5;
+        // At 250 IC was 123 px long and ran up across the circuit and its V = 250V.
+        QTest::newRow("10uF over-corrected: IC held to the room above") << 2.5 << 10e-6 << 102.1;
+        QTest::newRow("100uF: IC was 207 px, up through the supply and the wattmeter") << 2.5 << 100e-6 << 55.2;
+        // At 250 IL was 235 px long and ran out through the picture's foot.
+        QTest::newRow("100mH: IL was 235 px, out through the picture's foot") << 0.1 << 1e-6 << 101.9;
+    }
+    void correctionPhasorFits() {
+        QFETCH(double, inductance);
+        QFETCH(double, capacitance);
+        QFETCH(double, size);
+        const PowerFactorCorrection p = powerFactorCorrection(250, 50, 500, inductance, capacitance);
+        const double s = correctionPhasorSize(p.capacitorCurrent, p.inductorCurrent, p.resistorCurrent);
+        QVERIFY2(near(s, size, 0.1), qPrintable(QString::number(s)));
+        const double k = s / (p.capacitorCurrent + p.inductorCurrent + p.resistorCurrent);
+        QVERIFY(k * p.capacitorCurrent <= kCorrectionPhasorUp + 1e-9);
+        QVERIFY(k * p.inductorCurrent <= kCorrectionPhasorDown + 1e-9);
+        QVERIFY(k * p.resistorCurrent <= kCorrectionPhasorAcross + 1e-9);
+    }
+
     // ---- The AC power window ----
 
     void acPages_data() {
