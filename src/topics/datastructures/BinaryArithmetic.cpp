@@ -27,7 +27,9 @@ QString rounded(double value) {
 
 // The decimal number's button shows every digit the page works, as the page writes it.
 QString worked(double value) {
-    const QString digits = values::PlainText(value).trimmed();
+    QString digits = values::PlainText(value).trimmed();
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    if (point == 0 || (point == 1 && digits.startsWith(QLatin1Char('-')))) digits.insert(point, QLatin1Char('0'));
     return value < 0 ? QLatin1Char('(') + digits + QLatin1Char(')') : digits;
 }
 
@@ -169,10 +171,13 @@ void BinaryArithmetic::valueEntered(int page, int index) {
         case 0:
             // Eleven whole digits: 37 binary digits and twelve after the point still fit the line.
             limitEntered(DecimalNumber, 99999999999.99, -1);
+            // The entry dialog writes fewer decimals than the page works; the button shows them all.
+            relabel(*this, index, worked(DecimalNumber));
             break;
         case 1:
             // Five whole digits: 17 binary digits, with twelve after the point, still fit beside the labels.
             limitEntered(DecimalNumber, 99999.99, -1);
+            relabel(*this, index, worked(DecimalNumber));
             break;
         case 2:
             limitEntered(IntegerNumber, 255, -1);

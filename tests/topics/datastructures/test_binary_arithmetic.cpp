@@ -206,6 +206,12 @@ private slots:
                                                     << QStringList{"Decimal Value = -56.125", "111000.001"};
         QTest::newRow("sign and magnitude 0.1") << 0 << "0.1" << "Decimal No.=0.1"
                                                 << QStringList{"Fractional part = 0.000110011001..."};
+        QTest::newRow("sign and magnitude 123.4567890123, the button held eight decimals of the ten worked")
+            << 0 << "123.4567890123" << "Decimal No.=123.4567890123"
+            << QStringList{"Decimal Value =  123.4567890123", "1111011.011101001111..."};
+        QTest::newRow("ones complement -0.1234567891234, the button held eight decimals of the thirteen worked")
+            << 1 << "-0.1234567891234" << "Decimal No.=(-0.1234567891234)"
+            << QStringList{"Fractional part = 0.000111111001..."};
     }
     void decimalEntriesWorkedWhole() {
         QFETCH(int, page);
