@@ -8,6 +8,7 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/reactive/Capacitors.h"
 #include "topics/reactive/Inductance.h"
 #include "topics/reactive/Inductors.h"
@@ -646,6 +647,18 @@ private slots:
         const double measured = std::log(buildLeft) / std::log(fallLeft);
         QVERIFY2(qAbs(measured / ratio - 1) < 0.05, qPrintable(QString::number(measured)));
     }
+
+    // The current loops of the energy page run clear of R1's value and S1's name, drawn and erased alike.
+    void storingEnergyLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"500R", "47R", "25R", "S1", "S2", "I1", "I2"};
+        QTest::newRow("building: the loop's top ran through R1's value, its foot through S1")
+            << "Inductance" << 0 << QStringList{"click=Trigger(0)"} << parts;
+        QTest::newRow("decaying: the erased loop cut R1's value")
+            << "Inductance" << 0 << QStringList{"click=Trigger(0)", "click=Trigger(0)"} << parts;
+        QTest::newRow("R1 = 47 building") << "Inductance" << 0 << QStringList{"2=47", "click=Trigger(0)"} << parts;
+    }
+    void storingEnergyLabelsClear() { pagecheck::verifyLabelsClear(); }
 
     void fieldTicksInOrder_data() {
         QTest::addColumn<int>("clicks");
