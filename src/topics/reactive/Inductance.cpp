@@ -330,12 +330,15 @@ void Inductance::throwPageZeroSwitches() {
     pushToMake(105, 178, SwitchClosed, QStringLiteral("S1"));
     pushToMake(237, 42, !SwitchClosed, QStringLiteral("S2"));
     // The loop of the other phase is erased before this one is drawn.
+    // The name of the current that no longer flows goes with its loop.
     if (SwitchClosed) {
         decayLoop(15);
+        text(260, 80, QStringLiteral("I2"), 15);
         buildUpLoop(9);
         text(80, 80, QStringLiteral("I1"), 9);
     } else {
         buildUpLoop(15);
+        text(80, 80, QStringLiteral("I1"), 15);
         decayLoop(2);
         text(260, 80, QStringLiteral("I2"), 2);
     }

@@ -660,6 +660,35 @@ private slots:
     }
     void storingEnergyLabelsClear() { pagecheck::verifyLabelsClear(); }
 
+    // Only the current that flows keeps its name: I1 while the current builds up through R1, I2 while it decays
+    // through R2 (the last colour each name was drawn in; 15 is the erasing white).
+    void storingEnergyCurrentNames_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("i1");
+        QTest::addColumn<int>("i2");
+        QTest::newRow("building") << 1 << 9 << 15;
+        QTest::newRow("decaying: I1 stayed beside the open S1") << 2 << 15 << 2;
+        QTest::newRow("building again: I2 stayed beside the open S2") << 3 << 9 << 15;
+    }
+    void storingEnergyCurrentNames() {
+        QFETCH(int, clicks);
+        QFETCH(int, i1);
+        QFETCH(int, i2);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        const auto lastColour = [w](const QString& name) {
+            int colour = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text == name)
+                    for (int c : {2, 9, 15})
+                        if (op.colour == drawing::colourOf(c)) colour = c;
+            return colour;
+        };
+        QCOMPARE(lastColour(QStringLiteral("I1")), i1);
+        QCOMPARE(lastColour(QStringLiteral("I2")), i2);
+    }
+
     void fieldTicksInOrder_data() {
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("caption");
