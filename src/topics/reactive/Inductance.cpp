@@ -143,7 +143,8 @@ void subSupText(int x, int y, const QString& s, int colour, bool bold) {
 // and R2 while it decays, each with its two arrowheads. The current flows from the battery's + (the top) down
 // through the coil, and the coil keeps it flowing that way through the decay loop, up through R2.
 void buildUpLoop(int colour) {
-    commands(55, 90, QStringLiteral("C%1 U20 R150 D110 L150 U20").arg(colour));
+    // The loop runs inside R1's value label and above S1's name, so it crosses neither.
+    commands(55, 90, QStringLiteral("C%1 U15 R150 D93 L150 U15").arg(colour));
     arrowDown(205, 95, colour, 7);
     arrowDown(205, 160, colour, 7);
 }
@@ -329,12 +330,15 @@ void Inductance::throwPageZeroSwitches() {
     pushToMake(105, 178, SwitchClosed, QStringLiteral("S1"));
     pushToMake(237, 42, !SwitchClosed, QStringLiteral("S2"));
     // The loop of the other phase is erased before this one is drawn.
+    // The name of the current that no longer flows goes with its loop.
     if (SwitchClosed) {
         decayLoop(15);
+        text(260, 80, QStringLiteral("I2"), 15);
         buildUpLoop(9);
         text(80, 80, QStringLiteral("I1"), 9);
     } else {
         buildUpLoop(15);
+        text(80, 80, QStringLiteral("I1"), 15);
         decayLoop(2);
         text(260, 80, QStringLiteral("I2"), 2);
     }

@@ -8,6 +8,7 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/reactive/Capacitors.h"
 #include "topics/reactive/Inductance.h"
 #include "topics/reactive/Inductors.h"
@@ -645,6 +646,47 @@ private slots:
         const double buildLeft = (build[5].y() / 1.28 - 75) / 100, fallLeft = (182 - fall[5].y() / 1.28) / 100;
         const double measured = std::log(buildLeft) / std::log(fallLeft);
         QVERIFY2(qAbs(measured / ratio - 1) < 0.05, qPrintable(QString::number(measured)));
+    }
+
+    // The current loops of the energy page run clear of R1's value and S1's name, drawn and erased alike.
+    void storingEnergyLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"500R", "47R", "25R", "S1", "S2", "I1", "I2"};
+        QTest::newRow("building: the loop's top ran through R1's value, its foot through S1")
+            << "Inductance" << 0 << QStringList{"click=Trigger(0)"} << parts;
+        QTest::newRow("decaying: the erased loop cut R1's value")
+            << "Inductance" << 0 << QStringList{"click=Trigger(0)", "click=Trigger(0)"} << parts;
+        QTest::newRow("R1 = 47 building") << "Inductance" << 0 << QStringList{"2=47", "click=Trigger(0)"} << parts;
+    }
+    void storingEnergyLabelsClear() { pagecheck::verifyLabelsClear(); }
+
+    // Only the current that flows keeps its name: I1 while the current builds up through R1, I2 while it decays
+    // through R2 (the last colour each name was drawn in; 15 is the erasing white).
+    void storingEnergyCurrentNames_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("i1");
+        QTest::addColumn<int>("i2");
+        QTest::newRow("building") << 1 << 9 << 15;
+        QTest::newRow("decaying: I1 stayed beside the open S1") << 2 << 15 << 2;
+        QTest::newRow("building again: I2 stayed beside the open S2") << 3 << 9 << 15;
+    }
+    void storingEnergyCurrentNames() {
+        QFETCH(int, clicks);
+        QFETCH(int, i1);
+        QFETCH(int, i2);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        const auto lastColour = [w](const QString& name) {
+            int colour = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text == name)
+                    for (int c : {2, 9, 15})
+                        if (op.colour == drawing::colourOf(c)) colour = c;
+            return colour;
+        };
+        QCOMPARE(lastColour(QStringLiteral("I1")), i1);
+        QCOMPARE(lastColour(QStringLiteral("I2")), i2);
     }
 
     void fieldTicksInOrder_data() {
