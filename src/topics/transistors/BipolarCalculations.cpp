@@ -31,7 +31,7 @@ FollowerBias followerBias(double r1, double r2) {
     if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
     keep(b.emitter, std::max(0.0, double(b.base) - 0.6));
     // The output graph's dotted line is the emitter's standing level, which the lead from the emitter points to.
-    keep(b.biasLevel, 138 - 4.0 * b.emitter);
+    keep(b.biasLevel, kOutputZeroHeight - 4.0 * b.emitter);
     // The follower passes the signal's swing unchanged: a peak clips where it would take the emitter below 0V or
     // above the 11.25V the transistor can pull it up to.
     b.clipsPositive = b.emitter + kSignalPeakVolts > kHighestEmitterVolts;

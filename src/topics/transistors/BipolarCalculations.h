@@ -17,6 +17,8 @@ inline constexpr double kPreviousStageVolts = 5.5;
 // no higher than 11.25V.
 inline constexpr double kSignalPeakVolts = 1.5;
 inline constexpr double kHighestEmitterVolts = 11.25;
+// The output graph's 0V line, where its time axis is drawn and a wave flattened at 0V runs.
+inline constexpr int kOutputZeroHeight = 138;
 struct FollowerBias {
     double base = 0, emitter = 0;
     // The height of the emitter's standing level on the output graph (4 units a volt, 0V at 138).

@@ -593,12 +593,13 @@ void BipolarTransistors::DrawSignalClippingPage() {
     rightText(22, 224, T("0"), 0);
     lineTo(146, 200, 196, 154, 12);
 
-    // The output graph: 4 units a volt, 0V at 138.
+    // The output graph: 4 units a volt, its time axis on the 0V line.
+    const int zero = kOutputZeroHeight;
     line(0, 436, 85, 0, 100, 0);
-    line(0, 436, 135, 120, 0, 0);
-    text(540, 137, T("Time."), 0);
+    line(0, 436, zero, 120, 0, 0);
+    text(540, zero + 2, T("Time."), 0);
     // The 0V mark stands left of the lead that comes up from the emitter to its level.
-    text(412, 130, T("0"), 0);
+    text(412, zero - 5, T("0"), 0);
     // The emitter's level starts clear of the axis's "0", which it meets when the emitter rests at 0V.
     line(2, 430, b.biasLevel, 116, 0, 5);
     lineTo(360, 180, 430, b.biasLevel, 5);
@@ -608,8 +609,8 @@ void BipolarTransistors::DrawSignalClippingPage() {
     const auto s = [](int i) { return -12 * sinDegrees(i); };
     trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0, 80 + s(i)}; });
     trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0, 205 + s(i)}; });
-    trace(440, 138 + clippedOutput(0, b.base), 1, 1080, 2, [&](int i) {
-        return std::pair{440 + i / 12.0, 138 + clippedOutput(s(i), b.base)};
+    trace(440, zero + clippedOutput(0, b.base), 1, 1080, 2, [&](int i) {
+        return std::pair{440 + i / 12.0, zero + clippedOutput(s(i), b.base)};
     });
 }
 

@@ -161,6 +161,39 @@ private slots:
                  qPrintable(QString::number(topics::transistors::clippedOutput(s, base))));
     }
 
+    // The negative peaks flattened at 0V run along the output graph's time axis, its 0V line (the axis stood 0.75V
+    // above it, so the flats read as a negative emitter voltage).
+    void outputFlatsOnTheTimeAxis_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults: 0.71V emitter, negative peaks flattened") << QStringList{};
+        QTest::newRow("R2 1k: emitter at 0V") << QStringList{"1=1000"};
+    }
+    void outputFlatsOnTheTimeAxis() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(0);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const auto& log = w->Picture1->drawLog();
+        // The wave is the green trace right of the output axis; its flats are its lowest points on the picture.
+        const QColor wave(0, 128, 0);
+        double left = 1e9, bottom = -1e9;
+        for (const picture::DrawOp& op : log)
+            if (op.kind == picture::DrawOp::Line && op.colour == wave) {
+                left = std::min({left, op.p1.x(), op.p2.x()});
+                bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+            }
+        QVERIFY(bottom > -1e9);
+        const picture::DrawOp* axis = nullptr;
+        for (const picture::DrawOp& op : log)
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && op.colour == QColor(0, 0, 0) &&
+                std::min(op.p1.x(), op.p2.x()) < left && std::max(op.p1.x(), op.p2.x()) > left + 50 &&
+                (!axis || std::fabs(op.p1.y() - bottom) < std::fabs(axis->p1.y() - bottom)))
+                axis = &op;
+        QVERIFY(axis);
+        QVERIFY2(std::fabs(axis->p1.y() - bottom) < 0.5,
+                 qPrintable(QStringLiteral("axis %1, flats %2").arg(axis->p1.y()).arg(bottom)));
+    }
+
     void loadLines_data() {
         QTest::addColumn<double>("supply");
         QTest::addColumn<double>("current");
