@@ -67,11 +67,12 @@ struct AstableTiming {
 };
 AstableTiming astableTiming(double r1, double c1, double r2, double c2);
 
-// The unijunction transistor drawn as its equivalent circuit, RB1 3k and RB2 7k: its intrinsic stand-off ratio
-// RB1 / (RB1 + RB2) is 0.3. The relaxation oscillator's device has a ratio of 0.7. Both have a 0.6 V junction, and
-// the oscillator's emitter falls to VEB1sat = 2.5 V when it fires.
-inline constexpr double kUjtStandOff = 0.3;
-inline constexpr double kOscillatorStandOff = 0.7;
+// The unijunction transistor drawn as its equivalent circuit, RB1 7k and RB2 3k: its intrinsic stand-off ratio
+// RB1 / (RB1 + RB2) is 0.7, within the 0.5 to 0.85 of real devices (the emitter sits nearer B2, so RB1 is the
+// larger part of the bar), and the relaxation oscillator's device is the same. It has a 0.6 V junction, and the
+// oscillator's emitter falls to VEB1sat = 2.5 V when it fires.
+inline constexpr double kUjtStandOff = 0.7;
+inline constexpr double kOscillatorStandOff = kUjtStandOff;
 inline constexpr double kUjtSaturation = 2.5;
 // VEpeak = Vd + n VBB, the emitter voltage at which the junction fires.
 double ujtPeakVoltage(double vbb, double standOff = kUjtStandOff);

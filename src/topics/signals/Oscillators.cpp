@@ -978,8 +978,8 @@ void Oscillators::DrawUnijunctionTransistor() {
     text(510, 60, QStringLiteral("Symbol."), 0);
 
     // Equivalent circuit.
-    resistorV(400, 190, QStringLiteral("B2 = 7kOhms"), 4, 0);
-    resistorV(400, 240, QStringLiteral("B1 = 3kOhms"), 3, 0);
+    resistorV(400, 190, QStringLiteral("B2 = 3kOhms"), 4, 0);
+    resistorV(400, 240, QStringLiteral("B1 = 7kOhms"), 3, 0);
     commands(300, 245, QStringLiteral("c0 r45 u10 m20,10 u10 d20 u10 m-20,10 u10 br20 r35 bu56 r140 bd106 l240 "));
     dot(300, 245, 2);
     dot(300, 295, 2);
@@ -999,7 +999,7 @@ void Oscillators::DrawUnijunctionTransistor() {
     text(310, 65, QStringLiteral("Negative resistance"), 8);
     text(350, 78, QStringLiteral("region"), 8);
 
-    // n = RB1 / (RB1 + RB2) of the equivalent circuit drawn: 3k / (3k + 7k).
+    // n = RB1 / (RB1 + RB2) of the equivalent circuit drawn: 7k / (7k + 3k).
     const double vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb, kUjtStandOff), ib2 = ujtBaseCurrent(vbb);
     const QString eta = values::GeneralText(kUjtStandOff);
     fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("RB1"),
@@ -1015,8 +1015,8 @@ void Oscillators::DrawUnijunctionTransistor() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("3000"),
-             QStringLiteral("3000 + 7000"), c);
+    fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("7000"),
+             QStringLiteral("7000 + 3000"), c);
     text(after(10), 30, QStringLiteral(" = ") + eta, c);
     etaTail(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), 6, c);
     subSupText(10, 60, QStringLiteral("Vsub(Epeak)"), c);
@@ -1024,7 +1024,7 @@ void Oscillators::DrawUnijunctionTransistor() {
          QStringLiteral("= 0.6 + (") + eta + QStringLiteral(" ") + x + QStringLiteral(" ") + N(vbb) +
              QStringLiteral(") = ") + VoltageText(vp),
          c);
-    fraction(10, 90, QStringLiteral("IB2"), true, N(vbb), QStringLiteral("3000 + 7000"), c);
+    fraction(10, 90, QStringLiteral("IB2"), true, N(vbb), QStringLiteral("7000 + 3000"), c);
     text(after(10), 90, QStringLiteral(" = ") + CurrentText(ib2), c);
 }
 

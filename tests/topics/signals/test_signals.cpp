@@ -237,17 +237,18 @@ private slots:
         QTest::addColumn<double>("period");  // 0: the circuit does not oscillate
         QTest::addColumn<int>("start");
         using S = topics::signalcircuits::UjtStart;
-        // The equivalent circuit's RB1 3k and RB2 7k: n = 3k / 10k = 0.3.
-        QTest::newRow("defaults") << 5.0 << 2.1 << 0.0005 << 4.1 << 255.41e-6 << int(S::Oscillates);
-        QTest::newRow("ten volts") << 10.0 << 3.6 << 0.001 << 7.6 << 284.86e-6 << int(S::Oscillates);
-        QTest::newRow("fifty volts") << 50.0 << 15.6 << 0.005 << 35.6 << 2.5e-4 * std::log(47.5 / 14.4)
+        // The equivalent circuit's RB1 7k and RB2 3k: n = 7k / 10k = 0.7, a real device's ratio and the
+        // oscillator's (it was 0.3 with the bases' values the other way round, below any UJT's 0.5).
+        QTest::newRow("defaults: 0.6 + 0.7 x 5") << 5.0 << 4.1 << 0.0005 << 4.1 << 255.41e-6 << int(S::Oscillates);
+        QTest::newRow("ten volts") << 10.0 << 7.6 << 0.001 << 7.6 << 284.86e-6 << int(S::Oscillates);
+        QTest::newRow("fifty volts") << 50.0 << 35.6 << 0.005 << 35.6 << 2.5e-4 * std::log(47.5 / 14.4)
                                      << int(S::Oscillates);
         // Above the firing voltage but with it below VEB1sat: no range for C1 to charge over.
-        QTest::newRow("2.6 V") << 2.6 << 1.38 << 0.00026 << 2.42 << 0.0 << int(S::FiringBelowSaturation);
-        QTest::newRow("2.2 V") << 2.2 << 1.26 << 0.00022 << 2.14 << 0.0 << int(S::FiringBelowSaturation);
+        QTest::newRow("2.6 V") << 2.6 << 2.42 << 0.00026 << 2.42 << 0.0 << int(S::FiringBelowSaturation);
+        QTest::newRow("2.2 V") << 2.2 << 2.14 << 0.00022 << 2.14 << 0.0 << int(S::FiringBelowSaturation);
         // At or below the firing voltage C1 never fires the UJT.
-        QTest::newRow("2 V") << 2.0 << 1.2 << 0.0002 << 2.0 << 0.0 << int(S::BelowFiringVoltage);
-        QTest::newRow("1 V") << 1.0 << 0.9 << 0.0001 << 1.3 << 0.0 << int(S::BelowFiringVoltage);
+        QTest::newRow("2 V") << 2.0 << 2.0 << 0.0002 << 2.0 << 0.0 << int(S::BelowFiringVoltage);
+        QTest::newRow("1 V") << 1.0 << 1.3 << 0.0001 << 1.3 << 0.0 << int(S::BelowFiringVoltage);
     }
     void ujtValues() {
         QFETCH(double, vbb);
@@ -771,12 +772,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(5);
         const QString x = times();
-        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(2.1)));
-        QVERIFY(texts(w->Picture1).contains("= 0.3"));
-        QVERIFY(texts(w->Calcbox).contains("= 0.3"));
+        // RB1 7k and RB2 3k as drawn: n = 0.7, the oscillator page's device.
+        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(4.1)));
+        QVERIFY(texts(w->Picture1).contains("RB1 = 7kOhms") && texts(w->Picture1).contains("RB2 = 3kOhms"));
+        QVERIFY(texts(w->Picture1).contains("= 0.7"));
+        QVERIFY(texts(w->Calcbox).contains("7000") && texts(w->Calcbox).contains("7000 + 3000"));
+        QVERIFY(texts(w->Calcbox).contains("= 0.7"));
         QVERIFY(texts(w->Calcbox).contains("= " + values::CurrentText(0.0005)));
         QVERIFY(enter(w, 0, "10"));
-        QVERIFY(texts(w->Calcbox).contains("= 0.6 + (0.3 " + x + " 10) = " + values::VoltageText(3.6)));
+        QVERIFY(texts(w->Calcbox).contains("= 0.6 + (0.7 " + x + " 10) = " + values::VoltageText(7.6)));
         w = open(6);
         QCOMPARE(w->OscillatorVoltage, 5.0);
         const double t = *topics::signalcircuits::ujtPeriod(5, 2500, 1e-7);
