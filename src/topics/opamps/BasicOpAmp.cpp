@@ -365,7 +365,7 @@ void BasicOpAmp::DrawDualSupplyPage() {
            {150, 115, "c0 d84"},
            {150, 181, "c0 r43"},
            {150, 255, "c0 d16"},
-           {382, 161, "c0 r28"}});
+           {382, 161, "c0 r23"}});
     text(250, 275, T("Negative supply rail -6V"), 1, 8, true);
     text(40, 130, T("VR1"), 2);
     text(40, 140, T("47k"), 2);

@@ -348,7 +348,7 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     const OutputCurrent o = outputCurrent(WiperVoltage);
     SwitchState = o.state;
     wires(
-        {{505, 40, "c0 d26"}, {505, 122, "c0 d78"}, {505, 256, "c0 d24"}, {474, 161, "c0 r31"}, {375, 161, "c0 r54"}});
+        {{505, 40, "c0 d26"}, {505, 122, "c0 d78"}, {505, 256, "c0 d24"}, {474, 161, "c0 r31"}, {375, 161, "c0 r19"}});
     resistorV(505, 66, T("3"), 0, 1000);
     resistorV(505, 200, T("4"), 0, 1000);
     draw([&] { sym::DiodePair(474, 141, o.state); });

@@ -24,6 +24,21 @@ const QString kHeading = QStringLiteral("BASIC OPERATIONAL AMPLIFIERS:   ");
 class TestBasicOpAmp : public QObject {
     Q_OBJECT
 private slots:
+    // The wire from R3 meets the comparator's diode pair at its loop's side (it ran 5 units on inside the loop).
+    void outputWireStopsAtTheDiodeLoop_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::newRow("D1 conducts") << "3";
+        QTest::newRow("D2 conducts") << "-3";
+    }
+    void outputWireStopsAtTheDiodeLoop() {
+        QFETCH(QString, volts);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(3);
+        QVERIFY(opamptest::enter(w, 0, volts));
+        const double into = opamptest::wireIntoDiodeLoop(w->Picture1, 485, 141);
+        QVERIFY2(into >= 0 && into < 0.5, qPrintable(QString::number(into)));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");

@@ -39,6 +39,21 @@ void tick(OPAmpApplications* w, int times) {
 class TestOpAmpApplications : public QObject {
     Q_OBJECT
 private slots:
+    // The output's wire meets the diode pair at its loop's side: it ran 35 units on inside the loop, through "D1".
+    void outputWireStopsAtTheDiodeLoop_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::newRow("sinking, D1 conducts") << "6";
+        QTest::newRow("sourcing, D2 conducts") << "4";
+    }
+    void outputWireStopsAtTheDiodeLoop() {
+        QFETCH(QString, volts);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(2);
+        QVERIFY(opamptest::enter(w, 0, volts));
+        const double into = opamptest::wireIntoDiodeLoop(w->Picture1, 474, 141);
+        QVERIFY2(into >= 0 && into < 0.5, qPrintable(QString::number(into)));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
