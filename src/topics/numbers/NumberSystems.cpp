@@ -628,25 +628,24 @@ void NumberSystems::DrawFurtherMultiplication() {
     captionPage();
     const std::optional<DecimalDigits> da = decimalDigits(a), db = decimalDigits(b);
     if (da && db) {
-        text(430, 220, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
-        text(430, 235,
-             QStringLiteral("a = ") + da->digits + QStringLiteral("    (") + QString::number(da->places) +
-                 QStringLiteral(", decimal places) "),
-             0, 8);
-        text(430, 250,
-             QStringLiteral("b = ") + db->digits + QStringLiteral("    (") + QString::number(db->places) +
-                 QStringLiteral(", decimal places) "),
-             0, 8);
         // The whole-number product in all its digits: single precision would round away the ones the check is about,
         // and two ten-digit numbers overflow a 64-bit integer.
         const QString product = wholeProduct(da->digits, db->digits);
-        text(430, 265,
-             QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
-                 db->digits + QStringLiteral(" = ") + product,
-             0, 8);
-        // The point put back into the digits' product: every decimal place of the two values, none rounded away.
-        text(430, 280, QStringLiteral("Insert decimal point = ") + pointedProduct(product, da->places + db->places), 0,
-             8);
+        const std::array<QString, 4> lines = {
+            QStringLiteral("a = ") + da->digits + QStringLiteral("    (") + QString::number(da->places) +
+                QStringLiteral(", decimal places) "),
+            QStringLiteral("b = ") + db->digits + QStringLiteral("    (") + QString::number(db->places) +
+                QStringLiteral(", decimal places) "),
+            QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+                db->digits + QStringLiteral(" = ") + product,
+            // The point put back into the digits' product: every decimal place of the two values, none rounded away.
+            QStringLiteral("Insert decimal point = ") + pointedProduct(product, da->places + db->places)};
+        // Long products move the check left so that it ends inside the picture.
+        double widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, printedWidth(line, 8, false));
+        const int checkX = startWithin(430, widest);
+        text(checkX, 220, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
+        for (size_t i = 0; i < lines.size(); ++i) text(checkX, 235 + 15 * int(i), lines[i], 0, 8);
     }
     text(20, 50, QStringLiteral("Value a. = ") + unrounded(a), 12, 10, true);
     text(20, 75, QStringLiteral("Value b. = ") + unrounded(b), 1, 10, true);
@@ -665,11 +664,22 @@ void NumberSystems::DrawFurtherMultiplication() {
         if (exact.isEmpty() || std::fabs(product) < 0.5e-8) return unrounded(product);
         return product < 0 && exact != QStringLiteral("0") ? QStringLiteral("(-") + exact + u')' : exact;
     };
-    for (const Combination& c : combinations)
-        text(200, c.y,
-             unrounded(c.first) + QStringLiteral(" ") + times() + QStringLiteral(" ") + unrounded(c.second) +
-                 QStringLiteral(" = ") + productText(c.product),
-             c.colour, 10, true);
+    std::array<QString, 4> lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Combination& c = combinations[i];
+        lines[i] = unrounded(c.first) + QStringLiteral(" ") + times() + QStringLiteral(" ") + unrounded(c.second) +
+                   QStringLiteral(" = ") + productText(c.product);
+    }
+    // Long values: the lines start clear of the values a and b beside the second of them and, written smaller
+    // where they must be, end inside the picture.
+    const double valuesEnd = 20 + std::max(printedWidth(QStringLiteral("Value a. = ") + unrounded(a), 10, true),
+                                           printedWidth(QStringLiteral("Value b. = ") + unrounded(b), 10, true));
+    const int linesX = std::max(200, int(std::ceil(valuesEnd)) + 10);
+    const double room = startWithin(1 << 14, 0) - linesX;
+    int size = 10;
+    for (const QString& line : lines) size = std::min(size, sizeWithin(line, 10, true, room));
+    for (size_t i = 0; i < lines.size(); ++i)
+        text(linesX, combinations[i].y, lines[i], combinations[i].colour, size, true);
 
     text(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, true, drawing::Underlined);
     const QString x = times();

@@ -709,6 +709,9 @@ private slots:
         QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        if (page == 7)
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
         QVERIFY(texts(w->Calcbox).isEmpty());
         w->TheoryButton();
