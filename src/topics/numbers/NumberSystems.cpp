@@ -656,10 +656,10 @@ void NumberSystems::DrawFurtherMultiplication() {
     };
     const Combination combinations[] = {
         {20, a, b, a * b, 9}, {60, -a, -b, a * b, 2}, {100, a, -b, -(b * a), 5}, {140, -a, b, -(a * b), 3}};
-    // The product of the factors as shown, in all its decimal places: eight decimals would make 99.99999 × 99.99999
-    // read 9999.998, where the check below puts back 9999.9980000001. A product too small for eight places keeps its
-    // general form (3E-14).
-    const QString exact = exactProduct(unrounded(std::fabs(a)), unrounded(std::fabs(b)));
+    // The product of the two values, worked on their decimals as the check takes them, in all its decimal places:
+    // eight decimals would make 99.99999 × 99.99999 read 9999.998, where the check puts back 9999.9980000001. A
+    // product too small for eight places keeps its general form (3E-14).
+    const QString exact = exactProduct(values::PlainText(std::fabs(a)), values::PlainText(std::fabs(b)));
     const auto productText = [&](double product) {
         if (exact.isEmpty() || std::fabs(product) < 0.5e-8) return unrounded(product);
         return product < 0 && exact != QStringLiteral("0") ? QStringLiteral("(-") + exact + u')' : exact;
