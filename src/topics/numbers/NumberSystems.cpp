@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace topics::numbers {
 
@@ -626,24 +628,24 @@ void NumberSystems::DrawFurtherMultiplication() {
     captionPage();
     const std::optional<DecimalDigits> da = decimalDigits(a), db = decimalDigits(b);
     if (da && db) {
-        text(430, 220, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
-        text(430, 235,
-             QStringLiteral("a = ") + da->digits + QStringLiteral("    (") + QString::number(da->places) +
-                 QStringLiteral(", decimal places) "),
-             0, 8);
-        text(430, 250,
-             QStringLiteral("b = ") + db->digits + QStringLiteral("    (") + QString::number(db->places) +
-                 QStringLiteral(", decimal places) "),
-             0, 8);
-        // The whole-number product in all its digits: single precision would round away the ones the check is about.
-        const qint64 product = da->digits.toLongLong() * db->digits.toLongLong();
-        text(430, 265,
-             QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
-                 db->digits + QStringLiteral(" = ") + QString::number(product),
-             0, 8);
-        // The point put back into the digits' product: every decimal place of the two values, none rounded away.
-        text(430, 280, QStringLiteral("Insert decimal point = ") + pointedProduct(product, da->places + db->places), 0,
-             8);
+        // The whole-number product in all its digits: single precision would round away the ones the check is about,
+        // and two ten-digit numbers overflow a 64-bit integer.
+        const QString product = wholeProduct(da->digits, db->digits);
+        const std::array<QString, 4> lines = {
+            QStringLiteral("a = ") + da->digits + QStringLiteral("    (") + QString::number(da->places) +
+                QStringLiteral(", decimal places) "),
+            QStringLiteral("b = ") + db->digits + QStringLiteral("    (") + QString::number(db->places) +
+                QStringLiteral(", decimal places) "),
+            QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+                db->digits + QStringLiteral(" = ") + product,
+            // The point put back into the digits' product: every decimal place of the two values, none rounded away.
+            QStringLiteral("Insert decimal point = ") + pointedProduct(product, da->places + db->places)};
+        // Long products move the check left so that it ends inside the picture.
+        double widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, printedWidth(line, 8, false));
+        const int checkX = startWithin(430, widest);
+        text(checkX, 220, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
+        for (size_t i = 0; i < lines.size(); ++i) text(checkX, 235 + 15 * int(i), lines[i], 0, 8);
     }
     text(20, 50, QStringLiteral("Value a. = ") + unrounded(a), 12, 10, true);
     text(20, 75, QStringLiteral("Value b. = ") + unrounded(b), 1, 10, true);
@@ -654,11 +656,30 @@ void NumberSystems::DrawFurtherMultiplication() {
     };
     const Combination combinations[] = {
         {20, a, b, a * b, 9}, {60, -a, -b, a * b, 2}, {100, a, -b, -(b * a), 5}, {140, -a, b, -(a * b), 3}};
-    for (const Combination& c : combinations)
-        text(200, c.y,
-             unrounded(c.first) + QStringLiteral(" ") + times() + QStringLiteral(" ") + unrounded(c.second) +
-                 QStringLiteral(" = ") + unrounded(c.product),
-             c.colour, 10, true);
+    // The product of the two values, worked on their decimals as the check takes them, in all its decimal places:
+    // eight decimals would make 99.99999 × 99.99999 read 9999.998, where the check puts back 9999.9980000001. A
+    // product too small for eight places keeps its general form (3E-14).
+    const QString exact = exactProduct(values::PlainText(std::fabs(a)), values::PlainText(std::fabs(b)));
+    const auto productText = [&](double product) {
+        if (exact.isEmpty() || std::fabs(product) < 0.5e-8) return unrounded(product);
+        return product < 0 && exact != QStringLiteral("0") ? QStringLiteral("(-") + exact + u')' : exact;
+    };
+    std::array<QString, 4> lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Combination& c = combinations[i];
+        lines[i] = unrounded(c.first) + QStringLiteral(" ") + times() + QStringLiteral(" ") + unrounded(c.second) +
+                   QStringLiteral(" = ") + productText(c.product);
+    }
+    // Long values: the lines start clear of the values a and b beside the second of them and, written smaller
+    // where they must be, end inside the picture.
+    const double valuesEnd = 20 + std::max(printedWidth(QStringLiteral("Value a. = ") + unrounded(a), 10, true),
+                                           printedWidth(QStringLiteral("Value b. = ") + unrounded(b), 10, true));
+    const int linesX = std::max(200, int(std::ceil(valuesEnd)) + 10);
+    const double room = startWithin(1 << 14, 0) - linesX;
+    int size = 10;
+    for (const QString& line : lines) size = std::min(size, sizeWithin(line, 10, true, room));
+    for (size_t i = 0; i < lines.size(); ++i)
+        text(linesX, combinations[i].y, lines[i], combinations[i].colour, size, true);
 
     text(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, true, drawing::Underlined);
     const QString x = times();
@@ -747,21 +768,36 @@ void NumberSystems::DrawNumberSequence() {
     setPageCaption(QString::fromUtf8(currentPage().title));
     // The terms carry the decimals the first term and the difference were typed with (0.333 stays 0.333), so each
     // worked addition reads as its result; two decimals or fewer read as the page's usual number text.
+    // The places are counted on the value's shortest decimal written out in full: 0.00001 has five, though its
+    // general text is 1E-05; eight at most, the decimals a value button shows.
     const auto decimalsOf = [](double v) {
-        const QString t = values::GeneralText(v);
-        const qsizetype point = t.indexOf(u'.');
-        return t.contains(u'E') || point < 0 ? 0 : int(t.size() - point - 1);
+        char buffer[400];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        const std::string_view t(buffer, result.ec == std::errc() ? size_t(result.ptr - buffer) : 0);
+        const size_t point = t.find('.');
+        return point == std::string_view::npos ? 0 : int(t.size() - point - 1);
     };
-    const int places = std::min(6, std::max(decimalsOf(firstTerm), decimalsOf(difference)));
+    const int places = std::min(8, std::max(decimalsOf(firstTerm), decimalsOf(difference)));
     const auto num = [places](double v) {
         if (places <= 2) return values::NumberText(v);
         const QString t = QString::number(v, 'f', places);
         if (values::showsZero(t)) return QString::number(0.0, 'f', places);  // a zero never carries a sign
         return v < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
     };
-    text(500, 20, QStringLiteral("First Term = ") + num(firstTerm), 6, 8, true);
-    text(500, 40, QStringLiteral("Common Difference = ") + num(difference), 9, 8, true);
-    text(500, 60, QStringLiteral("No. of Terms = ") + num(double(numberOfTerms)), 3, 8, true);
+    const std::array<QString, 3> inputs = {QStringLiteral("First Term = ") + num(firstTerm),
+                                           QStringLiteral("Common Difference = ") + num(difference),
+                                           // A count, whole whatever the decimals of the terms.
+                                           QStringLiteral("No. of Terms = ") + values::NumberText(numberOfTerms)};
+    // Long decimals move the three inputs left so that they end inside the picture.
+    int inputsX = 500;
+    draw([&] {
+        for (const QString& line : inputs)
+            inputsX = std::min(inputsX, int(kPictureWidth - 12 - drawing::XOffset) -
+                                            drawing::SubSupTextWidth(line, 8, true));
+    });
+    text(inputsX, 20, inputs[0], 6, 8, true);
+    text(inputsX, 40, inputs[1], 9, 8, true);
+    text(inputsX, 60, inputs[2], 3, 8, true);
     text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, true, drawing::Underlined);
 
     const SequenceWork work = arithmeticSequence(firstTerm, difference, numberOfTerms);
@@ -791,14 +827,26 @@ void NumberSystems::DrawNumberSequence() {
             if (widest + 6 <= step) break;
         }
     });
+    // Terms still too wide at the smallest size, such as (-791.25925925), stand alternately a little lower, so that
+    // each keeps clear of its neighbours.
+    const bool staggered = widest + 6 > step;
     for (int i = 1; i <= n; ++i) {
-        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, size);
+        text(step * i + 10, staggered && i % 2 == 0 ? 102 : 90, num(work.terms[size_t(i - 1)]), 12, size);
         if (i < n) text(step * i + 10, 11 * i + 120, stepText(i), 8, 7);
     }
     // After eight terms the dots would stand beyond the picture's right edge, or over the last term.
     if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth && dotsX >= step * n + 14 + lastWidth)
         text(dotsX, 90, QStringLiteral("..."), 12, size);
-    text(100, 200, QStringLiteral("Sum of the terms = ") + num(work.sum), 2, 12);
+    // The eighth term's working line ends just above the sum: where it reaches back over the sum's width (long
+    // decimals close the terms up), the sum stands below it.
+    const QString sumText = QStringLiteral("Sum of the terms = ") + num(work.sum);
+    int sumY = 200;
+    const int lastLineY = 11 * (n - 1) + 120;
+    if (n >= 2 && lastLineY + 10 > sumY)
+        draw([&] {
+            if (step * (n - 1) + 10 < 100 + drawing::SubSupTextWidth(sumText, 12, false) + 4) sumY = lastLineY + 12;
+        });
+    text(100, sumY, sumText, 2, 12);
 
     text(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, true, drawing::Underlined);
     labels({{20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, true},

@@ -47,12 +47,83 @@ std::optional<DecimalDigits> decimalDigits(double value) {
     return DecimalDigits{QString::number(digits.toLongLong()), int(plain.size() - point - 1)};
 }
 
-QString pointedProduct(long long product, int places) {
-    QString digits = QString::number(product < 0 ? -product : product);
-    if (places <= 0) return (product < 0 ? QStringLiteral("-") : QString()) + digits;
+namespace {
+
+// Two 18-figure numbers multiply to at most 36 figures, within 128 bits.
+__extension__ typedef unsigned __int128 Wide;
+
+// A decimal as a whole number of units of a power of ten: digits × 10^exponent.
+struct Scaled {
+    Wide digits = 0;
+    int exponent = 0;
+    bool valid = false;
+};
+
+Scaled scaledOf(const QString& text) {
+    QString t = text.trimmed();
+    Scaled s;
+    if (const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
+        bool ok = false;
+        s.exponent = t.mid(e + 1).toInt(&ok);
+        if (!ok) return {};
+        t.truncate(e);
+    }
+    bool afterPoint = false, anyDigit = false;
+    int figures = 0;
+    for (const QChar c : t) {
+        if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return {};
+        anyDigit = true;
+        if (afterPoint) --s.exponent;
+        if (s.digits == 0 && c == u'0') continue;  // a leading zero adds no figure
+        if (++figures > 18) return {};
+        s.digits = s.digits * 10 + unsigned(c.unicode() - u'0');
+    }
+    s.valid = anyDigit;
+    return s;
+}
+
+QString digitsOf(Wide n) {
+    QString out;
+    do {
+        out.prepend(QChar(u'0' + char16_t(n % 10)));
+        n /= 10;
+    } while (n != 0);
+    return out;
+}
+
+}  // namespace
+
+QString wholeProduct(const QString& a, const QString& b) {
+    const Scaled x = scaledOf(a), y = scaledOf(b);
+    if (!x.valid || !y.valid || x.exponent != 0 || y.exponent != 0) return {};
+    return digitsOf(x.digits * y.digits);
+}
+
+QString pointedProduct(const QString& product, int places) {
+    const bool negative = product.startsWith(u'-');
+    QString digits = negative ? product.mid(1) : product;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    if (places <= 0) return sign + digits;
     if (digits.size() <= places) digits = QString(places - digits.size() + 1, u'0') + digits;
     digits.insert(digits.size() - places, u'.');
-    return (product < 0 ? QStringLiteral("-") : QString()) + digits;
+    return sign + digits;
+}
+
+QString exactProduct(const QString& a, const QString& b) {
+    const Scaled x = scaledOf(a), y = scaledOf(b);
+    if (!x.valid || !y.valid) return {};
+    const Wide digits = x.digits * y.digits;
+    if (digits == 0) return QStringLiteral("0");
+    const int exponent = x.exponent + y.exponent;
+    if (exponent >= 0) return digitsOf(digits) + QString(exponent, u'0');
+    QString text = pointedProduct(digitsOf(digits), -exponent);
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
 }
 
 WholeTimes wholeTimes(double a, double b) {

@@ -36,9 +36,18 @@ struct DecimalDigits {
 // The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
 std::optional<DecimalDigits> decimalDigits(double value);
 
-// A whole-number product with the decimal point put back places digits from its right, zeros written in front where
-// it has fewer digits: (632 × 51723, 4) reads 3268.8936, (5 × 2, 2) reads 0.10.
-QString pointedProduct(long long product, int places);
+// The product of two whole numbers written in digits, in all its digits (9999999999 × 9999999999 is
+// 99999999980000000001, past any 64-bit integer); empty where a text is not a whole number of at most 18 digits.
+QString wholeProduct(const QString& a, const QString& b);
+
+// A whole-number product's digits with the decimal point put back places digits from their right, zeros written in
+// front where there are fewer digits: ("32688936", 4) reads 3268.8936, ("10", 2) reads 0.10.
+QString pointedProduct(const QString& product, int places);
+
+// The exact product of two decimals as their texts write them (digits, a point, an exponent such as 1E-05), in full
+// and without zeros after its last figure: 99.99999 × 99.99999 is 9999.9980000001, which double precision and eight
+// decimals would round; empty where a text is not such a decimal of at most 18 figures.
+QString exactProduct(const QString& a, const QString& b);
 
 // How many whole times the magnitude of b goes into the magnitude of a, and what is left, worked on the decimals as
 // their plain texts show them (0.3 by 0.1 is 3 times, 0 left); b is not 0.

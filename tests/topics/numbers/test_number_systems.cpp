@@ -636,6 +636,23 @@ private slots:
             << QStringList{"0.48999998"};
         QTest::newRow("three tenths times three")
             << 7 << QStringList{"0=0.3", "1=3"} << QStringList{u("0.3 × 3 = 0.9")} << QStringList{"0.90000004"};
+        QTest::newRow("ten-digit factors: their whole-number product past 64 bits, not wrapped to 7766279611452241921")
+            << 7 << QStringList{"0=99.99999999", "1=99.99999999"}
+            << QStringList{u("Multiply 9999999999 × 9999999999 = 99999999980000000001"),
+                           "Insert decimal point = 9999.9999980000000001",
+                           u("99.99999999 × 99.99999999 = 9999.9999980000000001")}
+            << QStringList{"7766279611452241921", "776.6279611452241921"};
+        QTest::newRow("a product of ten decimal places in full: 9999.9980000001, not 9999.998 rounded")
+            << 7 << QStringList{"0=99.99999", "1=99.99999"}
+            << QStringList{u("99.99999 × 99.99999 = 9999.9980000001"),
+                           u("99.99999 × (-99.99999) = (-9999.9980000001)"),
+                           "Insert decimal point = 9999.9980000001"}
+            << QStringList{};
+        QTest::newRow("a millionth: 0.000099123456, not 0.00009912 rounded")
+            << 7 << QStringList{"0=99.123456", "1=0.000001"}
+            << QStringList{u("99.123456 × 0.000001 = 0.000099123456"),
+                           u("(-99.123456) × 0.000001 = (-0.000099123456)")}
+            << QStringList{};
         QTest::newRow("whole multiplicand: no check")
             << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
         QTest::newRow("quotient simplified")
@@ -692,6 +709,9 @@ private slots:
         QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        if (page == 7)
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
         QVERIFY(texts(w->Calcbox).isEmpty());
         w->TheoryButton();
@@ -741,6 +761,21 @@ private slots:
                                              << QStringList{"0.001", "0.334", "0.667", "1.000", "..."}
                                              << QStringList{"0.334 + 0.333 = 0.667", "0.667 + 0.333 = 1.000",
                                                             "Common Difference = 0.333", "Sum of the terms = 2.002"};
+        // The places come from the decimal written out, not from its general text 1E-05.
+        QTest::newRow("a difference of 0.00001 added, not shown as 1E-05 and rounded away")
+            << QStringList{"0=1", "1=0.00001", "2=3"} << QStringList{"1.00000", "1.00001", "1.00002", "..."}
+            << QStringList{"1.00000 + 0.00001 = 1.00001", "Common Difference = 0.00001", "Sum of the terms = 3.00003"};
+        QTest::newRow("seven typed decimals kept, not rounded to six")
+            << QStringList{"0=0.1234567", "1=1", "2=3"} << QStringList{"0.1234567", "1.1234567", "2.1234567", "..."}
+            << QStringList{"0.1234567 + 1.0000000 = 1.1234567", "Sum of the terms = 3.3703701"};
+        // Eight terms of eight decimals do not fit side by side even at the smallest size: every other one stands
+        // lower (the picture's record holds the others at a lower height). The count is whole.
+        QTest::newRow("eight decimals staggered clear of each other, the count 8 not 8.00000000")
+            << QStringList{"0=-99.12345678", "1=-98.87654321", "2=8"}
+            << QStringList{"(-99.12345678)", "(-296.87654320)", "(-494.62962962)", "(-692.38271604)"}
+            << QStringList{"(-692.38271604) + (-98.87654321) = (-791.25925925)", "(-197.99999999)",
+                           "Sum of the terms = (-3561.53086412)", "Common Difference = (-98.87654321)",
+                           "No. of Terms = 8"};
         // Long negative decimals close the terms up rather than run past the right edge.
         QTest::newRow("eight negative terms stay on the picture")
             << QStringList{"1=-2.5", "2=8"}
