@@ -328,17 +328,22 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
 
     // No such cone can be drawn either: its side would not reach from the base's edge to the apex.
     if (scaled && !noCone) {
-        // The cone stands on its apex at (400, 230).
-        const double base = 230 - S;
+        // The cone stands on its apex at (400, 230). Its side is the slant height, as long in the picture as the
+        // radius it is laid flat with, so its height is the rest of that right triangle: worked in the picture's
+        // square units (the y scale stretches page units), it is 0 where the slant height is the radius.
+        const double height = std::sqrt(std::max(0.0, S * S - R * R)) / kYScale;
+        const double base = 230 - height;
         circle(0, 400, base, R, 5, 0.25);
         line(2, 400 - R, base, 0, -R / 2, 8);
         line(2, 400 + R, base, 0, -R / 2, 8);
         lineTo(400, 230, 400 - R, base, 9);
         lineTo(400, 230, 400 + R, base, 9);
         horizontalDimension(400 - R, base - R / 2, whole(R - 1), 4, QStringLiteral("d"), true, true);
-        // The name stands left of the slant height's line, clear of the cone's side.
-        rightText(whole(395 - 0.6 * R - 6), whole(230 - 0.6 * S), QStringLiteral("slant height"), 2);
-        lineTo(395, 230, 395 - R, base, 2);
+        // The slant height's line runs 5 units outside the left side, parallel to it; its name stands left of the
+        // cone, clear of the side, the line and the base.
+        const double outX = S > 0 ? -5 * height * kYScale / S : -5, outY = S > 0 ? 5 * R / S / kYScale : 0;
+        lineTo(400 + outX, 230 + outY, 400 - R + outX, base + outY, 2);
+        rightText(whole(400 - R - 8), whole(230 - 0.6 * height - 5), QStringLiteral("slant height"), 2);
         if (angled && !noCone) {
             // Laid flat: the sector and its angle mark; a slant height equal to the radius lays flat as a whole circle.
             // A sector of more than 170 degrees would come round to the label at its left and, past 180, reach down

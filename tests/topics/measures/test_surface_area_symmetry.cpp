@@ -128,7 +128,9 @@ private slots:
     void defaultFigures() {
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
-        const QList<picture::DrawOp> base = circlesAt(w->Picture1, {400 + 75, (230 - 109.0909) * kYScale});
+        // The base stands as high over the apex as the side of 109.09 leaves: the root of 109.09² - 40.91².
+        const QList<picture::DrawOp> base =
+            circlesAt(w->Picture1, {400 + 75, 230 * kYScale - std::sqrt(109.0909 * 109.0909 - 40.9091 * 40.9091)});
         QCOMPARE(base.size(), 1);
         QVERIFY(near(base[0].radius, 40.9091, 0.001));
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
@@ -248,6 +250,36 @@ private slots:
         // The cone is drawn only where there is one.
         QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), sectorCircles > 0);
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Sector")), QStringList{});
+    }
+
+    // The cone's side is its slant height, laid flat as the sector's radius: in the picture both are r' + s' = 150
+    // shared as s : r, and a slant height equal to the radius lays the cone flat (its side was drawn from the apex
+    // to a base s' above it in page units, longer than s', and a cone flat as a disc stood on a pointed apex).
+    void coneSideIsTheSlantHeight_data() {
+        QTest::addColumn<QString>("slant");
+        QTest::addColumn<QString>("diameter");
+        QTest::newRow("defaults: the side was 145.5 long beside a sector of 109.09") << "100" << "75";
+        QTest::newRow("13, 7") << "13" << "7";
+        QTest::newRow("radius of the slant height: the cone stood 96 high, not flat") << "100" << "200";
+    }
+    void coneSideIsTheSlantHeight() {
+        QFETCH(QString, slant);
+        QFETCH(QString, diameter);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        QVERIFY(enter(w, 0, slant));
+        QVERIFY(enter(w, 1, diameter));
+        const double s = slant.toDouble(), r = diameter.toDouble() / 2, S = 150 * s / (r + s);
+        const QPointF apex(400 + 75, 230 * kYScale);
+        int sides = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || !near(op.p1.x(), apex.x()) || !near(op.p1.y(), apex.y())) continue;
+            QVERIFY2(near(QLineF(op.p1, op.p2).length(), S, 0.01), qPrintable(QString::number(QLineF(op.p1, op.p2).length())));
+            ++sides;
+        }
+        QCOMPARE(sides, 2);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        QCOMPARE(textsUnderArcs(w->Picture1), QStringList{});
     }
 
     // The laid-flat sector keeps clear of the label at its left and of the results below it at every angle.
