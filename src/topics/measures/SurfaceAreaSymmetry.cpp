@@ -10,6 +10,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -327,29 +328,38 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
 
     // No such cone can be drawn either: its side would not reach from the base's edge to the apex.
     if (scaled && !noCone) {
-        // The cone stands on its apex at (400, 230).
-        const double base = 230 - S;
+        // The cone stands on its apex at (400, 230). Its side is the slant height, as long in the picture as the
+        // radius it is laid flat with, so its height is the rest of that right triangle: worked in the picture's
+        // square units (the y scale stretches page units), it is 0 where the slant height is the radius.
+        const double height = std::sqrt(std::max(0.0, S * S - R * R)) / kYScale;
+        const double base = 230 - height;
         circle(0, 400, base, R, 5, 0.25);
         line(2, 400 - R, base, 0, -R / 2, 8);
         line(2, 400 + R, base, 0, -R / 2, 8);
         lineTo(400, 230, 400 - R, base, 9);
         lineTo(400, 230, 400 + R, base, 9);
         horizontalDimension(400 - R, base - R / 2, whole(R - 1), 4, QStringLiteral("d"), true, true);
-        // The name stands left of the slant height's line, clear of the cone's side.
-        rightText(whole(395 - 0.6 * R - 6), whole(230 - 0.6 * S), QStringLiteral("slant height"), 2);
-        lineTo(395, 230, 395 - R, base, 2);
+        // The slant height's line runs 5 units outside the left side, parallel to it; its name stands left of the
+        // cone, clear of the side, the line and the base.
+        const double outX = S > 0 ? -5 * height * kYScale / S : -5, outY = S > 0 ? 5 * R / S / kYScale : 0;
+        lineTo(400 + outX, 230 + outY, 400 - R + outX, base + outY, 2);
+        rightText(whole(400 - R - 8), whole(230 - 0.6 * height - 5), QStringLiteral("slant height"), 2);
         if (angled && !noCone) {
             // Laid flat: the sector and its angle mark; a slant height equal to the radius lays flat as a whole circle.
-            line(0, 120, 135, S, 0, 9);
+            // A sector of more than 170 degrees would come round to the label at its left and, past 180, reach down
+            // into the results below its centre: it is drawn smaller and higher, clear of both.
+            const bool wide = theta > 170;
+            const double flatY = wide ? 88 : 135, flat = wide ? std::min(S, 64.0) : S;
+            line(0, 120, flatY, flat, 0, 9);
             if (theta >= 360) {
-                circle(0, 120, 135, S, 9, 0);
-                circle(0, 120, 135, 0.3 * S, 12, 0);
+                circle(0, 120, flatY, flat, 9, 0);
+                circle(0, 120, flatY, 0.3 * flat, 12, 0);
             } else {
                 // The negative angles ask for the radii at both ends.
-                if (theta > 0) circle(0, 120, 135, S, 9, 0, -radians(0.0001), -radians(theta));
-                if (theta > 1) circle(0, 120, 135, 0.3 * S, 12, 0, radians(1), radians(theta));
+                if (theta > 0) circle(0, 120, flatY, flat, 9, 0, -radians(0.0001), -radians(theta));
+                if (theta > 1) circle(0, 120, flatY, 0.3 * flat, 12, 0, radians(1), radians(theta));
             }
-            horizontalDimension(120, 145, whole(S / 2), 2, LengthText(s), true, true);
+            horizontalDimension(120, flatY + 10, whole(flat / 2), 2, LengthText(s), true, true);
         }
     }
 
@@ -399,22 +409,29 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     // text needs (3.141593 x 0.0041 squared for .0000528102cm²).
     // An area shown in square metres is first given in the square centimetres its figures are in, as the total's
     // line adds it (3.142 x 37.50 x 100 = 1.18m² beside a total worked from 11780.97).
+    // So are the base and the total: 3.142 x 150 squared is no 7.07; the line gives 70685.83cm² first.
     const QString sq = QString(QChar(0xB2));
-    const bool inMetres = AreaText(C).endsWith(QStringLiteral("m") + sq) && !AreaText(C).endsWith(QStringLiteral("cm") + sq);
+    const auto inMetres = [&](double area) {
+        return AreaText(area).endsWith(QStringLiteral("m") + sq) && !AreaText(area).endsWith(QStringLiteral("cm") + sq);
+    };
+    const auto shownArea = [&](double area) {
+        return (inMetres(area) ? N(area) + QStringLiteral("cm") + sq + QStringLiteral(" = ") : QString()) +
+               AreaText(area);
+    };
     const auto curved =
-        piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, inMetres);
+        piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, inMetres(C));
     if (noCone)
         workedLine(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
     else
         workedLine(10, 40,
                    QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
-                       curved.rest.texts[1] + QStringLiteral(" = ") +
-                       (inMetres ? N(C) + QStringLiteral("cm") + sq + QStringLiteral(" = ") : QString()) + AreaText(C),
+                       curved.rest.texts[1] + QStringLiteral(" = ") + shownArea(C),
                    kCalculationColour);
-    const auto base = piLine<1>({r}, [](double pi, const One& f) { return pi * f[0] * f[0]; }, B, AreaText, false);
+    const auto base =
+        piLine<1>({r}, [](double pi, const One& f) { return pi * f[0] * f[0]; }, B, AreaText, inMetres(B));
     // The result stands a space after the working, or under it at the right where the line would run past the box.
     const QString baseWorking = QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
-                  baseResult = QStringLiteral(" = ") + AreaText(B);
+                  baseResult = QStringLiteral(" = ") + shownArea(B);
     const double boxRight = drawing::CurrentPicture ? double(drawing::CurrentPicture->ScaleWidth()) - 5 : 1e9;
     if (10 + printedWidth(baseWorking) + 10 + printedWidth(baseResult) <= boxRight) {
         const int width = text(10, 65, baseWorking, kCalculationColour);
@@ -422,12 +439,27 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     } else {
         workedLine(10, 65, baseWorking + baseResult, kCalculationColour);
     }
-    const auto total = workedFactors<2>({B, C}, [](const Two& f) { return f[0] + f[1]; }, T, AreaText, false);
-    if (!noCone)
-        workedLine(10, 90,
-                   QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
-                       QStringLiteral(" = ") + AreaText(T),
-                   kCalculationColour);
+    const auto total =
+        workedFactors<2>({B, C}, [](const Two& f) { return f[0] + f[1]; }, T, AreaText, inMetres(T));
+    if (noCone) return;
+    const QString totalWorking =
+                      QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1],
+                  totalResults = QStringLiteral("= ") + shownArea(T),
+                  totalLine = totalWorking + QStringLiteral(" ") + totalResults;
+    const double room = boxRight - 10;
+    if (!inMetres(T) || printedWidth(totalLine.left(totalLine.lastIndexOf(QStringLiteral(" = "))), 6) <= room) {
+        workedLine(10, 90, totalLine, kCalculationColour);
+        return;
+    }
+    // Too long even when broken before its square metres: the sum stands on the line below, in both units.
+    const int small = std::min(sizeWithin(totalWorking, 8, false, room), sizeWithin(totalResults, 8, false, room));
+    text(10, 90, totalWorking, kCalculationColour, small);
+    double height = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(small), false);
+        height = drawing::CurrentPicture->TextHeight();
+    });
+    rightText(int(boxRight), int(std::ceil(90 + height)), totalResults, kCalculationColour, small);
 }
 
 void SurfaceAreaSymmetry::SphereSurfacePage() {

@@ -21,8 +21,9 @@ constexpr double kYScale = 1.28;
 // The pyramid and cube pages are drawn flatter, so their lowest lines stay in the picture.
 constexpr double kTallFigureYScale = 1.1;
 constexpr double kDegree = M_PI / 180;
-// The laid-flat sector's centre in picture units.
+// The laid-flat sector's centre in picture units; a sector of more than 170 degrees is drawn higher.
 const QPointF kSectorCentre(120 + 75, 135 * kYScale);
+const QPointF kWideSectorCentre(120 + 75, 88 * kYScale);
 
 SurfaceAreaSymmetry* open(int page) {
     return openPage<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"), page);
@@ -54,6 +55,45 @@ bool lineJoins(const picture::PictureBox* pic, const QColor& colour, QPointF a, 
     return false;
 }
 
+// The texts that the circles and arcs of the picture (with the radii they draw) pass through: each is followed in
+// steps of a degree and each point looked up in the texts' glyph bands, as the layout check does for straight lines.
+QStringList textsUnderArcs(picture::PictureBox* pic) {
+    struct Band {
+        QRectF ink;
+        QString text;
+    };
+    QList<Band> bands;
+    for (const picture::DrawOp* op : pic->texts()) {
+        const QString text = op->text.trimmed();
+        if (text.isEmpty()) continue;
+        const double w = picture::textPixelWidth(op->fontName, op->fontSize, op->bold, text),
+                     h = picture::textPixelHeight(op->fontName, op->fontSize, op->bold);
+        const QPointF at = pic->toPixels(op->p1.x(), op->p1.y());
+        bands << Band{QRectF(at.x() + 1.5, at.y() + 0.25 * h, w - 3, 0.55 * h), text};
+    }
+    QStringList out;
+    const auto look = [&](QPointF p) {
+        for (const Band& b : bands)
+            if (b.ink.contains(p) && !out.contains(b.text)) out << b.text;
+    };
+    const double ux = std::fabs(pic->unitsPerPixelX());
+    for (const picture::DrawOp& op : pic->drawLog()) {
+        if (op.kind != picture::DrawOp::Circle) continue;
+        const QPointF c = pic->toPixels(op.p1.x(), op.p1.y());
+        const double r = std::fabs(op.radius) / (ux == 0 ? 1 : ux);
+        const double ry = op.aspect > 0 && op.aspect < 1 ? r * op.aspect : r;
+        double from = std::fabs(op.start), to = std::fabs(op.end);
+        if (from == 0 && to == 0) to = 2 * M_PI;
+        if (to <= from) to += 2 * M_PI;
+        for (double a = from; a <= to + 1e-9; a += kDegree) look(c + QPointF(r * std::cos(a), -ry * std::sin(a)));
+        for (const double a : {from, to}) {
+            if ((a == from && !op.startRadius) || (a == to && !op.endRadius)) continue;
+            for (double t = 0; t <= 1; t += 0.01) look(c + t * QPointF(r * std::cos(a), -ry * std::sin(a)));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestSurfaceAreaSymmetry : public QObject {
@@ -70,7 +110,8 @@ private slots:
                                              // first in the cm² the total adds (3.142 gave 1.18m² beside 11780.97)
                                              u("Curved Area = 3.141593 × 37.50 × 100 = 11780.97cm² = 1.18m²"),
                                              u("= 4417.86cm²"),
-                                             u("Total Surface Area = 4417.86 + 11780.97 = 1.62m²")};
+                                             // the sum of the cm² figures is given in cm² before m²
+                                             u("Total Surface Area = 4417.865 + 11780.972 = 16198.84cm² = 1.62m²")};
         QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
                                 << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
                                 << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
@@ -87,7 +128,9 @@ private slots:
     void defaultFigures() {
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
-        const QList<picture::DrawOp> base = circlesAt(w->Picture1, {400 + 75, (230 - 109.0909) * kYScale});
+        // The base stands as high over the apex as the side of 109.09 leaves: the root of 109.09² - 40.91².
+        const QList<picture::DrawOp> base =
+            circlesAt(w->Picture1, {400 + 75, 230 * kYScale - std::sqrt(109.0909 * 109.0909 - 40.9091 * 40.9091)});
         QCOMPARE(base.size(), 1);
         QVERIFY(near(base[0].radius, 40.9091, 0.001));
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
@@ -123,6 +166,10 @@ private slots:
         QTest::newRow("cone diameter 0.0082: 3.141593 gives 5.281018E-05, the shown factors give the shown result")
             << 0 << QStringList{"100", "0.0082"}
             << QStringList{u("Area of Base = 3.1415927 × 0.0041²"), u("= 5.281017E-05cm²")};
+        QTest::newRow("cone 200, 300: 3.142 x 150 squared is no 7.07m², the base is first given in its cm²")
+            << 0 << QStringList{"200", "300"}
+            << QStringList{u("= 70685.83cm² = 7.07m²"),
+                           u("Total Surface Area = 70685.83 + 94247.78 = 164933.61cm² = 16.49m²")};
         QTest::newRow("sphere 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
             << 1 << QStringList{"0.0082"} << QStringList{u("Surface Area =  4 × 3.141593 × 0.0041² = 0.0002112407cm²")};
         QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
@@ -196,12 +243,66 @@ private slots:
         VERIFY_TEXTS(w->Picture1, (QStringList{pictureAngle, curved}));
         QCOMPARE(pagedump::layoutFindings(w->Calcbox).filter(QStringLiteral("past edge")), QStringList{});
         VERIFY_TEXTS(w->Calcbox, (QStringList{calculationAngle}));
-        const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
+        QVERIFY(circlesAt(w->Picture1, kSectorCentre).isEmpty());
+        const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kWideSectorCentre);
         QCOMPARE(int(sector.size()), sectorCircles);
         for (const picture::DrawOp& op : sector) QVERIFY(op.start == 0 && op.end == 0);
         // The cone is drawn only where there is one.
         QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), sectorCircles > 0);
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Sector")), QStringList{});
+    }
+
+    // The cone's side is its slant height, laid flat as the sector's radius: in the picture both are r' + s' = 150
+    // shared as s : r, and a slant height equal to the radius lays the cone flat (its side was drawn from the apex
+    // to a base s' above it in page units, longer than s', and a cone flat as a disc stood on a pointed apex).
+    void coneSideIsTheSlantHeight_data() {
+        QTest::addColumn<QString>("slant");
+        QTest::addColumn<QString>("diameter");
+        QTest::newRow("defaults: the side was 145.5 long beside a sector of 109.09") << "100" << "75";
+        QTest::newRow("13, 7") << "13" << "7";
+        QTest::newRow("radius of the slant height: the cone stood 96 high, not flat") << "100" << "200";
+    }
+    void coneSideIsTheSlantHeight() {
+        QFETCH(QString, slant);
+        QFETCH(QString, diameter);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        QVERIFY(enter(w, 0, slant));
+        QVERIFY(enter(w, 1, diameter));
+        const double s = slant.toDouble(), r = diameter.toDouble() / 2, S = 150 * s / (r + s);
+        const QPointF apex(400 + 75, 230 * kYScale);
+        int sides = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || !near(op.p1.x(), apex.x()) || !near(op.p1.y(), apex.y())) continue;
+            QVERIFY2(near(QLineF(op.p1, op.p2).length(), S, 0.01), qPrintable(QString::number(QLineF(op.p1, op.p2).length())));
+            ++sides;
+        }
+        QCOMPARE(sides, 2);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        QCOMPARE(textsUnderArcs(w->Picture1), QStringList{});
+    }
+
+    // The laid-flat sector keeps clear of the label at its left and of the results below it at every angle.
+    void flatSectorClearOfTheTexts_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("135 degrees") << "75" << u("Sector angle =  135°");
+        QTest::newRow("179.1 degrees: the last radius struck through \"Shape of cone\"")
+            << "99.5" << u("Sector angle = 179.10°");
+        QTest::newRow("198 degrees: the last radius ran through \"when folded flat.\"") << "110"
+                                                                                       << u("Sector angle =  198°");
+        QTest::newRow("270 degrees: the sector ran down through the results") << "150" << u("Sector angle =  270°");
+        QTest::newRow("a whole turn: the circle ran down through the results") << "200" << u("Sector angle =  360°");
+    }
+    void flatSectorClearOfTheTexts() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        QVERIFY(enter(w, 1, diameter));
+        VERIFY_TEXTS(w->Picture1, (QStringList{angle}));
+        QCOMPARE(textsUnderArcs(w->Picture1), QStringList{});
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
     // A length of 0: no division reaches a coordinate, the parts that depend on the failed value are left out and
@@ -345,7 +446,7 @@ private slots:
     // Eight-digit entries write the worked lines smaller, the longest broken before its result, inside the box.
     void longEntriesStayInTheCalculationBox_data() {
         addLongEntryColumns();
-        QTest::newRow("cone") << 0 << QStringList{"0=99999999", "1=99999999"} << QStringList{u("= 2356194443068.46m²")};
+        QTest::newRow("cone") << 0 << QStringList{"0=99999999", "1=99999999"} << QStringList{u("= 2.35619444306846E+16cm² = 2356194443068.46m²")};
     }
     void longEntriesStayInTheCalculationBox() {
         checkLongEntriesInside<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
