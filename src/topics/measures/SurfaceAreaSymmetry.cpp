@@ -503,11 +503,17 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
 
     beginCalculation(*this);
     using One = std::array<double, 1>;
-    // The area as it is shown: pi and the radius carry the digits that text needs.
-    const auto sphere = piLine<1>({r}, [](double pi, const One& f) { return 4 * pi * f[0] * f[0]; }, A, AreaText, false);
+    // The area as it is shown: pi and the radius carry the digits that text needs. An area shown in m² is first
+    // given in the cm² its factors make (4 x 3.142 x 37.50 squared is no 1.77).
+    const bool inMetres = AreaText(A).endsWith(QStringLiteral("m") + squared()) &&
+                          !AreaText(A).endsWith(QStringLiteral("cm") + squared());
+    const auto sphere =
+        piLine<1>({r}, [](double pi, const One& f) { return 4 * pi * f[0] * f[0]; }, A, AreaText, inMetres);
     workedLine(10, 25,
                QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
-                   QStringLiteral(" = ") + AreaText(A),
+                   QStringLiteral(" = ") +
+                   (inMetres ? N(A) + QStringLiteral("cm") + squared() + QStringLiteral(" = ") : QString()) +
+                   AreaText(A),
                kCalculationColour);
 }
 

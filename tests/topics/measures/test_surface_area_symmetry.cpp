@@ -114,7 +114,7 @@ private slots:
                                              u("Total Surface Area = 4417.865 + 11780.972 = 16198.84cm² = 1.62m²")};
         QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
                                 << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
-                                << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
+                                << QStringList{u("Surface Area =  4 × 3.141593 × 37.50² = 17671.46cm² = 1.77m²")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);
@@ -174,8 +174,10 @@ private slots:
             << 1 << QStringList{"0.0082"} << QStringList{u("Surface Area =  4 × 3.141593 × 0.0041² = 0.0002112407cm²")};
         QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
                                      << QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")};
-        QTest::newRow("sphere in square metres")
-            << 1 << QStringList{"75"} << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
+        // 4 x 3.142 x 37.50 squared is no 1.77: the line gives the 17671.46cm² its factors make, then the m².
+        QTest::newRow("sphere in square metres: its cm² first")
+            << 1 << QStringList{"75"}
+            << QStringList{u("Surface Area =  4 × 3.141593 × 37.50² = 17671.46cm² = 1.77m²")};
     }
     void workedLinesGiveTheirResults() {
         QFETCH(int, page);
