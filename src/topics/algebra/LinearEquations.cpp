@@ -176,8 +176,8 @@ const std::array<TheoryNotes, 7> kTheory = [] {
         nullptr};
     const TheoryNotes solving = {
         "Shown are linear equations using random numbers, including multiplication and division.",
-        "Note the rules for moving a number or variable from one side of the equals sign to the other: it changes its "
-        "sign. Follow the example through and confirm the result by putting the value of x back into the equation. "
+        "Note the rules for moving a number or variable from one side of the equals sign to the other: a term added or "
+        "subtracted changes its sign, and a multiplier or divisor becomes a divisor or multiplier. Follow the example through and confirm the result by putting the value of x back into the equation. "
         "The method shown is not the only one, but it was chosen to explain the simplification.",
         nullptr, nullptr};
     return std::array<TheoryNotes, 7>{simple, simple, simple, simple, solving, solving, solving};

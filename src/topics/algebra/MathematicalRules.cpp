@@ -25,15 +25,21 @@ constexpr const char* kDecimal = "Decimal No.";
 constexpr double kInequalityLimit = 100;
 constexpr int kHintColour = 8;
 
+// A value as the rule pages write it, two decimals (86.20), or every digit it was typed with where two would cut it;
+// the value buttons of the identity and inverse pages show it so too, as the page works with it.
+QString asTyped(double value) {
+    return enteredText(value, rounded(value));
+}
+
 const std::vector<Page>& pageTable() {
     using W = MathematicalRules;
     static const std::vector<Page> table = {
         calculationPage("Sign Rules.",
                         {{"Number a", kWhole, &W::NumberA, rounded}, {"Number b", kWhole, &W::NumberB, rounded}}),
-        calculationPage("Identity Law for Addition.", {{"Real Number", kDecimal, &W::RealX, rounded}}),
-        calculationPage("Identity Multiplication Law.", {{"Real Number", kDecimal, &W::RealN, rounded}}),
-        calculationPage("Inverse Addition.", {{"Value x", kDecimal, &W::RealX, rounded}}),
-        calculationPage("Inverse Multiplication.", {{"Value n", kDecimal, &W::RealN, rounded}}),
+        calculationPage("Identity Law for Addition.", {{"Real Number", kDecimal, &W::RealX, asTyped}}),
+        calculationPage("Identity Multiplication Law.", {{"Real Number", kDecimal, &W::RealN, asTyped}}),
+        calculationPage("Inverse Addition.", {{"Value x", kDecimal, &W::RealX, asTyped}}),
+        calculationPage("Inverse Multiplication.", {{"Value n", kDecimal, &W::RealN, asTyped}}),
         calculationPage("Inequalities.",
                         {{"Number v1", kDecimal, &W::NumberA, rounded}, {"Number v2", kDecimal, &W::NumberB, rounded}}),
     };
@@ -139,7 +145,7 @@ const std::array<TheoryNotes, 6> kTheory = {{
      nullptr},
     {"An identity is the value that leaves any number unchanged when combined with it.",
      "For addition the identity is 0, whereas for multiplication it is 1.", nullptr, nullptr},
-    {"Multiplying a value n by 1 always leaves n unchanged.", nullptr, nullptr, nullptr},
+    {"Multiplying value of n by 1 always leaves the value of n unchanged.", nullptr, nullptr, nullptr},
     {"If a value is added to the inverse or negative of that value then the two values will cancel leaving a result "
      "of zero.",
      nullptr, nullptr, nullptr},
@@ -206,11 +212,6 @@ void MathematicalRules::valueEntered(int page, int index) {
 }
 
 namespace {
-
-// A value as the rule pages write it, two decimals (86.20), or every digit it was typed with where two would cut it.
-QString asTyped(double value) {
-    return enteredText(value, rounded(value));
-}
 
 // The reciprocal with the significant figures that, multiplied by n as shown, give 1 to four figures: 1/3 reads
 // 0.3333 (3 x 0.33 is only 0.99), 1/256.35 reads 0.00390 (not 0.004, 2.5 % off).

@@ -122,6 +122,12 @@ QString amplitudeText(double v, const QString& otherwise) {
 QString twoPlaces(double value) {
     return values::Format(value, QStringLiteral("0.00"));
 }
+// The phase angle as the value texts name it: two decimals where they hold it, else every digit it holds (12.345°,
+// not 12.35°, whose sine is another value).
+QString heldAngle(double degrees) {
+    if (values::Format(degrees, QStringLiteral("0.00")).toDouble() == degrees) return angle(degrees);
+    return values::DecimalText(degrees, 0) + degree();
+}
 // An entry in a worked line: as shown where two decimals hold it, else with every digit it holds (5.123, 45.678),
 // so that the line gives its result.
 QString held(double value, QString (*shown)(double) = number) {
@@ -319,7 +325,7 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     const double v = curve == Curve::Sine     ? curves::sineValue(peak, phase)
                     : curve == Curve::Cosine ? curves::cosineValue(peak, phase)
                                              : curves::tangentValue(phase);
-    const QString phaseText = angle(phase);
+    const QString phaseText = heldAngle(phase);
     text(c.valueX, c.valueY[0],
          curve == Curve::Tangent ? QStringLiteral("Y Scale = 10")
                                  : QStringLiteral("Peak amplitude = ") + values::LengthText(peak),

@@ -331,6 +331,27 @@ private slots:
         QVERIFY(shell::TheoryText4.isEmpty());
     }
 
+    // The rule for moving a term across the equals sign, as the random pages use it: a sum's term changes its sign,
+    // a divisor comes across as a multiplier (x / 3 = 7 / 3 gives x = 7 x 3 / 3).
+    void movingTermsNote_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("x / n1 = n2 / n3: a divisor moved across multiplies, was said to change its sign") << 6;
+        QTest::newRow("n1x - x / n2 = n3: the same note on the page that multiplies by n2") << 5;
+    }
+    void movingTermsNote() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        ScriptedDraws draws{{{2, 3, 4, 1}}};
+        LinearEquations* w = openScripted(page, draws);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText2.startsWith(QStringLiteral(
+                     "Note the rules for moving a number or variable from one side of the equals sign to the other: a "
+                     "term added or subtracted changes its sign, and a multiplier or divisor becomes a divisor or "
+                     "multiplier.")),
+                 qPrintable(shell::TheoryText2));
+    }
+
     // n1 of 0 leaves out the answers of the two equations it has no single x for; the other lines are drawn.
     // n1 = 0 leaves no single x: 0x = 2 has no solution (0x = 0 has every x), and x ÷ 0 cannot be worked; the steps
     // that would divide or multiply by 0 are left out.

@@ -167,6 +167,42 @@ private slots:
         QVERIFY(!shell::calcWindow()->isVisible());
     }
 
+    // The value button shows the value the page works with, every digit it was typed with, also once the answers
+    // have set the page up again.
+    void labelKeepsTypedDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("n of 1.23456789 stays on its button, was cut to 1.23 beside the page's 1.23456789")
+            << 2 << "1.23456789" << "1.23456789";
+        QTest::newRow("x of -1.005 stays on its button, was (-1.01) beside the page's (-1.005)")
+            << 3 << "-1.005" << "(-1.005)";
+        QTest::newRow("n of 0.0025 stays on its button, was 0.003 beside the page's 0.0025 x 400 = 1")
+            << 4 << ".0025" << "0.0025";
+        QTest::newRow("a two-decimal n keeps its two decimals") << 4 << "5.6" << "5.60";
+    }
+    void labelKeepsTypedDigits() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(page);
+        QVERIFY(enterValue(w, 0, entry));
+        revealAnswers(w);
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+        QCOMPARE(open(page), w);
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+    }
+
+    // The identity multiplication note as the page has always worded it.
+    void identityMultiplicationNote() {
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(2);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText1, QStringLiteral("Multiplying value of n by 1 always leaves the value of n unchanged."));
+        QVERIFY(shell::TheoryText2.isEmpty());
+    }
+
     // A quotient by 0 shows no number when revealed but says it cannot be worked, the placeholder while hidden.
     void quotientByZero() {
         testsupport::ShellFixture fx(true);

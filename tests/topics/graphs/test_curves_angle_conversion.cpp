@@ -295,6 +295,11 @@ private slots:
             << 0 << 0 << "75.123" << QStringList{u("= Sin(45) × 75.123"), u("= 0.7071 × 75.123"), "= 53.12cm"};
         QTest::newRow("cosine at an angle of three decimals")
             << 2 << 1 << "45.678" << QStringList{u("= Cos(45.678) × 75"), u("= 0.6987 × 75.00"), "= 52.40cm"};
+        // 75 sin 12.345° is 16.03 cm, 75 sin 12.35° is 16.04 cm: the value texts name the angle the value is worked at.
+        QTest::newRow("sine at 12.345: the angle with its digits, was 12.35 beside the 16.03cm of 12.345")
+            << 0 << 1 << "12.345" << QStringList{u("angle ø = 12.345°"), u("Amplitude at 12.345° = 16.03cm")};
+        QTest::newRow("tangent at 33.335: the angle with its digits, was 33.34 beside the 6.58cm of 33.335")
+            << 3 << 0 << "33.335" << QStringList{u("angle ø = 33.335°"), u("Amplitude at 33.335° = 6.58cm")};
         QTest::newRow("combined, A of three decimals")
             << 1 << 0 << "5.123"
             << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5.123 = 3.623"),
