@@ -820,13 +820,17 @@ void DataFiles::DrawCheckDigits() {
     text(40 * n + 120, 210, checkDigitText(check), 5, 10, true);
     line(0, 35, 230, 500, 0, 0);
 
-    const QString entry = (T("0000000000") + wholeText(CustomerNo)).right(n);
+    // A short entry is padded with leading zeros to the stored number's length; a longer one keeps every digit,
+    // since a digit keyed too many is one of the errors the check digit is there to catch.
+    const QString keyed = wholeText(CustomerNo);
+    const QString entry = (T("0000000000") + keyed).right(std::max<int>(n, int(keyed.size())));
+    const int m = int(entry.size());
     text(10, 235, T("Operator key entry = ") + entry, 1, 8, true);
     int termEnd = 0;
-    for (int p = 1; p <= n; ++p)
+    for (int p = 1; p <= m; ++p)
         termEnd = after(55 * p - 40, text(55 * p - 40, 260,
                                           T("+ (") + entry.mid(p - 1, 1) + T(" ") + times() + T(" ") +
-                                              QString::number(n - p + 1) + T(")"),
+                                              QString::number(m - p + 1) + T(")"),
                                           1, 7));
     const int entered = weightedTotal(entry);
     text(termEnd + 10, 260, T(" = ") + PlainText(entered), 1);

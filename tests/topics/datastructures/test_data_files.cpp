@@ -347,29 +347,40 @@ private slots:
     }
 
     void checkDigitVerdicts_data() {
+        QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("verdict");
-        QTest::newRow("same number") << "13572468"
-                                     << "Same check digit. Valid data.";
-        QTest::newRow("swapped pair") << "13572486"
-                                      << "Data entry invalid (re-key).";
-        QTest::newRow("another number, same digit") << "15263748"
-                                                    << "Same check digit. Valid data.";
+        QTest::addColumn<QStringList>("shown");
+        // 134 = 12 × 11 + 2, so the stored number's check digit is 11 - 2 = 9.
+        const QString stored8 = QStringLiteral("= 12 remainder 2, 11 - 2 = 9");
+        QTest::newRow("same number") << 13572468 << "13572468"
+                                     << QStringList{stored8, "Same check digit. Valid data."};
+        QTest::newRow("swapped pair") << 13572468 << "13572486"
+                                      << QStringList{stored8, "Data entry invalid (re-key)."};
+        QTest::newRow("another number, same digit") << 13572468 << "15263748"
+                                                    << QStringList{stored8, "Same check digit. Valid data."};
+        // 5373157: 120 = 10 × 11 + 10, check digit 1. The keyed 15373157 weighs 128 = 11 × 11 + 7, check digit 4.
+        QTest::newRow("a digit keyed before a seven-digit number is checked with the rest, not cut off")
+            << 5373157 << "15373157"
+            << QStringList{"= 10 remainder 10, 11 - 10 = 1", "Operator key entry = 15373157", "=  128",
+                           "Data entry invalid (re-key)."};
+        QTest::newRow("the seven-digit number keyed right") << 5373157 << "5373157"
+                                                            << QStringList{"Operator key entry = 5373157",
+                                                                           "Same check digit. Valid data."};
     }
     void checkDigitVerdicts() {
+        QFETCH(int, stored);
         QFETCH(QString, entry);
-        QFETCH(QString, verdict);
+        QFETCH(QStringList, shown);
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(5);
         QVERIFY(w);
-        w->StoredCustomerNo = 13572468;
+        w->StoredCustomerNo = stored;
         QVERIFY(pagecheck::typeValue(w, 0, entry));
-        // 134 = 12 × 11 + 2, so the stored number's check digit is 11 - 2 = 9.
-        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468",
-                                       "= 12 remainder 2, 11 - 2 = 9", verdict});
+        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = " + QString::number(stored)});
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
         // A redraw keeps the stored number; "New customer" draws another with a check digit below 10.
         w->results();
-        QCOMPARE(w->StoredCustomerNo, 13572468);
+        QCOMPARE(w->StoredCustomerNo, stored);
         w->trigger(0)->click();
         QVERIFY(w->CustomerDrawn);
     }
