@@ -657,7 +657,8 @@ void FieldEffectTransistors::EnhancementPage() {
     line(0, 350, 270, 0, -70, 1);
     text(345, 185, T("ID mA"), 1);
     text(390, 185, T("Enhancement."), 2);
-    transferValues({EnhancementGateVoltage, EnhancementDrainCurrent, EnhancementBiasMarker}, {110, 162}, {280, 60},
+    // Left enough that "VGS = 6.50V" ends short of R2's body.
+    transferValues({EnhancementGateVoltage, EnhancementDrainCurrent, EnhancementBiasMarker}, {100, 162}, {280, 60},
                    355);
 }
 

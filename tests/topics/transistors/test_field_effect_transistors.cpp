@@ -5,6 +5,7 @@
 
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/transistors/FieldEffectTransistors.h"
 #include "topics/transistors/TransistorTests.h"
 #include "values/Units.h"
@@ -230,6 +231,24 @@ private slots:
         clickTimes(w, 0, 2);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 7V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5mA"));
+    }
+
+    // The enhancement page's gate label stays clear of R2 at every step, the half volts its longest form.
+    void enhancementGateLabelClearOfR2_data() {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("first opening, VGS = 6V") << 0 << 0;
+        QTest::newRow("one increase, VGS = 6.50V ran into R2") << 0 << 1;
+        QTest::newRow("five decreases, VGS = 3.50V ran into R2") << 1 << 5;
+    }
+    void enhancementGateLabelClearOfR2() {
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(5);
+        QVERIFY(w);
+        clickTimes(w, trigger, clicks);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("VGS = ")), QStringList());
     }
 
     // The enhancement page's bias marker steps ten units to the volt; each VGS tick stands at that scale, so the
