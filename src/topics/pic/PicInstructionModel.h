@@ -42,7 +42,8 @@ struct InstructionFile {
     RegisterTarget target(int address) const;
     // What an instruction reads at address f: 00h where it reaches no register.
     QString read(int address) const;
-    // Stores a text where address f reaches; a write that reaches no register changes nothing.
+    // Stores a text where address f reaches; a write that reaches no register changes nothing. The five-bit
+    // registers (PORTA, PCLATH, TRISA, EECON1) keep their low five bits only.
     void write(int address, const QString& text);
     // The selected register's text and value, as an instruction reads them.
     QString selected() const { return read(FileAddress); }

@@ -27,6 +27,8 @@ namespace {
 constexpr int kTopicNumber = 46;
 constexpr int kXOffset = 60;
 constexpr double kYScale = 1.28;
+// The MOSFET transfer graphs' drain-current scale: units of y a milliampere, 7 mA reaching the band's top (y 214).
+constexpr double kUnitsPerMilliamp = 8;
 constexpr double kGateLeakVolts = 1e-4;
 
 enum PageNumber : int { Jfet, Mosfet, NegativeBiasing, AutomaticBiasing, DualMode, Enhancement };
@@ -551,9 +553,16 @@ void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, Q
     // Far enough left that "= 6.50mA" ends inside the graph's box.
     text(452, 210, T("Drain"), 1);
     text(452, 220, T("Current."), 1);
-    // The transfer curve: an arc rising off the VGS axis, then its straight part.
-    arc(373, 229, 50 + drawing::ZoomStep * 0.5, 12, 270, 315);
-    line(0, 408, 258, 40, -50, 12);
+    // The transfer curve carries the rule the values follow, 1 mA a volt, at kUnitsPerMilliamp: its straight part
+    // runs through the bias points, 1 mA at x 390 to 7 mA at x 450, and would meet the VGS axis (0 mA) at x 380.
+    // Below 1 mA the foot bends down into the axis: an arc tangent to the axis and to the straight part at x 390,
+    // round on the screen, where a unit of y is kYScale pixels.
+    const double rise = kUnitsPerMilliamp * kYScale / 10;  // pixels up per pixel right on the straight part
+    const double slope = std::atan(rise);
+    const double radius = kUnitsPerMilliamp * kYScale / (1 - std::cos(slope));
+    arc(390 - radius * std::sin(slope), 270 - radius / kYScale, radius + drawing::ZoomStep * 0.5, 12, 270,
+        270 + slope / kRadiansPerDegree);
+    line(0, 390, 270 - kUnitsPerMilliamp, 60, -6 * kUnitsPerMilliamp, 12);
     captionSteps("Increase VGS", "Decrease VGS");
     // Labels, not worked lines: a negative VGS reads -0.50V, without the brackets of a substituted value.
     const auto label = [](double v) { return v < 0 ? T("-") + values::NumberText(-v) : values::NumberText(v); };
@@ -562,7 +571,8 @@ void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, Q
     text(drainAt.x(), drainAt.y(), T("ID = ") + drain, 1);
     text(legendX, 230, T("= ") + gate, 4);
     text(452, 230, T("= ") + drain, 1);
-    line(2, double(420 + p.marker), 270, 0, -60, 4);
+    // The marker rises from the bias voltage to the curve: its height is the drain current on the curve's scale.
+    line(2, double(420 + p.marker), 270, 0, -kUnitsPerMilliamp * p.drainMilliamps, 4);
     outputCycle(420, 135);
 }
 
@@ -657,7 +667,8 @@ void FieldEffectTransistors::EnhancementPage() {
     line(0, 350, 270, 0, -70, 1);
     text(345, 185, T("ID mA"), 1);
     text(390, 185, T("Enhancement."), 2);
-    transferValues({EnhancementGateVoltage, EnhancementDrainCurrent, EnhancementBiasMarker}, {110, 162}, {280, 60},
+    // Left enough that "VGS = 6.50V" ends short of R2's body.
+    transferValues({EnhancementGateVoltage, EnhancementDrainCurrent, EnhancementBiasMarker}, {100, 162}, {280, 60},
                    355);
 }
 

@@ -336,6 +336,43 @@ private slots:
         if (changedAt >= 0 && !bank1) QCOMPARE(values::HexValue(b.FileRegisters[size_t(changedAt)]) & 0x80, 0x80);
     }
 
+    // PORTA, PCLATH, TRISA and EECON1 are five bits wide: their upper three bits are unimplemented and read 0, so
+    // an entry or a result keeps only the low five bits; PORTB holds all eight.
+    void fiveBitRegistersReadTheirUpperBitsAsZero_data() {
+        QTest::addColumn<int>("address");  // f; 0 goes through FSR
+        QTest::addColumn<QString>("fsr");
+        QTest::addColumn<int>("instruction");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("after");  // f after the instruction with d = 1
+        QTest::addColumn<QString>("flags");  // C DC Z
+        QTest::newRow("PORTA FFh reads 1Fh: ADDWF with W 0Dh sums 2Ch, no carry (FFh summed to 0Ch with C)")
+            << 0x05 << "04" << int(ADDWF) << "FF" << "1Fh" << "0Ch" << "010";
+        QTest::newRow("PCLATH FFh reads 1Fh: INCF makes 20h, not zero, held as 00h (FFh went to 00h with Z)")
+            << 0x0A << "04" << int(INCF) << "FF" << "1Fh" << "00h" << "000";
+        QTest::newRow("TRISA through FSR 85h: E0h entered reads 00h (was E0h)")
+            << 0 << "85" << int(ANDWF) << "E0" << "00h" << "00h" << "001";
+        QTest::newRow("EECON1 through FSR 88h: COMF of 00h holds 1Fh (was FFh)")
+            << 0 << "88" << int(COMF) << "00" << "00h" << "1Fh" << "000";
+        QTest::newRow("PORTB holds all eight bits") << 0x06 << "04" << int(ADDWF) << "FF" << "FFh" << "0Ch" << "110";
+    }
+    void fiveBitRegistersReadTheirUpperBitsAsZero() {
+        QFETCH(int, address);
+        QFETCH(QString, fsr);
+        QFETCH(int, instruction);
+        QFETCH(QString, entered);
+        ByteRegisters m;
+        m.FileRegisters[FsrAddress] = fsr;
+        m.FileAddress = address;
+        m.WRegister = QStringLiteral("0D");
+        m.DestinationBit = 1;
+        QVERIFY(!enterFileContent(m, entered));
+        QTEST(byteText(m.selected()), "reads");
+        executeByteInstruction(m, ByteInstruction(instruction));
+        QTEST(byteText(m.selected()), "after");
+        QTEST(m.StatusC + m.StatusDC + m.StatusZ, "flags");
+    }
+
     // TO and PD are written by no instruction: BSF and BCF on them leave STATUS as it was.
     void bitInstructionsOnStatus_data() {
         QTest::addColumn<int>("instruction");

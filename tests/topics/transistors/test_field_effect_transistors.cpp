@@ -5,6 +5,7 @@
 
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/transistors/FieldEffectTransistors.h"
 #include "topics/transistors/TransistorTests.h"
 #include "values/Units.h"
@@ -232,6 +233,24 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5mA"));
     }
 
+    // The enhancement page's gate label stays clear of R2 at every step, the half volts its longest form.
+    void enhancementGateLabelClearOfR2_data() {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("first opening, VGS = 6V") << 0 << 0;
+        QTest::newRow("one increase, VGS = 6.50V ran into R2") << 0 << 1;
+        QTest::newRow("five decreases, VGS = 3.50V ran into R2") << 1 << 5;
+    }
+    void enhancementGateLabelClearOfR2() {
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(5);
+        QVERIFY(w);
+        clickTimes(w, trigger, clicks);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("VGS = ")), QStringList());
+    }
+
     // The enhancement page's bias marker steps ten units to the volt; each VGS tick stands at that scale, so the
     // marker stands over the volt it shows (ticks twelve units apart put 9 V between the 8 and the 9).
     void enhancementMarkerStandsOverItsVolt_data() {
@@ -262,6 +281,45 @@ private slots:
         // The digit, about six units wide, is centred under the marker.
         QVERIFY2(marker - tick >= 0 && marker - tick <= 6,
                  qPrintable(QStringLiteral("marker %1, tick %2").arg(marker).arg(tick)));
+    }
+
+    // The MOSFET transfer graphs draw the rule the values follow, 1 mA a volt: the bias marker rises from its volt
+    // to the curve's straight part, which carries the shown drain current at every step.
+    void transferMarkerMeetsTheCurve_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("enhancement, 6 V and 4 mA: the marker ran 60 units up, past the curve") << 5 << 0 << 0;
+        QTest::newRow("enhancement, 3 V and 1 mA: the curve's foot gave 0.6 mA on its own 6 V scale") << 5 << 1 << 6;
+        QTest::newRow("enhancement, 9 V and 7 mA: the curve gave 9.6 mA on its own 6 V scale") << 5 << 0 << 6;
+        QTest::newRow("depletion/enhancement, -2.5 V and 1.5 mA: the marker ran up through its label") << 4 << 1 << 5;
+    }
+    void transferMarkerMeetsTheCurve() {
+        QFETCH(int, page);
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(page);
+        QVERIFY(w);
+        clickTimes(w, trigger, clicks);
+        const picture::DrawOp* marker = nullptr;
+        QList<const picture::DrawOp*> straight;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            if (op.style != picture::Solid && op.p1.x() == op.p2.x() && std::max(op.p1.y(), op.p2.y()) > 340)
+                marker = &op;
+            else if (op.style == picture::Solid && std::abs(op.p2.x() - op.p1.x()) > 30 && op.p1.y() != op.p2.y())
+                straight << &op;
+        }
+        QVERIFY(marker);
+        QCOMPARE(straight.size(), 1);
+        const picture::DrawOp& c = *straight.first();
+        const double x = marker->p1.x(), top = std::min(marker->p1.y(), marker->p2.y());
+        const double onCurve = c.p1.y() + (c.p2.y() - c.p1.y()) * (x - c.p1.x()) / (c.p2.x() - c.p1.x());
+        QVERIFY2(std::abs(top - onCurve) < 1, qPrintable(QStringLiteral("marker top %1, curve %2").arg(top).arg(onCurve)));
+        // The shown current on the graph's scale, 8 units of y a milliampere above the VGS axis at y 270.
+        const double mA = page == 4 ? w->DualModeDrainCurrent : w->EnhancementDrainCurrent;
+        QVERIFY(near(std::max(marker->p1.y(), marker->p2.y()) - top, 8 * 1.28 * mA, 0.5));
     }
 
     // The enhancement MOSFET's channel is drawn broken, in three parts, with the n-channel substrate arrow.
