@@ -122,11 +122,23 @@ void drawRatioPicture(double a, double b, double c) {
         else
             centredText(vb::cint(lefts[i] + bar.widths[i] / 2), levels[i] - 6, labels[i], kBarColours[i], 8);
     }
-    horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
-                        true);
+    // The whole's dimension spans the bar: 620 wide for any parts, nothing for none (its label then stands beside).
+    horizontalDimension(double(bar.left), 147, vb::cint((bar.widths[0] + bar.widths[1] + bar.widths[2]) / 2), 0,
+                        values::PlainText(bar.total) + QStringLiteral(" parts"), true, true);
 
-    text(200, 180, QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2], 1,
-         10, true);
+    // The ratio stands right of the parts' lines; where long parts (fifteen figures each) leave it no room there
+    // before the example, it goes under them, smaller if it must.
+    const QString ratio =
+        QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2];
+    double partsEnd = 0;
+    for (const QString& line : {QStringLiteral("Part a. = ") + t[0], QStringLiteral("Part b. = ") + t[1],
+                                QStringLiteral("Part c. = ") + t[2]})
+        partsEnd = std::max(partsEnd, 40 + printedWidth(line, 10, true));
+    constexpr double kExampleLeft = 515;
+    if (partsEnd + 10 <= 200 && 200 + printedWidth(ratio, 10, true) <= kExampleLeft)
+        text(200, 180, ratio, 1, 10, true);
+    else
+        text(40, 240, ratio, 1, sizeWithin(ratio, 10, true, kExampleLeft - 40), true);
     text(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
     const QString whole = QStringLiteral("a + b + c");
     int end = fraction(20, 285, QString(), false, QStringLiteral("a"), whole, 6, 10, true);

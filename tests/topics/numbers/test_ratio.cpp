@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/Ratio.h"
 
@@ -179,6 +180,31 @@ private slots:
                                         .arg(line.left())
                                         .arg(line.right())));
         }
+    }
+
+    // At the entries' limits the picture keeps inside its frame and nothing prints over another text, and the
+    // whole's dimension line spans the bar and no more (its arrowheads a few units either side).
+    void pictureAtTheLimits_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("barWidth");
+        QTest::newRow("fifteen-figure parts: the ratio line stands clear of the part lines")
+            << QStringList{"0=999999999999999", "1=999999999999999", "2=999999999999999"} << 620.0;
+        QTest::newRow("no parts: the whole's dimension has no length, not 620 from the middle")
+            << QStringList{"0=0", "1=0", "2=0"} << 0.0;
+    }
+    void pictureAtTheLimits() {
+        QFETCH(QStringList, entries);
+        QFETCH(double, barWidth);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(0);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+        const double left = (700 - barWidth) / 2;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && std::fabs(op.p1.y() - 147 * 1.28) < 1)
+                for (double x : {op.p1.x(), op.p2.x()})
+                    QVERIFY2(x >= left - 4 && x <= left + barWidth + 4, qPrintable(QString::number(x)));
     }
 };
 
