@@ -10,6 +10,7 @@
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -195,6 +196,38 @@ const std::vector<LawPage>& lawPages() {
 
 constexpr int kExplanationColour = 8;
 
+// The decimals a value's text on the page shows: "1.005" three, "(-2.50)" two, "1E-05" five.
+int decimalsOf(const QString& shown) {
+    QString s = shown;
+    s.remove(u'(').remove(u')').remove(u'-');
+    int exponent = 0;
+    if (const qsizetype e = s.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
+        exponent = s.mid(e + 1).toInt();
+        s.truncate(e);
+    }
+    const qsizetype point = s.indexOf(u'.');
+    const int fraction = point < 0 ? 0 : int(s.size() - point - 1);
+    return std::max(0, fraction - exponent);
+}
+
+// The decimals the exact result of a law's sum, difference or product needs, from those of its values; a quotient
+// is rounded to the two decimals the values show.
+int answerDecimals(Law law, int da, int db, int dc) {
+    switch (law) {
+        case Law::Sum:
+        case Law::NestedDifference:
+        case Law::Difference:
+        case Law::ReversedDifference:
+            return std::max({da, db, dc});
+        case Law::Product:
+            return da + db + dc;
+        case Law::Distributive:
+            return da + std::max(db, dc);
+        default:
+            return 2;
+    }
+}
+
 QString filledIn(const char* pattern, const QString& a, const QString& b, const QString& c) {
     QString s = QString::fromUtf8(pattern);
     s.replace(QStringLiteral("{a}"), a);
@@ -244,8 +277,16 @@ std::optional<double> lawAnswer(Law law, double fa, double fb, double fc) {
     return v;
 }
 
-QString lawAnswerText(double value) {
+QString lawAnswerText(double value, int decimals) {
     const double m = std::fabs(value);
+    // Fifteen significant figures are all that double precision holds.
+    if (decimals > 2 && m > 0 && std::isfinite(m))
+        decimals = std::min(decimals, 15 - (int(std::floor(std::log10(m))) + 1));
+    if (decimals > 2) {
+        QString t = QString::number(m, 'f', decimals);
+        while (t.endsWith(u'0') && t.indexOf(u'.') < t.size() - 3) t.chop(1);
+        return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
+    }
     // Single precision holds every digit below a million with the two decimals shown.
     if (m < 1e6) return rounded(double(value));
     QString t = m < 1e15 ? values::Format(m, QStringLiteral("0.00")) : values::GeneralText(m);
@@ -314,11 +355,13 @@ void Laws::drawPage(int page) {
             QString answer = QStringLiteral("?");
             if (reveal) {
                 const std::optional<double> v = lawAnswer(l.law, a, b, c);
-                answer = v ? lawAnswerText(*v) : QStringLiteral("undefined (division by zero)");
+                answer = v ? lawAnswerText(*v, answerDecimals(l.law, decimalsOf(at), decimalsOf(bt), decimalsOf(ct)))
+                           : QStringLiteral("undefined (division by zero)");
             }
             // A line that would run into the example block beside it, or off the picture, starts at the page's left
             // edge instead.
-            // Still too long there (-99999 three times over), it is written smaller, down to size 7.
+            // Still too long there (-99999 three times over), it is written smaller, down to size 7, and a product of
+            // three twelve-decimal values with its fifteen figures down to size 6.
             int lineX = d.lineX;
             const auto widthAt = [&](int size) {
                 return boldWidth(line, size) + (expansion.isEmpty() ? 0 : 5 + boldWidth(expansion, size)) + 5 +
@@ -327,7 +370,7 @@ void Laws::drawPage(int page) {
             const int room = l.y >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
             int size = 10;
             if (lineX + widthAt(size) > room) lineX = 20;
-            while (size > 7 && lineX + widthAt(size) > room) --size;
+            while (size > 6 && lineX + widthAt(size) > room) --size;
             const int x = lineX + text(lineX, l.y, line, l.colour, size, true);
             int end = x;
             if (!expansion.isEmpty()) end += 5 + text(x + 5, l.y, expansion, l.colour, size, true);

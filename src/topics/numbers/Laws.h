@@ -24,8 +24,10 @@ enum class Law {
 // division by zero or a result that is not finite.
 std::optional<double> lawAnswer(Law law, double a, double b, double c);
 // An answer as the page writes it: two decimals as the values show, a negative in brackets; a value past the
-// digits of single precision as its exact digits, or in the general form beyond those of double precision.
-QString lawAnswerText(double value);
+// digits of single precision as its exact digits, or in the general form beyond those of double precision. A sum or
+// product of values typed with more decimals has more: decimals is how many its exact result needs (1.005 + 3 + 4 is
+// 8.005, not 8.01), written as far as double precision holds them.
+QString lawAnswerText(double value, int decimals = 2);
 
 class Laws : public kit::KitWindow {
     Q_OBJECT

@@ -143,7 +143,8 @@ void NumberConversion::InputLabel_Change(int index) {
 
 void NumberConversion::exponentEntered() {
     QString entered = values::InputValueText();
-    if (const std::optional<double> number = numberOfText(entered)) {
+    const std::optional<double> number = numberOfText(entered);
+    if (number) {
         double v = *number;
         limitEntered(v, 1E+11, -1);
         limitToAtLeast(v, 1E-11);
@@ -151,7 +152,9 @@ void NumberConversion::exponentEntered() {
         if (v != *number) entered = exponentForm(v);
     }
     const int marks = exponentMarks(entered);
-    if (marks != 1) {
+    // One "E" is not enough: a mantissa and a whole exponent must stand either side of it ("E5", "2E+" and
+    // "1.23E-2.5" are no numbers in exponent form).
+    if (marks != 1 || !number) {
         if (marks == 0)
             forms::MsgBox(QStringLiteral("Number input in Ordinary Form."), forms::vbOKOnly,
                           QStringLiteral("Incorrect input"));
@@ -355,15 +358,20 @@ void NumberConversion::OrdinaryToStandardPage() {
         const int colour = f.index < 0 ? 4 : 1;
         const QString factor = f.index < 0 ? divideByTen() : timesTen();
         // Ten factors and more (99999999999) would run off the picture at the usual spacing: the factors then close
-        // up.
+        // up, and the fourteen of 999999999999999 are written smaller as well.
         int gap = 10;
+        int size = 10;
         kit::draw([&] {
             const int room = 680 - 100 - drawing::SubSupTextWidth(QStringLiteral("= ") + m, 10, true);
-            const int each = drawing::SubSupTextWidth(factor, 10, true);
-            while (gap > 2 && std::abs(f.index) * (gap + each) > room) --gap;
+            auto fits = [&] { return std::abs(f.index) * (gap + drawing::SubSupTextWidth(factor, size, true)) <= room; };
+            while (gap > 2 && !fits()) --gap;
+            if (fits()) return;
+            gap = 10;
+            while (size > 6 && !fits()) --size;
+            while (gap > 2 && !fits()) --gap;
         });
         int x = 100 + text(100, 80, QStringLiteral("= ") + m, colour, 10, true);
-        for (int i = 0; i < std::abs(f.index); ++i) x += gap + text(x + gap, 80, factor, colour, 10, true);
+        for (int i = 0; i < std::abs(f.index); ++i) x += gap + text(x + gap, 80, factor, colour, size, true);
     }
 
     // Ten to the power 0 is 1 and to the power 1 is 10.

@@ -42,8 +42,10 @@ void limitToAtLeast(double& value, double limit) {
     if (target.setInputLatch) target.setInputLatch();
     value = *raised;
     const QString text = values::InputKindText(values::CurrentInputKind, value);
-    forms::MsgBox(QStringLiteral("Your input value is out of range and must be at least ") + text, forms::vbOKOnly,
-                  QStringLiteral("Input range limited."));
+    // A negative value is held to minus the limit, which it must not rise above.
+    const QString phrase = value < 0 ? QStringLiteral("Your input value is out of range and must be at most ")
+                                     : QStringLiteral("Your input value is out of range and must be at least ");
+    forms::MsgBox(phrase + text, forms::vbOKOnly, QStringLiteral("Input range limited."));
     if (target.setCaption) target.setCaption(text);
 }
 

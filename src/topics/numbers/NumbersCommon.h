@@ -22,7 +22,7 @@ int squareRoot(int x, int y, const QString& name, bool equals, const QString& ra
 void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
 
 // A value just entered whose size is below the limit becomes the limit, keeping its sign, and the message says so
-// ("must be at least ..."); the label shows the value in use.
+// ("must be at least ...", for a negative value "must be at most" minus the limit); the label shows the value in use.
 void limitToAtLeast(double& value, double limit);
 
 // A heading of the example blocks ("Example.", "Equation Editor."): grey, size 8, plain, underlined.

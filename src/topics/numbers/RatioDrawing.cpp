@@ -122,11 +122,23 @@ void drawRatioPicture(double a, double b, double c) {
         else
             centredText(vb::cint(lefts[i] + bar.widths[i] / 2), levels[i] - 6, labels[i], kBarColours[i], 8);
     }
-    horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
-                        true);
+    // The whole's dimension spans the bar: 620 wide for any parts, nothing for none (its label then stands beside).
+    horizontalDimension(double(bar.left), 147, vb::cint((bar.widths[0] + bar.widths[1] + bar.widths[2]) / 2), 0,
+                        values::PlainText(bar.total) + QStringLiteral(" parts"), true, true);
 
-    text(200, 180, QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2], 1,
-         10, true);
+    // The ratio stands right of the parts' lines; where long parts (fifteen figures each) leave it no room there
+    // before the example, it goes under them, smaller if it must.
+    const QString ratio =
+        QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2];
+    double partsEnd = 0;
+    for (const QString& line : {QStringLiteral("Part a. = ") + t[0], QStringLiteral("Part b. = ") + t[1],
+                                QStringLiteral("Part c. = ") + t[2]})
+        partsEnd = std::max(partsEnd, 40 + printedWidth(line, 10, true));
+    constexpr double kExampleLeft = 515;
+    if (partsEnd + 10 <= 200 && 200 + printedWidth(ratio, 10, true) <= kExampleLeft)
+        text(200, 180, ratio, 1, 10, true);
+    else
+        text(40, 240, ratio, 1, sizeWithin(ratio, 10, true, kExampleLeft - 40), true);
     text(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
     const QString whole = QStringLiteral("a + b + c");
     int end = fraction(20, 285, QString(), false, QStringLiteral("a"), whole, 6, 10, true);
@@ -168,23 +180,32 @@ void drawProportionalPartsPicture(double quantity, double a, double b, double c)
     text(30, 85, QStringLiteral("c. = ") + t[2] + partsAfter(c), 5, 10, true);
 
     const ProportionalShares s = proportionalShares(quantity, a, b, c);
+    // A count wider than the bars' pitch (fifteen figures) would print over its neighbour's: the counts then stand
+    // one row below another, each with its word.
+    const bool crowded = std::any_of(t.begin(), t.end(), [](const QString& n) { return printedWidth(n) > 52; });
     for (size_t i = 0; i < 3; ++i) {
         const double height = s.shares[i] * s.barScale;
         const double x = 245 + 55 * double(i);
         box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
+        const QString word = partsAfter(std::array<double, 3>{a, b, c}[i]);
+        if (crowded) {
+            centredText(int(x) + 25, 197 + 14 * int(i), t[i] + word, kShareColours[i]);
+            continue;
+        }
         // Each bar's parts stand under it in its colour, the number over the word, so neighbours keep apart.
         centredText(int(x) + 25, 197, t[i], kShareColours[i]);
-        centredText(int(x) + 25, 211, partsAfter(std::array<double, 3>{a, b, c}[i]).trimmed(), kShareColours[i]);
+        centredText(int(x) + 25, 211, word.trimmed(), kShareColours[i]);
     }
 
     text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
     text(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true);
     const QString q = QStringLiteral("Quantity"), parts = QStringLiteral("Total parts");
-    int x = fraction(20, 290, QStringLiteral("a"), true, q, parts, 4, 8, true) + 10;
+    // Each formula names the share it gives: "a = Quantity / Total parts × a" would say a part equals itself scaled.
+    int x = fraction(20, 290, QStringLiteral("Share a"), true, q, parts, 4, 8, true) + 10;
     x += text(x, 290, timesThen(QStringLiteral("a")), 4, 8, true) + 20;
-    x = fraction(x, 290, QStringLiteral("b"), true, q, parts, 4, 8, true) + 8;
+    x = fraction(x, 290, QStringLiteral("Share b"), true, q, parts, 4, 8, true) + 8;
     x += text(x, 290, timesThen(QStringLiteral("b")), 4, 8, true) + 20;
-    x = fraction(x, 290, QStringLiteral("c"), true, q, parts, 4, 8, true) + 10;
+    x = fraction(x, 290, QStringLiteral("Share c"), true, q, parts, 4, 8, true) + 10;
     text(x, 290, timesThen(QStringLiteral("c")), 4, 10, true);
 
     exampleHeading(kPartsExampleX, 110, QStringLiteral("Example."));
@@ -231,12 +252,23 @@ void writeProportionalPartsCalculation(double quantity, double a, double b, doub
         while (sumText.contains(u'.') && (sumText.endsWith(u'0') || sumText.endsWith(u'.'))) sumText.chop(1);
     }
     const QString quantityText = ratioLabel(quantity);
-    text(10, 110,
-         QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
-             shares[2] + QStringLiteral(" = ") + sumText,
-         kCalculationColour);
+    const QString added = QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] +
+                          QStringLiteral(" + ") + shares[2];
+    const QString sum = QStringLiteral(" = ") + sumText;
+    // Shares of a fifteen-figure quantity make the line longer than the box: its sum then goes on the next line.
+    int y = 110;
+    const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 15 : 1e9;
+    if (printedWidth(added + sum) <= room) {
+        text(10, y, added + sum, kCalculationColour);
+    } else {
+        const int size = sizeWithin(added, 8, false, room);
+        text(10, y, added, kCalculationColour, size);
+        y += 15;
+        text(10 + vb::cint(printedWidth(QStringLiteral("Total Quantity"), size)), y, sum, kCalculationColour, size);
+    }
     if (sumText != quantityText)
-        text(10, 125, QStringLiteral("(the shares are rounded; unrounded they total ") + quantityText + QStringLiteral(")"),
+        text(10, y + 15,
+             QStringLiteral("(the shares are rounded; unrounded they total ") + quantityText + QStringLiteral(")"),
              kCalculationColour);
 }
 

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("commutative negative products, written smaller")
             << 2 << "-99999" << "(-999970000299999)";
         QTest::newRow("distributive negatives, written smaller") << 4 << "-99999" << "19999600002";
+        QTest::newRow("commutative twelve-decimal products, fifteen figures written smaller still")
+            << 2 << "0.123456789012" << "0.00188167637233785";
     }
     void longAnswersKeepTheirRoom() {
         QFETCH(int, page);
@@ -194,11 +196,22 @@ private slots:
         QTest::addColumn<QStringList>("revealed");
         QTest::newRow("associative 0.125, 0.125, 8: 0.13 + (0.13 + 8) would be 8.26, not 8.25")
             << 0 << QStringList{"0.125", "0.125", "8"}
-            << QStringList{"0.125 + (0.125 + 8) =", u("0.125 × (0.125 × 8) =")} << QStringList{"8.25", "0.13"};
-        QTest::newRow("associative 1.005, 2.345, 3.333: 1.01 × (2.35 × 3.33) would be 7.90, not 7.85")
+            << QStringList{"0.125 + (0.125 + 8) =", u("0.125 × (0.125 × 8) =")} << QStringList{"8.25", "0.125"};
+        QTest::newRow("associative 1.005, 2.345, 3.333: 1.01 × (2.35 × 3.33) would be 7.90, not 7.854964425")
             << 0 << QStringList{"1.005", "2.345", "3.333"}
             << QStringList{"1.005 + (2.345 + 3.333) =", u("1.005 × (2.345 × 3.333) =")}
-            << QStringList{"6.68", "7.85"};
+            << QStringList{"6.683", "7.854964425"};
+        // The answer has the digits its values give it: rounded to two decimals it would not be what the line adds
+        // or multiplies.
+        QTest::newRow("commutative 1.005, 3, 4: the sum is 8.005, not 8.01")
+            << 2 << QStringList{"1.005", "3", "4"} << QStringList{"1.005 + 3 + 4 =", u("1.005 × 3 × 4 =")}
+            << QStringList{"8.005", "12.06"};
+        QTest::newRow("commutative 0.333333, 3, 1: the product is 0.999999, not 1")
+            << 2 << QStringList{"0.333333", "3", "1"} << QStringList{u("0.333333 × 3 × 1 ="), u("1 × 3 × 0.333333 =")}
+            << QStringList{"0.999999", "0.999999"};
+        QTest::newRow("commutative 1.25 three times: the product is 1.953125, not 1.95")
+            << 2 << QStringList{"1.25", "1.25", "1.25"} << QStringList{"1.25 + 1.25 + 1.25 =", u("1.25 × 1.25 × 1.25 =")}
+            << QStringList{"3.75", "1.953125"};
         QTest::newRow("associative negatives keep their brackets")
             << 0 << QStringList{"-0.125", "-12.345", "2"}
             << QStringList{"(-0.125) + ((-12.345) + 2) ="} << QStringList{"(-10.47)"};

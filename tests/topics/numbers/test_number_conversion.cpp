@@ -220,6 +220,23 @@ private slots:
                                        << "Error. Exponent number format incorrect."
                                        << "Number in Exponent Form. 123E-2"
                                        << "123E-2";
+        QTest::newRow("a fractional exponent is no exponent form: 1.23E-2.5 is not .0123")
+            << 2 << QStringList{"0=1.23E-2.5"} << "Voltarune" << "Error. Exponent number format incorrect."
+            << "Number in Exponent Form. 123E-2"
+            << "123E-2";
+        QTest::newRow("no mantissa before the E: E5 is not 0")
+            << 2 << QStringList{"0=E5"} << "Voltarune" << "Error. Exponent number format incorrect."
+            << "Ordinary =  1.23"
+            << "123E-2";
+        QTest::newRow("no exponent after the E: 2E+ is not 2")
+            << 2 << QStringList{"0=2E+"} << "Voltarune" << "Error. Exponent number format incorrect."
+            << "Ordinary =  1.23"
+            << "123E-2";
+        QTest::newRow("a small negative is held at -1E-11, which it must not rise above")
+            << 2 << QStringList{"0=-1.5E-12"} << "Input range limited."
+            << "Your input value is out of range and must be at most -1.00E-11"
+            << "Ordinary = -.00000000001"
+            << "-1E-11";
         QTest::newRow("beyond the upper limit")
             << 2 << QStringList{"0=5E12"} << "Input range limited."
             << "Your input value is out of range and has been restricted to 1.00E+11"
@@ -265,6 +282,10 @@ private slots:
             << "Number corrected to 15 significant figures = .0000123456780000000";
         QTest::newRow("ten factors of ten for 99999999999") << 4 << QStringList{"0=99999999999"}
                                                              << u("Standard Form. 9.9999999999 × 10");
+        QTest::newRow("fourteen factors of ten for 999999999999999, the longest entry")
+            << 4 << QStringList{"0=999999999999999"} << u("Standard Form. 9.99999999999999 × 10");
+        QTest::newRow("fourteen divisions by ten for .00000000000001, the longest entry")
+            << 4 << QStringList{"0=0.00000000000001"} << u("Standard Form. 1 × 10");
         QTest::newRow("eleven divisions by ten for .00000000001") << 4 << QStringList{"0=0.00000000001"}
                                                                    << u("Standard Form. 1 × 10");
     }

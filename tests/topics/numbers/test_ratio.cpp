@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/Ratio.h"
 
@@ -118,6 +119,9 @@ private slots:
         QTest::newRow("one part is singular") << 0 << QStringList{"0=2", "1=1", "2=1"}
                                               << QStringList{"1 part", "2 parts", "a + b + c = 4 parts"}
                                               << QStringList{"= 1"};
+        QTest::newRow("each formula names the share it gives, not a part equal to itself scaled")
+            << 1 << QStringList{"0=500"} << QStringList{"Share a =", "Share b =", "Share c ="}
+            << QStringList{"Total Quantity = 297.62 + 142.86 + 59.52 = 500"};
         QTest::newRow("another quantity")
             << 1 << QStringList{"0=125", "1=5", "2=8", "3=10"} << QStringList{"Quantity. = 125", "b. = 8 parts"}
             << QStringList{u("× 5 = 27.17"), u("× 10 = 54.35")};
@@ -178,6 +182,53 @@ private slots:
                                         .arg(op.p1.y())
                                         .arg(line.left())
                                         .arg(line.right())));
+        }
+    }
+
+    // At the entries' limits the picture keeps inside its frame and nothing prints over another text, and the
+    // whole's dimension line spans the bar and no more (its arrowheads a few units either side).
+    void pictureAtTheLimits_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("barWidth");
+        QTest::newRow("fifteen-figure parts: the ratio line stands clear of the part lines")
+            << QStringList{"0=999999999999999", "1=999999999999999", "2=999999999999999"} << 620.0;
+        QTest::newRow("no parts: the whole's dimension has no length, not 620 from the middle")
+            << QStringList{"0=0", "1=0", "2=0"} << 0.0;
+    }
+    void pictureAtTheLimits() {
+        QFETCH(QStringList, entries);
+        QFETCH(double, barWidth);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(0);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+        const double left = (700 - barWidth) / 2;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && std::fabs(op.p1.y() - 147 * 1.28) < 1)
+                for (double x : {op.p1.x(), op.p2.x()})
+                    QVERIFY2(x >= left - 4 && x <= left + barWidth + 4, qPrintable(QString::number(x)));
+    }
+
+    // Fifteen-figure entries on the sharing page: the counts under the bars, the formulas and the calculation's
+    // lines all stay clear of each other and inside their boxes.
+    void sharesAtTheLimits_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("fifteen-figure quantity: the total line breaks before its sum, inside the box")
+            << QStringList{"0=999999999999999"};
+        QTest::newRow("fifteen-figure parts: their counts under the bars stand one row below another")
+            << QStringList{"0=999999999999999", "1=999999999999999", "2=999999999999999", "3=999999999999999"};
+    }
+    void sharesAtTheLimits() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(1);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        for (picture::PictureBox* box : {w->Picture1.data(), w->Calcbox.data()}) {
+            for (const QString& finding : pagedump::layoutFindings(box))
+                QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+            const QStringList past = pagedump::pastRightEdgeFindings(box);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(u'|')));
         }
     }
 };
