@@ -67,15 +67,29 @@ bool Pic84Registers::setEepromByte(int address, const QString& text) {
     return true;
 }
 
+namespace {
+
+// PORTA (05h) and PCLATH (0Ah) in bank 0, TRISA (85h), EECON1 (88h) and PCLATH in bank 1 are five bits wide: their
+// upper three bits are not implemented and read as 0, so a byte written there holds its low five bits.
+QString heldByte(const QString& text, bool fiveBits) {
+    const QString digits = text.trimmed();
+    if (!fiveBits || digits.isEmpty()) return fixedText(text, 2);
+    int value = 0;
+    vb::skip([&] { value = values::HexValue(digits); });
+    return paddedHex(value & 0x1F, 2);
+}
+
+}  // namespace
+
 bool Pic84Registers::setFileRegister(int address, const QString& text) {
     if (address < 0 || address > LastFileRegister) return false;
-    FileRegister[size_t(address)] = fixedText(text, 2);
+    FileRegister[size_t(address)] = heldByte(text, address == 0x05 || address == 0x0A);
     return true;
 }
 
 bool Pic84Registers::setBank1Register(int address, const QString& text) {
     if (address < 0 || address > LastBank1Register) return false;
-    FileRegisterBank1[size_t(address)] = fixedText(text, 2);
+    FileRegisterBank1[size_t(address)] = heldByte(text, address == 0x05 || address == 0x08 || address == 0x0A);
     return true;
 }
 

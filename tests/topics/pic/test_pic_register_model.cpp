@@ -177,6 +177,15 @@ private slots:
                                                                                          << "77";
         QTest::newRow("07h is not implemented and reads 00h") << "07" << 0 << "00"
                                                               << "00";
+        // PORTA, TRISA, EECON1 and PCLATH hold five bits: 77h written there reads back 17h (it was held as 77h).
+        QTest::newRow("PORTA keeps its five low bits") << "05" << 0 << "17"
+                                                       << "";
+        QTest::newRow("TRISA keeps its five low bits") << "05" << 1 << ""
+                                                       << "17";
+        QTest::newRow("EECON1 keeps its five low bits") << "08" << 1 << ""
+                                                        << "17";
+        QTest::newRow("PCLATH, shared, keeps its five low bits") << "0A" << 0 << "17"
+                                                                 << "17";
     }
     void contentEntryChoosesTheBank() {
         QFETCH(QString, address);
