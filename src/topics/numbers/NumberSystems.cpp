@@ -730,29 +730,51 @@ void NumberSystems::DrawFurtherDivision() {
         int colour;
     };
     const Quotient lines[] = {{20, a, b, q, 1}, {60, -a, -b, q, 2}, {100, a, -b, -q, 3}, {140, -a, b, -q, 4}};
+    const auto pieces = [&](const Quotient& l) {
+        return std::array<QString, 4>{unrounded(l.top) + QStringLiteral(" ") + divide,
+                                      unrounded(l.bottom) + QStringLiteral(" = ") + unrounded(l.quotient),
+                                      QStringLiteral("....or...."), QStringLiteral("= ") + unrounded(l.quotient)};
+    };
+    // A line's width at a size: its texts, the fraction's name and its wider part, and the gaps between them.
+    const auto lineWidth = [&](const Quotient& l, int size) {
+        const std::array<QString, 4> p = pieces(l);
+        return printedWidth(p[0], size, true) + 5 + printedWidth(p[1], size, true) + 10 +
+               printedWidth(p[2], size, true) +
+               std::max(printedWidth(unrounded(l.top), size, true), printedWidth(unrounded(l.bottom), size, true)) +
+               10 + printedWidth(p[3], size, true);
+    };
+    // Long values move the lines left, as far as the values' column (the lines stand between its rows), and then
+    // write them smaller, so that every line ends inside the picture.
+    const double right = kPictureWidth - 12 - drawing::XOffset;
+    int size = 8, lineX = 140;
+    for (;; --size) {
+        double widest = 0;
+        for (const Quotient& l : lines) widest = std::max(widest, lineWidth(l, size));
+        lineX = int(std::max(20.0, std::min(140.0, std::floor(right - widest))));
+        if (size == 6 || lineX + widest <= right) break;
+    }
     for (const Quotient& l : lines) {
-        int lx = 140;
-        lx += text(lx, l.y, unrounded(l.top) + QStringLiteral(" ") + divide, l.colour, 8, true) + 5;
-        lx +=
-            text(lx, l.y, unrounded(l.bottom) + QStringLiteral(" = ") + unrounded(l.quotient), l.colour, 8, true) + 10;
-        const int end = fraction(lx, l.y, QStringLiteral("....or...."), false, unrounded(l.top), unrounded(l.bottom),
-                                 l.colour, 8, true);
-        text(end + 10, l.y, QStringLiteral("= ") + unrounded(l.quotient), l.colour, 8, true);
+        const std::array<QString, 4> p = pieces(l);
+        int lx = lineX;
+        lx += text(lx, l.y, p[0], l.colour, size, true) + 5;
+        lx += text(lx, l.y, p[1], l.colour, size, true) + 10;
+        const int end = fraction(lx, l.y, p[2], false, unrounded(l.top), unrounded(l.bottom), l.colour, size, true);
+        text(end + 10, l.y, p[3], l.colour, size, true);
     }
     text(20, 120, QStringLiteral("Answer c = ") + unrounded(q), 2, 8, true);
-    text(450, 120,
-         QStringLiteral("Check   ") + unrounded(q) + QStringLiteral(" ") + times() + QStringLiteral(" ") +
-             unrounded(b) + QStringLiteral(" = ") + unrounded(a),
-         5, 8);
+    const QString check = QStringLiteral("Check   ") + unrounded(q) + QStringLiteral(" ") + times() +
+                          QStringLiteral(" ") + unrounded(b) + QStringLiteral(" = ") + unrounded(a);
+    // A long check moves left so that it ends inside the picture.
+    text(int(std::min(450.0, std::floor(right - printedWidth(check, 8)))), 120, check, 5, 8);
     // The whole times and what is left are of the magnitudes, whatever the signs: 51.723 goes into 63.2 once and
     // leaves 11.477, and so into -63.2.
     const WholeTimes whole = wholeTimes(a, b);
-    text(55, 170,
-         QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
-             QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
-             QStringLiteral("'   times leaving a remainder of   '") + unrounded(whole.remainder) +
-             QStringLiteral("'."),
-         0, 8);
+    const QString anotherWay =
+        QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
+        QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
+        QStringLiteral("'   times leaving a remainder of   '") + unrounded(whole.remainder) + QStringLiteral("'.");
+    // Written smaller where long values would take it past the picture's edge.
+    text(55, 170, anotherWay, 0, sizeWithin(anotherWay, 8, false, right - 55));
 
     text(20, 220, QStringLiteral("Rules for Division."), 8, 8, true, drawing::Underlined);
     const std::array<QString, 5> rules = {QStringLiteral("+a ") + divide + QStringLiteral(" +b  =  +c"),

@@ -695,6 +695,15 @@ private slots:
         QTest::newRow("whole divisor: no simplified method")
             << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
             << QStringList{"Simplified method."};
+        // Long quotients: the four lines and the check ran past the picture's right edge, and so did the remainder.
+        QTest::newRow("quotient lines and check inside the picture at 1.23456 / 0.00123")
+            << 8 << QStringList{"0=1.23456", "1=0.00123"}
+            << QStringList{u("Check   1003.70731707 × 0.00123 = 1.23456")} << QStringList{};
+        QTest::newRow("remainder line inside the picture at 99.99999 / 0.0000001")
+            << 8 << QStringList{"0=99.99999", "1=0.0000001"}
+            << QStringList{"Put another way, 0.0000001 can be divided into 99.99999   '999999900'   times leaving a "
+                           "remainder of   '0'."}
+            << QStringList{};
         QTest::newRow("divisor 0") << 8 << QStringList{"1=0"}
                                    << QStringList{"Value b = 0", "Dividing by zero has resulted in an error."}
                                    << QStringList{"Rules for Division.", "Answer c = 0"};
@@ -709,7 +718,7 @@ private slots:
         QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
-        if (page == 7)
+        if (page == 7 || page == 8)
             for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
                 QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
