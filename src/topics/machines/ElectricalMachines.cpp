@@ -898,7 +898,7 @@ void ElectricalMachines::StepperMotorPage() {
         text(200, 345, T("Clockwise sequence."), 0);
     } else {
         if (QPushButton* t = trigger(1)) t->setText(T("Clockwise"));
-        text(200, 345, T("Anti-clockwise sequence."), 0);
+        text(200, 345, T("Anti clockwise sequence."), 0);
     }
     text(197, 62, T("A"), 14, 8, true);
     text(197, 223, T("A"), 14, 8, true);

@@ -359,7 +359,7 @@ private slots:
         w->Trigger[1]->click();
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clockwise"));
         // Spelt as the button spells it.
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti-clockwise sequence."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti clockwise sequence."));
         QCOMPARE(w->StepPattern, 0);
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 270);
