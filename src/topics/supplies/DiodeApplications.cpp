@@ -517,20 +517,23 @@ void DiodeApplications::OscilloscopeScreen() {
     for (int x = 380; x <= 540; x += 20) line(0, double(x), 75, 0, 120, 8);
 }
 
-void DiodeApplications::ProtectionDiode(bool connected) {
+void DiodeApplications::ProtectionDiode(bool connected, bool freewheeling) {
     const int c = connected ? 9 : 15;
+    // While the relay is energised D1 is reverse biased and carries nothing: its current loop is drawn only for
+    // the switch-off that the oscilloscope shows.
+    const int path = connected && freewheeling ? 9 : 15;
     commands(150, 71, T("c") + QString::number(c) + T(" d67 m+10,+12 l10 d60 u60 l10 m+10,-12"));
     text(440, 200, connected ? T("Diode Connected.") : T("Diode Disconnected."), 4);
     box(0, 140, 135, 20, 2, c, drawing::kFilledBox);
     text(115, 115, T("D1"), c);
     text(97, 125, T("1N4001"), c);  // clear of D1's wire
-    line(2, 210, 125, 0, -50, c);
-    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -40, 0, c, drawing::kLine); });
-    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 120, c, drawing::kLine); });
+    line(2, 210, 125, 0, -50, path);
+    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -40, 0, path, drawing::kLine); });
+    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 120, path, drawing::kLine); });
     // The coil's current keeps flowing from A down to B as the field collapses, and returns up through D1 (anode
     // at the bottom, cathode at the + rail): the loop's arrows point up beside D1 and down into A.
-    arrowUp(170, 90, c, 7);
-    arrowDown(210, 125, c, 7);
+    arrowUp(170, 90, path, 7);
+    arrowDown(210, 125, path, 7);
 }
 
 void DiodeApplications::RelayProtectionDiodePage() {
@@ -575,7 +578,7 @@ void DiodeApplications::RelayProtectionDiodePage() {
     draw([&] { drawing::symbols::PushToMakeSymbol(110, 55, pressed, T("S1")); });
     draw([&] { drawing::symbols::RelayContactsSymbol(238, 70, pressed); });
     draw([&] { drawing::symbols::LampSymbol(330, 140, lamp); });
-    ProtectionDiode(diode);
+    ProtectionDiode(diode, !energised);
 }
 
 }  // namespace topics::supplies

@@ -65,7 +65,7 @@ private:
     void SevenSegmentPage();
     void RelayProtectionDiodePage();
     void OscilloscopeScreen();
-    void ProtectionDiode(bool connected);
+    void ProtectionDiode(bool connected, bool freewheeling);
 };
 
 }  // namespace topics::supplies

@@ -141,15 +141,12 @@ void terminalLetters(int dy, int colour) {
 // ---- Arithmetic ----
 
 JfetBias stepJfet(JfetBias b, int direction) {
-    if (direction > 0) {
-        b.depletionWidth += 5;
-        b.gateVolts += 0.5;
-    } else if (direction < 0) {
-        b.depletionWidth -= 5;
-        b.gateVolts -= 0.5;
-    }
-    b.depletionWidth = std::clamp(b.depletionWidth, 0, 40);
+    if (direction > 0) b.gateVolts += 0.5;
+    else if (direction < 0) b.gateVolts -= 0.5;
     b.gateVolts = std::clamp(b.gateVolts, 0.0, 4.0);
+    // The depletion regions widen with the reverse bias: one gate voltage, one width, 10 units a volt, so the
+    // channel closes at pinch-off, -4V.
+    b.depletionWidth = int(std::lround(b.gateVolts * 10));
     return b;
 }
 
@@ -239,6 +236,7 @@ void FieldEffectTransistors::presetDefaults(int) {
     SourceResistor = 5000;
     GateBiasTenths = 11;
     JfetGateVoltage = 2;
+    JfetDepletionWidth = stepJfet({0, JfetGateVoltage}, 0).depletionWidth;
 }
 
 void FieldEffectTransistors::limitValue(int page, int index) {

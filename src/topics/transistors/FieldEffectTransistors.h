@@ -11,8 +11,8 @@ namespace topics::transistors {
 
 // ---- Arithmetic of the pages ----
 
-// The JFET page: the depletion width (0 to 40 units, 5 a step) and the size of the negative gate voltage (0 to 4V,
-// 0.5V a step), each held to its own range.
+// The JFET page: the size of the negative gate voltage (0 to 4V, 0.5V a step) and the depletion width it gives
+// (0 to 40 units, 10 units a volt).
 struct JfetBias {
     int depletionWidth = 0;
     double gateVolts = 0;

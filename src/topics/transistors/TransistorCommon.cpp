@@ -25,7 +25,7 @@ std::optional<double> quotient(double numerator, double denominator) {
 
 namespace {
 
-constexpr double kFactor[kBiasLevels] = {0.2, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2};
+constexpr double kFactor[kBiasLevels] = {0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2};
 
 }  // namespace
 

@@ -15,8 +15,9 @@ std::optional<double> quotient(double numerator, double denominator);
 
 // ---- Bias and load arithmetic ----
 
-// The NPN principle: the collector, base and emitter currents at a bias level 0 to 11 (levels 0 and 1 carry the
-// same currents; level L shows L electron columns).
+// The NPN principle: the collector, base and emitter currents at a bias level 0 to 11. Level L shows L electron
+// columns and 2L mA of collector current; at level 0 the base-emitter junction has no forward bias, no electrons
+// cross and the transistor is cut off.
 inline constexpr int kBiasLevels = 12;
 struct PrincipleCurrents {
     double collector = 0;

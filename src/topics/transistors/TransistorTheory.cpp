@@ -453,7 +453,7 @@ void TransistorTheory::PrinciplePage() {
     // The result in mA, then in the unit the picture shows where that differs (0.04mA = 40µA).
     const auto result = [](const QString& inMa, double amps) {
         const QString shown = CurrentText(amps);
-        return inMa + T("mA") + (shown == inMa + T("mA") ? QString() : T(" = ") + shown);
+        return inMa + T("mA") + (amps == 0 || shown == inMa + T("mA") ? QString() : T(" = ") + shown);
     };
     text(10, 25, T("IE = ") + ic + T(" + ") + ib + T(" = ") + result(ie, EmitterCurrent), kCalculationColour);
     text(10, 50, T("IC = ") + ie + T(" - ") + ib + T(" = ") + result(ic, CollectorCurrent), kCalculationColour);

@@ -592,14 +592,17 @@ private slots:
         QTest::addColumn<QString>("caption1");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("trace");
+        QTest::addColumn<bool>("diodeCurrent");
         QTest::newRow("first showing") << 0 << 0 << "Energize Relay" << "Connect Diode" << "Diode Disconnected."
-                                       << QStringList{"+6V", "0V", "-301V"};
-        QTest::newRow("diode connected") << 0 << 1 << "Energize Relay" << "Disconnect Diode" << "Diode Connected."
-                                         << QStringList{"+6V", "0V", "-0.732V"};
+                                       << QStringList{"+6V", "0V", "-301V"} << false;
+        QTest::newRow("diode connected: the switch-off current loops through D1")
+            << 0 << 1 << "Energize Relay" << "Disconnect Diode" << "Diode Connected."
+            << QStringList{"+6V", "0V", "-0.732V"} << true;
         QTest::newRow("energised") << 1 << 0 << "De-energize" << "Connect Diode" << "Diode Disconnected."
-                                   << QStringList{"+6V", "0V"};
-        QTest::newRow("energised with diode") << 1 << 1 << "De-energize" << "Disconnect Diode" << "Diode Connected."
-                                              << QStringList{"+6V", "0V"};
+                                   << QStringList{"+6V", "0V"} << false;
+        QTest::newRow("energised with diode: D1 reverse biased, no current loop through it")
+            << 1 << 1 << "De-energize" << "Disconnect Diode" << "Diode Connected." << QStringList{"+6V", "0V"}
+            << false;
     }
     void relayStates() {
         QFETCH(int, clicks0);
@@ -608,6 +611,7 @@ private slots:
         QFETCH(QString, caption1);
         QFETCH(QString, state);
         QFETCH(QStringList, trace);
+        QFETCH(bool, diodeCurrent);
         testsupport::ShellFixture fx(true);
         DiodeApplications* w = applicationsPage(4);
         for (int i = 0; i < clicks0; ++i) w->trigger(0)->click();
@@ -621,6 +625,13 @@ private slots:
         const picture::DrawOp* d1 = findText(w->Picture1, QStringLiteral("D1"));
         QVERIFY(d1);
         QCOMPARE(d1->colour, drawing::colourOf(clicks1 ? 9 : 15));
+        // The loop's light-blue path beside D1 (x 170, drawn 60 units in), up to the coil's side.
+        bool loop = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(9) &&
+                std::fabs(op.p1.x() - 230) < 0.5 && std::fabs(op.p2.x() - 230) < 0.5)
+                loop = true;
+        QCOMPARE(loop, diodeCurrent);
     }
 
     void relayAfterLitLed() {

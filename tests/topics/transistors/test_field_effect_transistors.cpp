@@ -177,9 +177,13 @@ private slots:
         QTest::addColumn<int>("trigger");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("state");
-        QTest::newRow("JFET up") << 0 << 0 << 1 << "5 2.5";
-        QTest::newRow("JFET five up, volts held at 4") << 0 << 0 << 5 << "25 4";
-        QTest::newRow("JFET down at no width") << 0 << 1 << 2 << "0 1";
+        // The page opens at -2V with the width that voltage gives; each width belongs to one gate voltage.
+        QTest::newRow("JFET opens at -2V, width 20") << 0 << 0 << 0 << "20 2";
+        QTest::newRow("JFET up") << 0 << 0 << 1 << "25 2.5";
+        QTest::newRow("JFET five up: -4V and pinched off, not a narrower region at the same -4V") << 0 << 0 << 5
+                                                                                                << "40 4";
+        QTest::newRow("JFET two down: -1V gives width 10, not none") << 0 << 1 << 2 << "10 1";
+        QTest::newRow("JFET down to 0V, no region") << 0 << 1 << 5 << "0 0";
         QTest::newRow("JFET to the widest") << 0 << 0 << 9 << "40 4";
         QTest::newRow("MOSFET six up") << 1 << 0 << 6 << "-10 1";
         QTest::newRow("MOSFET nine down") << 1 << 1 << 9 << "16 -1.6";
@@ -208,9 +212,13 @@ private slots:
     void stepsAreShown() {
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(0);
-        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Gate Voltage -"));
+        // The gate supply's -2V is applied from the start, and its depletion regions are drawn.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate Voltage -2Volts"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Depletion Region."));
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate Voltage -2.50Volts"));
+        clickTimes(w, 1, 5);
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Gate Voltage -"));
         w = openPage(1);
         clickTimes(w, 1, 2);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Depletion mode."));
@@ -424,7 +432,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(0);
         clickTimes(w, 0, 3);
-        QCOMPARE(stateOf(w, 0), QStringLiteral("15 3.5"));
+        QCOMPARE(stateOf(w, 0), QStringLiteral("35 3.5"));
         w = openPage(1);
         clickTimes(w, 1, 3);
         w = openPage(2);
@@ -439,7 +447,8 @@ private slots:
         w = openPage(3);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"1mA", "5k"}));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 5000 = 5 = 5V"));
-        QCOMPARE(stateOf(w, 0), QStringLiteral("15 2"));
+        // The gate voltage goes back to -2V and its depletion width with it.
+        QCOMPARE(stateOf(w, 0), QStringLiteral("20 2"));
         QCOMPARE(stateOf(w, 1), QStringLiteral("6 -0.6"));
         QCOMPARE(stateOf(w, 2), QStringLiteral("11"));
         QCOMPARE(stateOf(w, 4), QStringLiteral("2 6 20"));

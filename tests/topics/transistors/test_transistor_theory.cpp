@@ -34,8 +34,8 @@ private slots:
         QTest::addColumn<double>("collector");
         QTest::addColumn<double>("base");
         QTest::addColumn<double>("emitter");
-        QTest::newRow("level 0") << 0 << 0.002 << 0.00004 << 0.00204;
-        QTest::newRow("level 1 as level 0") << 1 << 0.002 << 0.00004 << 0.00204;
+        QTest::newRow("level 0 no forward bias: cut off, no current") << 0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("level 1 one electron column: 2mA") << 1 << 0.002 << 0.00004 << 0.00204;
         QTest::newRow("level 5") << 5 << 0.01 << 0.0002 << 0.0102;
         QTest::newRow("level 11") << 11 << 0.022 << 0.00044 << 0.02244;
     }
@@ -48,8 +48,8 @@ private slots:
         QVERIFY(near(c.collector, collector, 1e-9));
         QVERIFY(near(c.base, base, 1e-10));
         QVERIFY(near(c.emitter, emitter, 1e-9));
-        // IC is always 50 times IB.
-        QVERIFY(near(c.collector / c.base, 50, 1e-4));
+        // IC is always 50 times IB while any current flows.
+        if (c.base != 0) QVERIFY(near(c.collector / c.base, 50, 1e-4));
     }
 
     void stages_data() {
@@ -187,9 +187,9 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
         // The currents are worked in mA: no 4E-05 in a worked line.
-        QTest::newRow("principle") << 1 << QStringList{}
-                                   << QStringList{"IE = 2 + 0.04 = 2.04mA", "IC = 2.04 - 0.04 = 2mA",
-                                                  "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"};
+        // The page opens with no forward bias: no electrons cross and no current flows.
+        QTest::newRow("principle at no bias: cut off") << 1 << QStringList{"0A"}
+                                   << QStringList{"IE = 0 + 0 = 0mA", "IC = 0 - 0 = 0mA", "IB = 0 - 0 = 0mA"};
         // hFB = IC / IE lies just below 1: three decimals.
         QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.990",
                                                               "Current gain = 101", "Emitter current = 1.01mA"}
@@ -244,13 +244,20 @@ private slots:
         QCOMPARE(w->BiasLevel, 0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Increase Bias"));
         QCOMPARE(w->trigger(1)->text(), QStringLiteral("Decrease Bias"));
-        // Level 0: three calculation lines, no gain line.
+        // Level 0: no electrons cross, so no current flows; three calculation lines, no gain line.
         VERIFY_NOT_SHOWS_PART(w->Calcbox, QStringLiteral("= 50"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("IE = 0 + 0 = 0mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("0A"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("2mA"));
         transistortest::click(w, 1);
         QCOMPARE(w->BiasLevel, 0);
         transistortest::click(w, 0);
         QCOMPARE(w->BiasLevel, 1);
         QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("= 50")));
+        for (const QString& t : {QStringLiteral("IE = 2 + 0.04 = 2.04mA"), QStringLiteral("IC = 2.04 - 0.04 = 2mA"),
+                                 "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"})
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, t), qPrintable(t + " in " + pagecheck::joined(w->Calcbox)));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("2.04mA"));
         for (int i = 0; i < 12; ++i) transistortest::click(w, 0);
         QCOMPARE(w->BiasLevel, 11);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("22mA"));
