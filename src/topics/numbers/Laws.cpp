@@ -371,6 +371,32 @@ void Laws::drawPage(int page) {
             int size = 10;
             if (lineX + widthAt(size) > room) lineX = 20;
             while (size > 6 && lineX + widthAt(size) > room) --size;
+            if (!expansion.isEmpty() && lineX + widthAt(size) > room) {
+                // Still too long (twelve-decimal values): the expansion and the answer go on to a line of their own
+                // under the line, each line at the largest size that fits, clear of the example block where the
+                // line below reaches it; where even that is too long, the answer takes a third line.
+                const int below = l.y + 15;
+                const int roomBelow = below >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
+                const int indent = lineX + 20;
+                const auto fitted = [](int x, int limit, const auto& width) {
+                    int sz = 10;
+                    while (sz > 6 && x + width(sz) > limit) --sz;
+                    return sz;
+                };
+                const int first = fitted(lineX, room, [&](int sz) { return boldWidth(line, sz); });
+                text(lineX, l.y, line, l.colour, first, true);
+                const auto rest = [&](int sz) { return boldWidth(expansion, sz) + 5 + boldWidth(answer, sz); };
+                const int second = fitted(indent, roomBelow, rest);
+                if (indent + rest(second) <= roomBelow) {
+                    const int x = indent + text(indent, below, expansion, l.colour, second, true);
+                    text(x + 5, below, answer, l.answerColour, second, true);
+                } else {
+                    const int sz = fitted(indent, roomBelow, [&](int z) { return boldWidth(expansion, z); });
+                    text(indent, below, expansion, l.colour, sz, true);
+                    text(indent, below + 15, answer, l.answerColour, sz, true);
+                }
+                continue;
+            }
             const int x = lineX + text(lineX, l.y, line, l.colour, size, true);
             int end = x;
             if (!expansion.isEmpty()) end += 5 + text(x + 5, l.y, expansion, l.colour, size, true);

@@ -150,6 +150,10 @@ private slots:
         QTest::newRow("distributive negatives, written smaller") << 4 << "-99999" << "19999600002";
         QTest::newRow("commutative twelve-decimal products, fifteen figures written smaller still")
             << 2 << "0.123456789012" << "0.00188167637233785";
+        // Twelve decimals: the line, its expansion and the answer ran off the picture even at the smallest size; the
+        // expansion and the answer now go on to the lines below.
+        QTest::newRow("distributive twelve-decimal values, the expansion under the line")
+            << 4 << "1.23456789012" << "3.0483157506307";
     }
     void longAnswersKeepTheirRoom() {
         QFETCH(int, page);
