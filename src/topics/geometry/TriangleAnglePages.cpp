@@ -28,8 +28,10 @@ int r(double value) {
     return int(vb::roundHalfEven(value));
 }
 
-int whole(double value) {
-    return int(std::trunc(value));
+// A length read to the nearest whole unit, as the figure's angles are: dropping its fraction would show a side
+// 299.9 long as 299, up to a whole unit short of the one the angles were worked from.
+int nearest(double value) {
+    return int(std::round(value));
 }
 
 // A whole number followed by the degree sign.
@@ -250,9 +252,9 @@ void DrawSideLine(int x, int y, double length, int angle, int colour, const QStr
 void drawInteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
     constexpr double x0 = 200, y0 = 200;
     const Point v3 = apex(t, x0, y0);
-    labels({{520, 240, QStringLiteral("Side 1. = ") + N(double(whole(t.drawn1))) + QStringLiteral("cm"), 4},
-            {520, 270, QStringLiteral("Side 2. = ") + N(double(whole(t.drawn2))) + QStringLiteral("cm"), 4},
-            {520, 300, QStringLiteral("Side 3. = ") + N(double(whole(t.s3 / t.k))) + QStringLiteral("cm"), 4},
+    labels({{520, 240, QStringLiteral("Side 1. = ") + N(double(nearest(t.drawn1))) + QStringLiteral("cm"), 4},
+            {520, 270, QStringLiteral("Side 2. = ") + N(double(nearest(t.drawn2))) + QStringLiteral("cm"), 4},
+            {520, 300, QStringLiteral("Side 3. = ") + N(double(nearest(t.s3 / t.k))) + QStringLiteral("cm"), 4},
             {520, 50, QStringLiteral("angle a = ") + deg(t.a), 9},
             {520, 80, QStringLiteral("angle b = ") + deg(t.b), 12},
             {520, 110, QStringLiteral("angle c = ") + deg(t.c), 5}},
@@ -283,9 +285,9 @@ void drawInteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
 void drawCongruentTriangles(const TriangleFigure& t) {
     constexpr double y0 = 195;
     const double x0 = double(r(276 - t.s1));
-    labels({{520, 240, QStringLiteral("Side 1. = ") + N(double(whole(t.drawn1))), 1},
-            {520, 270, QStringLiteral("Side 2. = ") + N(double(whole(t.drawn2))), 4},
-            {520, 300, QStringLiteral("Side 3. = ") + N(double(whole(t.s3 / t.k))), 5},
+    labels({{520, 240, QStringLiteral("Side 1. = ") + N(double(nearest(t.drawn1))), 1},
+            {520, 270, QStringLiteral("Side 2. = ") + N(double(nearest(t.drawn2))), 4},
+            {520, 300, QStringLiteral("Side 3. = ") + N(double(nearest(t.s3 / t.k))), 5},
             {520, 50, QStringLiteral("angle a = ") + N(double(t.a)), 9},
             {520, 80, QStringLiteral("angle b = ") + N(double(t.b)), 12},
             {520, 110, QStringLiteral("angle c = ") + N(double(t.c)), 2}},
@@ -332,9 +334,9 @@ void drawQuadrilateralAngles(shell::TopicWindow& window, const QuadrilateralFigu
     std::array<Label, 8> sides{};
     for (int i = 0; i < 4; ++i) {
         const double length = i < 3 ? q.drawn[size_t(i)] : q.s4 / k;
-        sides[size_t(i)] = {520, 240 + 30 * i,
-                            QStringLiteral("Side %1. = ").arg(i + 1) + N(double(whole(length))) + QStringLiteral("cm"),
-                            1};
+        sides[size_t(i)] = {
+            520, 240 + 30 * i,
+            QStringLiteral("Side %1. = ").arg(i + 1) + N(double(nearest(length))) + QStringLiteral("cm"), 1};
     }
     sides[4] = {520, 50, QStringLiteral("angle a = ") + deg(q.a), 5};
     sides[5] = {520, 80, QStringLiteral("angle b = ") + deg(q.b), 2};

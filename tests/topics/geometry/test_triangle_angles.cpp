@@ -40,6 +40,15 @@ QList<int> namedAngles(const picture::PictureBox* p) {
     return out;
 }
 
+// A random source that gives the listed numbers in turn.
+struct Script {
+    std::vector<double> values;
+    size_t taken = 0;
+    topics::geometry::RandomSource source() {
+        return {[this] { return values[taken++ % values.size()]; }, [] {}};
+    }
+};
+
 const picture::DrawOp* lineFrom(const picture::PictureBox* p, QPointF start) {
     for (const picture::DrawOp& op : p->drawLog())
         if (op.kind == picture::DrawOp::Line && op.p1 == start) return &op;
@@ -159,6 +168,41 @@ private slots:
             w->Trigger[0]->click();
         }
         QVERIFY(figures.size() > 10);
+    }
+
+    // A side's length is read to the nearest centimetre: drawn lengths a little short of a whole number (199.9,
+    // 169.9) show as the next one, so that the sides shown and the angles agree as the cosine rule says.
+    void sidesReadToTheNearestWhole_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<std::vector<double>>("values");
+        QTest::addColumn<QStringList>("pictureTexts");
+        // 199.9 and 169.9 at 60 degrees: side 3 is 186.7.
+        QTest::newRow("interior: 199.9 is 200cm, not 199cm")
+            << 0 << std::vector<double>{0.4995, 0.3495, 0.28}
+            << QStringList{"Side 1. = 200cm",  "Side 2. = 170cm",  "Side 3. = 187cm",
+                           u("angle a = 60°"), u("angle b = 68°"), u("angle c = 52°")};
+        QTest::newRow("congruent: 169.9 is 170, not 169")
+            << 1 << std::vector<double>{0.4995, 0.3495, 0.28}
+            << QStringList{"Side 1. = 200", "Side 2. = 170", "Side 3. = 187", "angle a = 60"};
+        // 199.9, 179.9 and 219.9 at 78 and 89 degrees: side 4 is 136.7.
+        QTest::newRow("quadrilateral: 219.9 is 220cm, not 219cm")
+            << 2 << std::vector<double>{0.4995, 0.3995, 0.5995, 0.2, 0.2}
+            << QStringList{"Side 1. = 200cm",  "Side 2. = 180cm",  "Side 3. = 220cm",  "Side 4. = 137cm",
+                           u("angle a = 78°"), u("angle b = 89°"), u("angle c = 81°"), u("angle d = 112°")};
+    }
+    void sidesReadToTheNearestWhole() {
+        QFETCH(int, page);
+        QFETCH(std::vector<double>, values);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(page);
+        QVERIFY(w);
+        Script script{values};
+        w->randomSource = script.source();
+        w->Trigger[0]->click();
+        w->randomSource = topics::geometry::programRandom();
+        QCOMPARE(int(script.taken), int(values.size()));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
     }
 
     void pageButtonsStopAtTheirLimits_data() {
