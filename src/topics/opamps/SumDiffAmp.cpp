@@ -501,8 +501,9 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
 
     beginCalculation(*this);
     if (!dac.open) {
-        text(10, 25, T("Rin = "), kCalculationColour);
-        int x = 30, end = 30, j = 0;
+        // The sum and its bar start after the name, so the bar does not run into its "=".
+        const int lead = 10 + text(10, 25, T("Rin = "), kCalculationColour) + 2;
+        int x = lead, end = lead, j = 0;
         const int ones = int(dac.bits.count(QLatin1Char('1')));
         for (int k = 1; k <= 8; ++k) {
             if (dac.bits.mid(k - 1, 1) != QLatin1String("1")) continue;
@@ -513,12 +514,12 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
         }
         // With most switches closed the sum fills the line, and the result goes on a line of its own.
         const QString result = T(" = ") + ResistanceText(dac.rin);
-        if (end + drawing::textWidth(result) + 5 > drawing::picture().ScaleWidth())
+        if (end + 2 + drawing::textWidth(result) + 5 > drawing::picture().ScaleWidth())
             text(10, 62, T("Rin") + result, kCalculationColour);
         else
-            text(end, 25, result, kCalculationColour);
-        lineTo(40, 30, end, 30, kCalculationColour);
-        centredText((40 + end) / 2, 16, T("1"), kCalculationColour);
+            text(end + 2, 25, result, kCalculationColour);
+        lineTo(lead, 30, end, 30, kCalculationColour);
+        centredText((lead + end) / 2, 16, T("1"), kCalculationColour);
     } else {
         text(10, 25, T("Input resistors are open circuit or very high resistance."), kCalculationColour);
         text(10, 50, T("No current reaches the summing point, so Vout = ") + VoltageText(0.0), kCalculationColour);

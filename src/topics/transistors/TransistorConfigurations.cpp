@@ -98,8 +98,8 @@ constexpr EntryBound kBounds[] = {
 };
 
 const kit::TheoryNotes kTheory[] = {
-    {"A simple emitter follower. The base-emitter junction holds the emitter voltage 0.6V below the base voltage at "
-     "all times. With a low value emitter resistor the circuit can supply high currents without the emitter voltage "
+    {"A simple emitter follower. The base-emitter junction holds the emitter voltage 0.6V below the base voltage "
+     "whenever the transistor conducts. With a low value emitter resistor the circuit can supply high currents without the emitter voltage "
      "upsetting the biasing.",
      "The circuit is also used for impedance matching: the input impedance at the base is high and the output "
      "impedance at the emitter is low, so it can drive larger current loads than a common emitter configuration.",
@@ -468,7 +468,11 @@ void TransistorConfigurations::EmitterFollowerPage() {
     dot(403, 217, 1);
     // A cut-off junction holds the whole input, not the conducting drop.
     const double junction = emitterFollowerJunction(BiasInputVoltage);
-    text(260, 140, junction < kJunctionDrop ? VoltageText(junction) : T("0.6V"), 6);
+    // A cut-off reading is wider than "0.6V": it ends where "0.6V" ends, clear of the transistor's body.
+    if (junction < kJunctionDrop)
+        rightText(260 + int(printedWidth(T("0.6V"))), 140, VoltageText(junction), 6);
+    else
+        text(260, 140, T("0.6V"), 6);
     for (int y : {50, 160, 217}) smallDot(319, y, 0);
     earth(224, 217);
     smallDot(224, 217, 0);

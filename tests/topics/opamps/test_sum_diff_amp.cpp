@@ -265,6 +265,26 @@ private slots:
             QVERIFY2(op->p1.x() < w->Picture1->width(), qPrintable(op->text));
     }
 
+    // The worked sum of conductances stands clear of its "Rin =" and of its result: the big fraction's bar and
+    // the fractions under it start after the name and end before the result's "=".
+    void weightedSumClearOfItsName_data() {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("defaults: the bar ran into Rin = and = 10.24k") << "125";
+        QTest::newRow("one switch: the bar ran into Rin = and = 1.28M") << "1";
+        QTest::newRow("every switch, the result on a line of its own: the bar ran into Rin =") << "255";
+    }
+    void weightedSumClearOfItsName() {
+        QFETCH(QString, data);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, data));
+        const QStringList findings = pagedump::layoutFindings(w->Calcbox.data()) +
+                                     pagedump::nearFindings(w->Calcbox.data()) +
+                                     pagedump::touchFindings(w->Calcbox.data());
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" / "))));
+    }
+
     void entryLimits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

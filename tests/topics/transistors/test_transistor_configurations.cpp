@@ -13,6 +13,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 
 using namespace topics::transistors;
 using pagecheck::near;
@@ -448,6 +450,36 @@ private slots:
                      qPrintable(t));
     }
 
+    // The follower's junction reading stands below the transistor's body, clear of it, however wide the reading:
+    // a cut-off junction's millivolts ("500mV") ran into the body where "0.6V" did not.
+    void junctionReadingClearOfTheTransistor_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("conducting") << "3.2" << "0.6V";
+        QTest::newRow("cut off at 0.5V: 500mV ran into the body") << "0.5" << "500mV";
+        QTest::newRow("cut off at 100uV: the widest reading ran into the body") << "0.0001" << QStringLiteral("100\u00b5V");
+    }
+    void junctionReadingClearOfTheTransistor() {
+        QFETCH(QString, entry);
+        QFETCH(QString, reading);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(0);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], entry));
+        const picture::DrawOp* label = pagecheck::findText(w->Picture1, reading);
+        QVERIFY2(label, qPrintable(pagecheck::joined(w->Picture1)));
+        const double width = picture::textPixelWidth(label->fontName, label->fontSize, label->bold, label->text);
+        const double height = picture::textPixelHeight(label->fontName, label->fontSize, label->bold);
+        const picture::DrawOp* body = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && std::fabs(op.radius - 30) < 0.5) body = &op;
+        QVERIFY(body);
+        // The point of the label's box nearest the body's centre lies outside the body.
+        const double nx = std::clamp(body->p1.x(), label->p1.x(), label->p1.x() + width);
+        const double ny = std::clamp(body->p1.y(), label->p1.y(), label->p1.y() + height);
+        QVERIFY2(std::hypot(nx - body->p1.x(), ny - body->p1.y()) > body->radius,
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(reading).arg(label->p1.x()).arg(label->p1.y())));
+    }
+
     void levelShiftSwitch() {
         testsupport::ShellFixture fx(true);
         TransistorConfigurations* w = openPage(3);
@@ -527,6 +559,28 @@ private slots:
         // The set-up closed the graph window; the redraw made it again, hidden and without a heading.
         QVERIFY(!shell::plotWindow()->isVisible());
         QVERIFY(pagecheck::texts(shell::plotWindow()->Picture1).isEmpty());
+    }
+
+    // A theory sentence says where its rule holds, in agreement with what the page works out.
+    void theoryStatesWhereItHolds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("unsaid");
+        // Below 0.6V the page cuts the follower off and shows its output at 0V.
+        QTest::newRow("follower: the 0.6V drop holds while it conducts, not at all times")
+            << 0 << "0.6V below the base voltage whenever the transistor conducts" << "at all times";
+    }
+    void theoryStatesWhereItHolds() {
+        QFETCH(int, page);
+        QFETCH(QString, said);
+        QFETCH(QString, unsaid);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(page);
+        w->TheoryButton();
+        const QString all = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                        shell::TheoryText4}.join(u' ');
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QVERIFY2(!all.contains(unsaid), qPrintable(all));
     }
 
     void theoryNotes() {
