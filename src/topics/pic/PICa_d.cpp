@@ -7,6 +7,7 @@
 #include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Switches.h"
 #include "platform/forms/Desktop.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
@@ -340,10 +341,18 @@ void PICa_d::SelectButton_Click(int index) {
 void PICa_d::InputLabel_Change(int index) {
     if (values::InputLatch) return;
     const int p = page();
+    std::optional<EntryMessage> limited;
     vb::skip([&] {
         const QString entered = values::InputValueText();
+        // A register holds one byte: a longer entry is taken whole and limited to FFh, never cut to its first two
+        // digits (1FF is not 1Fh).
+        const auto enterRegister = [&](QString& target, int registerPage) {
+            QString value;
+            limited = enterByte(value, entered);
+            target = readableRegister(value, registerPage);
+        };
         if ((p == kAdcon0Page || p == kAdcon1Page) && index == 0) {
-            RegisterValue = readableRegister(fixedText(entered, 2), p);
+            enterRegister(RegisterValue, p);
             // The label shows the register as it reads, unimplemented bits 0.
             const bool latched = values::InputLatch;
             values::InputLatch = true;
@@ -360,7 +369,7 @@ void PICa_d::InputLabel_Change(int index) {
             case 2: {
                 // As on the register pages: the unimplemented bits read 0, and the label shows the register so.
                 QString& value = index == 1 ? ADCON0Value : ADCON1Value;
-                value = readableRegister(fixedText(entered, 2), index == 1 ? kAdcon0Page : kAdcon1Page);
+                enterRegister(value, index == 1 ? kAdcon0Page : kAdcon1Page);
                 const bool latched = values::InputLatch;
                 values::InputLatch = true;
                 if (InputLabel[size_t(index)]) InputLabel[size_t(index)]->setCaption(values::PaddedHexText(value));
@@ -377,6 +386,7 @@ void PICa_d::InputLabel_Change(int index) {
                 break;
         }
     });
+    if (limited) vb::skip([&] { forms::MsgBox(limited->prompt, forms::vbOKOnly, limited->title); });
     vb::skip([&] { results(); });
 }
 

@@ -200,6 +200,10 @@ private slots:
                                                  << "3.20V" << true;
         QTest::newRow("reference above 5 V") << "01" << 3 << "6"
                                              << "5V" << true;
+        QTest::newRow("ADCON0 above a byte is limited to FFh, read DFh, not cut to 1Fh") << "" << 1 << "1FF"
+                                                                                          << "DFh" << true;
+        QTest::newRow("ADCON1 three digits within a byte, 003 is 03h not 00h") << "" << 2 << "003"
+                                                                                << "03h" << false;
     }
     void inputLimits() {
         QFETCH(QString, adcon1);
@@ -355,6 +359,12 @@ private slots:
                                                    << "00000010";
         QTest::newRow("ADCON1 one digit") << 4 << "A"
                                           << "00000010";
+        QTest::newRow("ADCON0 three digits are one byte, 0C1 is C1h not 0Ch") << 3 << "0C1"
+                                                                               << "11000001";
+        QTest::newRow("ADCON0 1FF is limited to FFh, not cut to 1Fh") << 3 << "1FF"
+                                                                       << "11011111";
+        QTest::newRow("ADCON1 102 is limited to FFh, reading 03h, not cut to 10h") << 4 << "102"
+                                                                                    << "00000011";
     }
     void registerBits() {
         QFETCH(int, page);
