@@ -340,8 +340,14 @@ void CompoundMeasures::compoundPage(int page) {
     using Two = std::array<double, 2>;
     const double worked = page == 5 ? hours : result;
     // The result as the line shows it, plain and in its unit (a time in hours, then in seconds).
-    const QString workedShown = N(worked), resultShown = resultText(result);
+    const QString resultShown = resultText(result);
     const double unitScale = page == 5 ? 3600 : 1;
+    // The worked number carries the digits its result in the unit needs: 0.945 would read as 0.95g where the mass
+    // is 0.94g, and 0.429 hours as 25.74mins where the time is 25.71mins.
+    QString workedShown = N(worked);
+    for (int figures = 4;
+         found && figures <= 15 && resultText(workedShown.toDouble() * unitScale) != resultShown; ++figures)
+        workedShown = QString::number(worked, 'g', figures).toUpper();
     const auto gives = [&](double w) { return readsAsN(w, workedShown) && resultText(w * unitScale) == resultShown; };
     const auto through = [page](const Two& f) {
         if (page == 1) return f[0] * f[1];
@@ -362,12 +368,12 @@ void CompoundMeasures::compoundPage(int page) {
     const QString workedUnit =
         page == 5 && !resultShown.endsWith(QStringLiteral("hours")) ? QStringLiteral(" hours") : QString();
     const QString tail =
-        found ? QStringLiteral("= ") + N(worked) + workedUnit + " = " + resultText(result) : failed;
+        found ? QStringLiteral("= ") + workedShown + workedUnit + " = " + resultText(result) : failed;
     switch (page) {
         case 1:
             workedLine(10, 30,
                        "M = " + firstFactor + " " + times() + " " + secondFactor +
-                           (found ? " = " + N(result) + " = " + MassText(result) : ""),
+                           (found ? " = " + workedShown + " = " + MassText(result) : ""),
                        kCalculationColour);
             break;
         case 3:
@@ -379,7 +385,7 @@ void CompoundMeasures::compoundPage(int page) {
         case 4:
             workedLine(10, 30,
                        "D = " + firstFactor + " " + times() + " (" + secondFactor + " / 3600)" +
-                           (found ? " = " + N(result) + " = " + DistanceText(result) : ""),
+                           (found ? " = " + workedShown + " = " + DistanceText(result) : ""),
                        kCalculationColour);
             break;
         default:

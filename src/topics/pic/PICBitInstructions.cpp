@@ -268,12 +268,16 @@ void PICBitInstructions::drawInstructionPage(int page) {
                              QString());
     });
     // The unit shows the f the instruction works on (after an EXECUTE the f it worked on) and, for BCF and BSF,
-    // that f with bit b changed.
-    const QString operand = byteBits(m.OperandsOf == page ? m.OperandF : m.selected());
-    kit::draw([&] {
-        drawing::RegisterBitBox(320, 200, d.unitFill, 15, operand, mnemonic,
-                                d.test ? QStringLiteral(" ") : withBit(operand, m.BitNumber, page == BSF));
-    });
+    // the register as it holds that f with bit b changed: before EXECUTE what running it would leave there.
+    const bool executed = m.OperandsOf == page;
+    const QString operand = byteBits(executed ? m.OperandF : m.selected());
+    QString result = QStringLiteral(" ");
+    if (!d.test) {
+        BitRegisters after = m;
+        if (!executed) executeBitInstruction(after, page);
+        result = after.ResultBits;
+    }
+    kit::draw([&] { drawing::RegisterBitBox(320, 200, d.unitFill, 15, operand, mnemonic, result); });
     if (d.test) {
         kit::text(195, 275, m.TestMessage, 15, 8);
         return;

@@ -308,8 +308,10 @@ void executeBitInstruction(BitRegisters& m, int instruction) {
     switch (instruction) {
         case BCF:
         case BSF:
-            m.ResultBits = withBit(bits, m.BitNumber, instruction == BSF);
-            m.storeSelected(values::BinaryValue(m.ResultBits));
+            m.storeSelected(values::BinaryValue(withBit(bits, m.BitNumber, instruction == BSF)));
+            // The register's bits as it now holds them: TO and PD, the upper bits of a five-bit register and a
+            // write through INDF that reaches no register keep what the register reads.
+            m.ResultBits = byteBits(m.selected());
             break;
         case BTFSC:
             m.TestMessage = bit + (set ? QStringLiteral(" is Set. Complete the next instruction.")

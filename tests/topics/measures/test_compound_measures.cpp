@@ -184,10 +184,13 @@ private slots:
         // The working is in hours; a result read in minutes or seconds names them, or 0.0167 stands equal to 1.
         QTest::newRow("time of 1 mile at 60 mph: 0.0167 hours is 1 minute, the hours named")
             << 5 << "1" << "60" << QStringList{"T =", "1", "60", "= 0.0167 hours = 1mins"};
-        QTest::newRow("time of 3 miles at 7 mph: 0.429 hours is 25.71 minutes, the hours named")
-            << 5 << "3" << "7" << QStringList{"T =", "3", "7", "= 0.429 hours = 25.71mins"};
-        QTest::newRow("time of half a mile at 70 mph: 0.00714 hours is 25.71 seconds, the hours named")
-            << 5 << "0.5" << "70" << QStringList{"T =", "0.50", "70", "= 0.00714 hours = 25.71s"};
+        // The worked number carries the digits the result in its unit needs.
+        QTest::newRow("time of 3 miles at 7 mph: 0.42857 hours is 25.71 minutes, where 0.429 hours is 25.74")
+            << 5 << "3" << "7" << QStringList{"T =", "3", "7", "= 0.42857 hours = 25.71mins"};
+        QTest::newRow("time of half a mile at 70 mph: 0.007143 hours is 25.71 seconds, where 0.00714 hours is 25.70")
+            << 5 << "0.5" << "70" << QStringList{"T =", "0.50", "70", "= 0.007143 hours = 25.71s"};
+        QTest::newRow("mass of 0.123456 x 7.654321: 0.94497 reads as 0.94g, where 0.945 reads as 0.95")
+            << 1 << "0.123456" << "7.654321" << QStringList{u("M = 0.123456 × 7.65432 = 0.94497 = 0.94g")};
         // Past seven digits: 99999 g in 0.001 cm³ is 99999000 g/cm³, not the 99998990 of single precision.
         QTest::newRow("density past seven digits") << 0 << "99999" << "0.001"
                                                    << QStringList{"99999", u("= 99999000 = 99999000g/cm³")};

@@ -103,32 +103,39 @@ private slots:
     // has replaced f.
     void unitShowsOperandAboveResult_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("bit");
         QTest::addColumn<bool>("executed");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("bottom");
-        QTest::newRow("BSF 0Fh bit 5 before EXECUTE, not 0Fh again") << 2 << "0F"
+        QTest::newRow("BSF 0Fh bit 5 before EXECUTE, not 0Fh again") << 2 << "04" << "0F"
                                                                      << "5" << false << "00001111"
                                                                      << "00101111";
-        QTest::newRow("BSF 00h bit 0 after EXECUTE") << 2 << "00"
+        QTest::newRow("BSF 00h bit 0 after EXECUTE") << 2 << "04" << "00"
                                                      << "0" << true << "00000000"
                                                      << "00000001";
-        QTest::newRow("BCF FFh bit 7 after EXECUTE") << 1 << "FF"
+        QTest::newRow("BCF FFh bit 7 after EXECUTE") << 1 << "04" << "FF"
                                                      << "7" << true << "11111111"
                                                      << "01111111";
-        QTest::newRow("BCF 1Fh bit 5 before EXECUTE, bit already clear") << 1 << "1F"
+        QTest::newRow("BCF 1Fh bit 5 before EXECUTE, bit already clear") << 1 << "04" << "1F"
                                                                          << "5" << false << "00011111"
                                                                          << "00011111";
+        QTest::newRow("BCF STATUS,4 on FFh after EXECUTE: TO is not writable, 11111111 not 11101111")
+            << 1 << "03" << "FF" << "4" << true << "11111111" << "11111111";
+        QTest::newRow("BSF PORTA,7 on 1Fh before EXECUTE: bit 7 is unimplemented, 00011111 not 10011111")
+            << 2 << "05" << "1F" << "7" << false << "00011111" << "00011111";
     }
     void unitShowsOperandAboveResult() {
         QFETCH(int, page);
+        QFETCH(QString, address);
         QFETCH(QString, f);
         QFETCH(QString, bit);
         QFETCH(bool, executed);
         testsupport::ShellFixture fx(true);
         PICBitInstructions* w = openPage(page);
         QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, address));
         QVERIFY(pagecheck::typeValue(w, 1, f));
         QVERIFY(pagecheck::typeValue(w, 2, bit));
         if (executed) execute(w);

@@ -396,6 +396,41 @@ private slots:
         QTEST(m.FileRegisters[StatusAddress], "expected");
     }
 
+    // The unit's result line is the register as it holds its bits after BCF or BSF, not the bits asked for.
+    void bitResultLineShowsTheRegisterHeld_data() {
+        QTest::addColumn<int>("address");  // f; 0 goes through FSR
+        QTest::addColumn<QString>("fsr");
+        QTest::addColumn<int>("instruction");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("resultBits");
+        QTest::newRow("BCF STATUS,4 on FFh: TO stays set, 11111111 not 11101111")
+            << int(StatusAddress) << "04" << int(BCF) << 4 << "FF" << "11111111";
+        QTest::newRow("BSF STATUS,3 on 00h: PD stays clear, 00000000 not 00001000")
+            << int(StatusAddress) << "04" << int(BSF) << 3 << "00" << "00000000";
+        QTest::newRow("BSF PORTA,7 on 1Fh: bit 7 is unimplemented, 00011111 not 10011111")
+            << 0x05 << "04" << int(BSF) << 7 << "1F" << "00011111";
+        QTest::newRow("BSF INDF,3 with FSR 00h reaches no register, 00000000 not 00001000")
+            << 0 << "00" << int(BSF) << 3 << "00" << "00000000";
+        QTest::newRow("BCF STATUS,2 clears Z as asked") << int(StatusAddress) << "04" << int(BCF) << 2 << "FF"
+                                                          << "11111011";
+    }
+    void bitResultLineShowsTheRegisterHeld() {
+        QFETCH(int, address);
+        QFETCH(QString, fsr);
+        QFETCH(int, instruction);
+        QFETCH(int, b);
+        QFETCH(QString, f);
+        BitRegisters m;
+        m.FileRegisters[FsrAddress] = fsr;
+        m.FileAddress = address;
+        if (address != 0) m.FileRegisters[size_t(address)] = f;
+        m.setBitNumber(b);
+        executeBitInstruction(m, instruction);
+        QTEST(m.ResultBits, "resultBits");
+        QCOMPARE(m.ResultBits, byteBits(m.selected()));
+    }
+
     void loadKeepsOtherRegisters() {
         ByteRegisters m;
         m.FileAddress = 0x20;
