@@ -250,8 +250,9 @@ private slots:
                                                      << "SUBWF     REG,  1";
         QTest::newRow("DECFSZ label as written") << 7 << "PC = addr HERE + 1"
                                                  << "PC = addr Here + 1 ";
-        QTest::newRow("ANDWF with register f") << 2 << "AND the contents of the W register with register f."
-                                               << "AND the contents of the W register to register f.";
+        QTest::newRow("ANDWF description as the program words it") << 2
+                                                                   << "AND the contents of the W register to register f."
+                                                                   << "AND the contents of the W register with register f.";
     }
     void examplesFollowTheInstruction() {
         QFETCH(int, page);
