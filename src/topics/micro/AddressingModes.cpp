@@ -272,12 +272,8 @@ void AddressingModes::setUpPage(int page) {
     vb::skip(presetAddressingModes);
     values::HexDigitCount = 2;
     const std::initializer_list<ValueButton>& s = setUps[page];
-    // The implied page starts from an empty stack: S = FFh, so the next push goes to 01FFh. Its accumulator was
-    // loaded by an LDA, which sets N and Z from the byte (ABh is negative).
-    if (page == Implied) {
-        StackPointer = 0x200;
-        setZeroNegative(values::HexValue(RegisterA));
-    }
+    // The implied page starts from an empty stack: S = FFh, so the next push goes to 01FFh.
+    if (page == Implied) StackPointer = 0x200;
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
     // The zero page gets new random contents when the page is chosen, not when another address is typed: memory
     // keeps what it holds while the student reads one cell after another, and A keeps its last load.
@@ -331,6 +327,16 @@ void AddressingModes::setUpPage(int page) {
         }
         if (InputLabel[i]) InputLabel[i]->setCaption(label);
     }
+    // The registers stand as the loads the labels name left them (LDA #ABh, then LDX and LDY where shown), and a
+    // load sets N and Z from its byte: the last one decides, so A = ABh alone shows N = 1 (ABh is negative).
+    const QString* lastLoad = nullptr;
+    for (const ValueButton& v : s) {
+        if (v.label == LabelText::A) lastLoad = &RegisterA;
+        if (v.label == LabelText::X) lastLoad = &RegisterX;
+        if (v.label == LabelText::Y) lastLoad = &RegisterY;
+        if (v.label == LabelText::Index) lastLoad = IndexIsX ? &RegisterX : &RegisterY;
+    }
+    if (lastLoad) setZeroNegative(values::HexValue(*lastLoad));
     values::LastInputIndex = int(s.size()) - 1;
 }
 

@@ -21,13 +21,11 @@ int64_t whole32(double value) {
     return std::isfinite(r) && std::fabs(r) <= 2147483647.0 ? int64_t(r) : 0;
 }
 
-// The highest i from 1 to 1000 dividing both, or 0.
+// The highest common factor of the two whole numbers, or 0 when both are 0. However large it is: a fraction is
+// simplified only when nothing but 1 divides both its parts (3125/100000 is 1/32, not 5/160).
 int commonDivisor(double a, double b) {
-    const int64_t x = whole32(a), y = whole32(b);
-    int g = 0;
-    for (int i = 1; i <= 1000; ++i)
-        if (x % i == 0 && y % i == 0) g = i;
-    return g;
+    const int64_t g = std::gcd(whole32(a), whole32(b));
+    return int(std::min<int64_t>(g, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

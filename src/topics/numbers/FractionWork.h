@@ -11,7 +11,7 @@ QString twoDecimals(double value);
 double readBack(const QString& text);
 
 // A decimal number's text as a fraction over a power of ten: f over D, the improper numerator I = f + D × whole, and
-// f and D divided by g, their highest common divisor not above 1000.
+// f and D divided by g, their highest common factor.
 struct DecimalFraction {
     bool whole = false;  // the text holds no point
     QString wholeText;   // the digits before the point
@@ -23,8 +23,8 @@ struct DecimalFraction {
 DecimalFraction decimalFraction(const QString& number);
 
 // A result N over D as a whole or a mixed number, simplified: the quotient's two-decimal text; when it is not whole,
-// the whole part w (empty for 0), the remainder r over t and the same divided by g, the highest common divisor not
-// above 1000 (g stays 0 and the fraction as it is when none divides both).
+// the whole part w (empty for 0), the remainder r over t and the same divided by g, their highest common factor
+// (g is 0 when both are 0, and the fraction then stays as it is).
 struct SimplifiedResult {
     bool valid = false;  // D is not 0
     bool whole = false;

@@ -322,8 +322,9 @@ void DataAnalysis::DrawSamplingTheory() {
             const int colour = boundary > double(k) ? 2 : 9;
             const double x0 = side == 0 ? double(228 + 3 * previousK) : double(528 - 3 * previousK);
             const double x1 = side == 0 ? double(228 + 3 * k) : double(528 - 3 * k);
-            lineTo(x0, 150 + previousH, x1, 150 - h, colour);
-            lineTo(strokeStyle, x0, 150 + previousH, x0, 150, colour);
+            lineTo(x0, 150 + previousH, x1, 150 - h, s.worked ? colour : 2);
+            // Without a P no area is shaded: the curve alone.
+            if (s.worked) lineTo(strokeStyle, x0, 150 + previousH, x0, 150, colour);
             previousK = k;
             previousH = -h;
         }
@@ -349,13 +350,17 @@ void DataAnalysis::DrawSamplingTheory() {
         drawing::PrintTextThenRoot(vb::checkedInt16(end - bar + (bar - numerator) / 2),
                                    drawing::FractionNumeratorY(275, 8), lead, T("N"), 9, 8, 0);
     });
-    text(10, 300, T("Probability (fractional area under curve) = ") + s.probability, 9);
+    if (s.worked) text(10, 300, T("Probability (fractional area under curve) = ") + s.probability, 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     const int rootEnd =
         rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(double(n)), c);
     text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
+    if (!s.worked) {
+        text(10, 65, T("P cannot be worked: the standard deviation is 0, every shop sold the same number."), c);
+        return;
+    }
     // The tolerance, root N and the deviation with the digits the shown P needs (0.52 x 4.90 / 2.78 is 0.92, P 0.91).
     const QString pShown = NumberText(s.p);
     const auto pFactors = workedFactorsUntil<3>(

@@ -257,11 +257,16 @@ Sampling sampling(std::span<const int16_t> sales, double tolerance) {
     }
     s.deviation = std::sqrt(s.sumSquares / double(n));
     s.rootN = std::sqrt(double(n));
-    // With no spread P stays 0.
+    // With no spread the division by the deviation fails: P, the area and the probability are not worked (a 0%
+    // would be a result of dividing by 0).
     if (s.deviation != 0) {
         const double p = tolerance * s.rootN / s.deviation;
-        if (std::isfinite(p)) s.p = p;
+        if (std::isfinite(p)) {
+            s.p = p;
+            s.worked = true;
+        }
     }
+    if (!s.worked) return s;
     s.area = areaFromMean(s.p);
     s.probability = values::NumberText(2 * s.area * 100) + QStringLiteral("%");
     return s;

@@ -129,8 +129,10 @@ struct Sampling {
     double mean = 0, sumSquares = 0, deviation = 0;
     double rootN = 0;
     double p = 0;     // tolerance × √N / deviation: the tolerance in standard errors (0 with no spread)
+    bool worked = false;  // the sample has a spread, so P and the probability can be worked
     double area = 0;  // areaFromMean(p)
-    QString probability;  // 2 × area × 100 and "%": the chance the population mean is within the tolerance
+    QString probability;  // 2 × area × 100 and "%": the chance the population mean is within the tolerance; empty
+                          // when P cannot be worked
 };
 Sampling sampling(std::span<const int16_t> sales, double tolerance);
 

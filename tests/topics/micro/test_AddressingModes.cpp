@@ -137,6 +137,12 @@ private slots:
         QTest::newRow("implied page at its defaults: LDA #ABh sets N") << Entries{} << "1000" << 1;
         QTest::newRow("implied LDA #5Ch") << Entries{{0, "5C"}} << "0000" << 1;
         QTest::newRow("implied LDA #00h") << Entries{{0, "00"}} << "0010" << 1;
+        // Absolute, relative and indirect pages open the same way, A = ABh by their "LDA #??h" and nothing loaded
+        // after it: N is 1. The immediate page's last load is LDY #05h, so its flags stay clear.
+        QTest::newRow("absolute page at its defaults: LDA #ABh sets N") << Entries{} << "1000" << 2;
+        QTest::newRow("relative page at its defaults: LDA #ABh sets N") << Entries{} << "1000" << 3;
+        QTest::newRow("indirect page at its defaults: LDA #ABh sets N") << Entries{} << "1000" << 7;
+        QTest::newRow("immediate page at its defaults: LDY #05h last") << Entries{} << "0000" << 0;
     }
     void immediateLoadsSetOnlyNAndZ() {
         QFETCH(Entries, entries);

@@ -157,8 +157,11 @@ private slots:
         QTest::addColumn<double>("sD");
         QTest::newRow("1.25") << "1.25" << 25.0 << 100.0 << 125.0 << 25 << 1.0 << 4.0;
         QTest::newRow("0.3") << "0.3" << 3.0 << 10.0 << 3.0 << 1 << 3.0 << 10.0;
-        // The divisor search stops at 1000: 625 and not 3125.
-        QTest::newRow("0.03125") << "0.03125" << 3125.0 << 100000.0 << 3125.0 << 625 << 5.0 << 160.0;
+        // 3125/100000 in lowest terms is 1/32: its highest common factor is 3125, not 625 (5/160 still shares a 5).
+        QTest::newRow("0.03125: the highest common factor above 1000 gives 1/32")
+            << "0.03125" << 3125.0 << 100000.0 << 3125.0 << 3125 << 1.0 << 32.0;
+        QTest::newRow("0.00390625: 390625 cancels to 1/256")
+            << "0.00390625" << 390625.0 << 100000000.0 << 390625.0 << 390625 << 1.0 << 256.0;
         QTest::newRow("4.625") << "4.625" << 625.0 << 1000.0 << 4625.0 << 125 << 5.0 << 8.0;
     }
     void decimalFractions() {

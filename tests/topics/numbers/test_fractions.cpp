@@ -114,14 +114,27 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("0.03125") << 0 << QStringList{"0=0.03125"}
-                                 << QStringList{"Expressed as a Proper Fraction =",
-                                                "3125",
-                                                "100000",
-                                                "To simplify fraction Numerator and Denominator are divided by 625",
-                                                "5",
-                                                "160"}
-                                 << QStringList{};
+        // Simplified means in lowest terms: 3125/100000 divided by 3125 is 1/32; dividing by 625 left 5/160.
+        QTest::newRow("0.03125 in lowest terms is 1/32, not 5/160")
+            << 0 << QStringList{"0=0.03125"}
+            << QStringList{"Expressed as a Proper Fraction =",
+                           "3125",
+                           "100000",
+                           "To simplify fraction Numerator and Denominator are divided by 3125",
+                           "1",
+                           "32",
+                           u("Check. 1 ÷ 32 = 0.03125")}
+            << QStringList{"160"};
+        QTest::newRow("3.03125 as an improper fraction is 97/32, not 485/160")
+            << 0 << QStringList{"0=3.03125"}
+            << QStringList{"303125", "100000", "To simplify fraction Numerator and Denominator divided by 3125", "97",
+                           "32", u("Check. 97 ÷ 32 = 3.03125")}
+            << QStringList{"485", "160"};
+        QTest::newRow("4.03125 as a mixed number is 4 1/32, not 4 5/160")
+            << 1 << QStringList{"0=4.03125"}
+            << QStringList{"Expressed as a Mixed Number   4", "3125", "100000",
+                           "To simplify fraction Numerator and Denominator are divided by 3125", "32"}
+            << QStringList{"160"};
         QTest::newRow("0.3") << 0 << QStringList{"0=0.3"} << QStringList{"3", "10", u("Check. 3 ÷ 10 = 0.3")}
                              << QStringList{"To simplify"};
         QTest::newRow("whole") << 0 << QStringList{"0=3"} << QStringList{"3 is a Whole Number"}

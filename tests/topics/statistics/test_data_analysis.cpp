@@ -588,6 +588,32 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QString(QChar(0xb5)) + " = mean of shops sampled");
     }
 
+    // Shops that all sold the same number give a standard deviation of 0: P would divide by it, so neither P nor a
+    // probability is worked (not "= 0" and "0%"), and no area under the curve is shaded.
+    void samplingWithoutSpread_data() {
+        QTest::addColumn<int>("shops");
+        QTest::addColumn<int>("sold");
+        QTest::newRow("five shops each sold 6: no P after a division by 0") << 5 << 6;
+        QTest::newRow("24 shops each sold 11: no probability of 0%") << 24 << 11;
+    }
+    void samplingWithoutSpread() {
+        QFETCH(int, shops);
+        QFETCH(int, sold);
+        testsupport::ShellFixture fx(true, 1);
+        DataAnalysis* w = openAt(9);
+        QVERIFY(w);
+        w->ValueCount = shops;
+        for (int i = 1; i <= shops; ++i) w->ShopSales[size_t(i)] = int16_t(sold);
+        w->results();
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         {"= 0", "P cannot be worked: the standard deviation is 0, every shop sold the same number."});
+        for (const QString& t : {QStringLiteral("Normal distribution area"), QStringLiteral("0%"),
+                                 QStringLiteral("Probability all shops")})
+            QVERIFY2(!pagecheck::showsPart(w->Calcbox, t), qPrintable(t));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("Probability (fractional area under curve)")));
+        QVERIFY(fx.boxes.empty());
+    }
+
     // The tolerance as entered: 0.53 x 4.90 / 2.93 is 0.89, P 0.88.
     void samplingProbabilityAtATolerance() {
         testsupport::ShellFixture fx(true, 1);

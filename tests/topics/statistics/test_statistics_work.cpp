@@ -342,10 +342,11 @@ private slots:
     void samplingOfSales() {
         const std::vector<int16_t> level(10, 6);
         const Sampling flat = sampling(level, 0.8);
-        // No spread: P stays 0, and so does the probability.
+        // No spread: P would divide by 0, so neither it nor a probability is worked.
         QCOMPARE(flat.deviation, 0.0);
         QCOMPARE(flat.p, 0.0);
-        QCOMPARE(flat.probability, QStringLiteral("0%"));
+        QVERIFY(!flat.worked);
+        QCOMPARE(flat.probability, QString());
         const std::vector<int16_t> sales{2, 4, 4, 4, 5, 5, 7, 9};
         const Sampling s = sampling(sales, 1.0);
         QCOMPARE(s.mean, 5.0);
@@ -354,6 +355,7 @@ private slots:
         // 1 × √8 / 2 = 1.41421 standard errors, unrounded: 84.27%, not the 1.4 row's 83.85%.
         QCOMPARE(s.p, std::sqrt(8.0) / 2);
         QCOMPARE(s.probability, QStringLiteral("84.27%"));
+        QVERIFY(s.worked);
     }
 
     void correlation_data() {
