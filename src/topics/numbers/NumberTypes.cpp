@@ -270,7 +270,7 @@ void NumberTypes::PrimeNumbersPage() {
              (k == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
          12, 8, true);
     text(220, y + 30,
-         t + (k == 2 ? QStringLiteral("   is a Prime Number.") : QStringLiteral("   is not a Prime Number.")), 5, 8,
+         t + (k == 2 ? QStringLiteral("   Is a Prime Number.") : QStringLiteral("   Is not a Prime Number.")), 5, 8,
          true);
 
     text(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, true);

@@ -46,7 +46,7 @@ private slots:
             << QStringList{"N = 64",       "is a factor of", "32", u("12 = 2 × 2 × 3"), "13   is a Prime Number",
                            u("4 = 2 × 2"), "Examples."};
         QTest::newRow("primes") << 2 << "NUMBER TYPES:   Prime Numbers." << QStringList{"Value N=64"}
-                                << QStringList{"N = 64", "Number 64 has 7 factors.", "64   is not a Prime Number."};
+                                << QStringList{"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."};
         QTest::newRow("prime factors") << 3 << "NUMBER TYPES:   Prime Factors." << QStringList{"Value N=64"}
                                        << QStringList{"N = 64", "Prime Factors", "2,"};
         QTest::newRow("lowest common multiple")
@@ -164,10 +164,10 @@ private slots:
             << 0 << QStringList{"0=0", "1=0"} << QStringList{"= " + topics::kit::notWorked()}
             << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1000"} << "";
         QTest::newRow("one") << 2 << QStringList{"0=1"}
-                             << QStringList{"Number 1 has 1 factor.", "1   is not a Prime Number."} << QStringList{}
+                             << QStringList{"Number 1 has 1 factor.", "1   Is not a Prime Number."} << QStringList{}
                              << "";
         QTest::newRow("two") << 2 << QStringList{"0=2"}
-                             << QStringList{"Number 2 has 2 factors.", "2   is a Prime Number."} << QStringList{} << "";
+                             << QStringList{"Number 2 has 2 factors.", "2   Is a Prime Number."} << QStringList{} << "";
         QTest::newRow("788") << 3 << QStringList{"0=788"} << QStringList{"2,", "197,", "394"} << QStringList{} << "";
         QTest::newRow("prime factors of 1")
             << 3 << QStringList{"0=1"} << QStringList{"N = 1", "is a factor of"} << QStringList{"1,"} << "";
