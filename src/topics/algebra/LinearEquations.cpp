@@ -278,6 +278,8 @@ CancelledTerms cancelledTerms(const RandomValues& v) {
     t.product = N(n1 * n2);
     t.productLessOne = N(n1 * n2 - 1);
     t.n3TimesN2 = N(n3 * n2);
+    // x is the last fraction as it reads: with n3 rounded, 7.04 / 7 is 1.01, not the 1 that n3 was made from.
+    t.x = N(double(vb::Val(t.n3TimesN2)) / (n1 * n2 - 1));
     return t;
 }
 
@@ -395,7 +397,7 @@ void LinearEquations::SolvingEquationPage(int page) {
                                    {"{lessx}", coefficientText(v[0] * v[1] - 1)},
                                    {"{n2x}", coefficientText(v[1])},
                                    {"{n3n2}", t.n3TimesN2},
-                                   {"{k}", QString::number(v[3])}});
+                                   {"{k}", t.x}});
         drawNamedRows(kCancellingRows, names);
     } else {
         const MultipliedTerms t = multipliedTerms(v);

@@ -44,10 +44,10 @@ struct CollectedTerms {
 };
 CollectedTerms collectedTerms(const RandomValues& v);
 
-// Page 5, n1 x - x / n2 = n3, with k the answer n3 is made from: n3 rounded as shown, n1 n2, n1 n2 - 1 and n3 n2
-// (from n3 as shown).
+// Page 5, n1 x - x / n2 = n3, with k the answer n3 is made from: n3 rounded as shown, n1 n2, n1 n2 - 1, n3 n2
+// (from n3 as shown) and x, the quotient of the last two as they read.
 struct CancelledTerms {
-    QString n3, product, productLessOne, n3TimesN2;
+    QString n3, product, productLessOne, n3TimesN2, x;
 };
 CancelledTerms cancelledTerms(const RandomValues& v);
 

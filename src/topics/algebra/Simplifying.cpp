@@ -1,6 +1,7 @@
 // Simplifying: six pages, each a table of worked rows; the rows in the user's values show only with the answers.
 #include "topics/algebra/Simplifying.h"
 
+#include "drawing/Context.h"
 #include "shell/Framework.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
@@ -202,6 +203,36 @@ std::optional<double> simplifiedValue(int page, double a, double b, double c) {
     return r;
 }
 
+namespace {
+
+// A line in the user's values that is too long for the picture even in the smallest size (8 × (-99999999) × ...) goes
+// on under itself from a term outside the brackets, so that no term runs past the right edge; false when the line
+// fits, or has no such term, and is drawn as it stands.
+bool wrappedAnswerLine(int x, int y, const QString& s, int colour, bool bold) {
+    constexpr int kSmallest = 6, kIndent = 10, kLineGap = 12;
+    const double room = (drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() : 1e9) - x - 5;
+    if (printedWidth(s, kSmallest, bold) <= room) return false;
+    // The last term outside the brackets that still ends within the room.
+    qsizetype cut = -1;
+    int depth = 0;
+    for (qsizetype i = 0; i + 2 < s.size(); ++i) {
+        if (s[i] == QLatin1Char('(')) ++depth;
+        if (s[i] == QLatin1Char(')')) --depth;
+        const bool sign = s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-');
+        if (depth == 0 && i > 0 && s[i] == QLatin1Char(' ') && sign && s[i + 2] == QLatin1Char(' ') &&
+            printedWidth(s.left(i), kSmallest, bold) <= room)
+            cut = i;
+    }
+    if (cut < 0) return false;
+    text(x, y, s.left(cut), colour, kSmallest, bold);
+    const QString rest = s.mid(cut + 1);
+    if (!wrappedAnswerLine(x + kIndent, y + kLineGap, rest, colour, bold))
+        text(x + kIndent, y + kLineGap, rest, colour, kSmallest, bold);
+    return true;
+}
+
+}  // namespace
+
 Simplifying::Simplifying() : KitWindow(algebraFrame(AlgebraWindow::Simplifying)) {}
 
 std::span<const Page> Simplifying::pages() const {
@@ -242,6 +273,11 @@ void Simplifying::drawPage(int page) {
         if (row.y < kTopRule) {
             if (labelsY == row.y && penX() + kLabelGap > row.x) row.x = after(kLabelGap);
             labelsY = row.y;
+        }
+        if (line.revealed && row.piece == Piece::Text) {
+            const std::optional<QString> s = filled(row.text, fill);
+            if (s && wrappedAnswerLine(row.x, row.y, s->trimmed(), row.colour, row.weight == Weight::Bold))
+                continue;
         }
         drawRows({&row, 1}, fill);
     }

@@ -277,6 +277,12 @@ void PersonalFinance::valueEntered(int page, int index) {
         const ValueButton& b = kPageTable[page].buttons[size_t(index)];
         if (b.value && std::strcmp(b.kind, kMoney) == 0 && this->*b.value == 0) relabel(*this, index, money(0));
     }
+    // A period of investment is a number of years, never negative: the entry is taken as its size, as the principal
+    // and the rate are, and the label shows the years in use.
+    if (page == 3 && index == 2 && InvestmentYears < 0) {
+        InvestmentYears = -InvestmentYears;
+        relabel(*this, index, decimal(InvestmentYears));
+    }
     if (!kPercentButtons[size_t(page)][size_t(index)]) return;
     limitEntered(this->*kPageTable[page].buttons[size_t(index)].value, kPercentLimit, -1);
 }

@@ -278,7 +278,7 @@ private slots:
                                      "x =",
                                      "100.03",
                                      "20",
-                                     "= 5",
+                                     "= 5.0015",
                                      u("Equation 6.   n1x -  (x ÷ n2) = n3")}
             << QList<RandomValues>{{1, 1, 2, 2}, {3, 7, 1, 5}};
         QTest::newRow("x / n1 = n2 / n3") << 6 << c + u("Solving Linear Equation.  x ÷ n1 = n2 ÷ n3") << QStringList{}
@@ -329,6 +329,28 @@ private slots:
                                                           "including multiplication and division."));
         QCOMPARE(shell::TheoryText3.isEmpty(), page >= 4);
         QVERIFY(shell::TheoryText4.isEmpty());
+    }
+
+    // Page 5's last line divides the rounded n3 n2 by n1 n2 - 1: its result is that quotient as it reads, which can
+    // differ from the answer n3 was made from.
+    void cancelledAnswer_data() {
+        QTest::addColumn<RandomValues>("values");
+        QTest::addColumn<QStringList>("picture");
+        QTest::newRow("n3 25.71 for 25.714: 179.97 / 20 is 8.9985, was shown as the 9 n3 was made from")
+            << RandomValues{3, 7, 1, 9} << QStringList{"n3 = 25.71", "21x - x = 20x = 179.97", "179.97", "= 8.9985"};
+        QTest::newRow("n3 1.33 for 1.333: 3.99 / 2 is 1.995, was shown as = 2")
+            << RandomValues{1, 3, 1, 2} << QStringList{"n3 = 1.33", "3x - x = 2x = 3.99", "= 1.995"};
+        QTest::newRow("n3 0.875 exact: 7 / 7 gives the 1 n3 was made from")
+            << RandomValues{1, 8, 1, 1} << QStringList{"n3 = 0.875", "8x - x = 7x = 7", "= 1"};
+    }
+    void cancelledAnswer() {
+        QFETCH(RandomValues, values);
+        QFETCH(QStringList, picture);
+        testsupport::ShellFixture fx(true);
+        ScriptedDraws draws{{values}};
+        LinearEquations* w = openScripted(5, draws);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
     }
 
     // The rule for moving a term across the equals sign, as the random pages use it: a sum's term changes its sign,

@@ -161,6 +161,10 @@ private slots:
         QTest::newRow("brackets 1, two negatives of four figures") << 0 << QStringList{"0=-12.34", "1=-5.678"};
         QTest::newRow("brackets 1, three decimals") << 0 << QStringList{"0=12.345", "1=12.345"};
         QTest::newRow("brackets 2, two negatives of four figures") << 1 << QStringList{"0=-12.34", "1=-5.678"};
+        QTest::newRow("brackets 1, nine-figure negatives ran past the edge in the smallest size: the line goes on under")
+            << 0 << QStringList{"0=-999999999", "1=-999999999"};
+        QTest::newRow("brackets 2, nine-figure negatives ran past the edge in the smallest size: the line goes on under")
+            << 1 << QStringList{"0=-999999999", "1=-999999999"};
     }
     void longValuesStayInside() {
         QFETCH(int, page);

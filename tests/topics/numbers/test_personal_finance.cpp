@@ -250,9 +250,12 @@ private slots:
         QTest::newRow("negative months") << 2 << 3 << "-2"
                                          << QStringList{u("Total of repayments = No. months × repayment = -£172.66")}
                                          << QStringList{u("Total of repayments = (-2) × 86.33 = -£172.66")};
-        QTest::newRow("negative years") << 3 << 2 << "-1"
-                                        << QStringList{u("End of year (-1). = principal + simple interest = £14325.00")}
-                                        << QStringList{};
+        QTest::newRow("negative years: a period is never negative, -1 was worked as interest of -£675")
+            << 3 << 2 << "-1" << QStringList{u("= £675.00"), u("End of year 1. = principal + simple interest = £15675.00")}
+            << QStringList{u("15000 × 4.50 × 1"), u("End of year 1. = 15000 + 675 = £15675.00")};
+        QTest::newRow("negative years: -3 was worked as interest of -£2025")
+            << 3 << 2 << "-3" << QStringList{u("Period of Investment (Years) = 3"), u("= £2025.00")}
+            << QStringList{u("End of year 3. = 15000 + 2025 = £17025.00")};
         QTest::newRow("repayment 0.0082, held as 0.01: 24 x 0.008 is 0.19, the shown factors give the shown result")
             << 2 << 2 << "0.0082" << QStringList{} << QStringList{u("Total of repayments = 24 × 0.01 = £0.24")};
         QTest::newRow("sterling 0.0082, held as 0.01: 0.008 x 1.60 is 0.01, the shown factors give the shown result")
