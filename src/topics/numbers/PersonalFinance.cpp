@@ -283,6 +283,11 @@ void PersonalFinance::valueEntered(int page, int index) {
         InvestmentYears = -InvestmentYears;
         relabel(*this, index, decimal(InvestmentYears));
     }
+    // So is a number of monthly repayments.
+    if (page == 2 && index == 3 && RepaymentMonths < 0) {
+        RepaymentMonths = -RepaymentMonths;
+        relabel(*this, index, decimal(RepaymentMonths));
+    }
     if (!kPercentButtons[size_t(page)][size_t(index)]) return;
     limitEntered(this->*kPageTable[page].buttons[size_t(index)].value, kPercentLimit, -1);
 }

@@ -247,9 +247,10 @@ private slots:
         QTest::newRow("no vat") << 1 << 1 << "0"
                                 << QStringList{u("VAT = £0.00"), u("Total cost = Cost of product or service + VAT = £125.30")}
                                 << QStringList{};
-        QTest::newRow("negative months") << 2 << 3 << "-2"
-                                         << QStringList{u("Total of repayments = No. months × repayment = -£172.66")}
-                                         << QStringList{u("Total of repayments = (-2) × 86.33 = -£172.66")};
+        // A number of repayments is never negative: -2 was worked as repayments of -£172.66.
+        QTest::newRow("negative months: taken as their number, not worked as negative repayments")
+            << 2 << 3 << "-2" << QStringList{u("Total of repayments = No. months × repayment = £172.66")}
+            << QStringList{u("Total of repayments = 2 × 86.33 = £172.66")};
         QTest::newRow("negative years: a period is never negative, -1 was worked as interest of -£675")
             << 3 << 2 << "-1" << QStringList{u("= £675.00"), u("End of year 1. = principal + simple interest = £15675.00")}
             << QStringList{u("15000 × 4.50 × 1"), u("End of year 1. = 15000 + 675 = £15675.00")};
