@@ -127,7 +127,8 @@ const Theory theory[PageCount] = {
     {"The OPTION register is readable and writeable. It configures the TMR0/WDT prescaler, the edge of the "
      "external INT interrupt, TMR0 and the weak pull-ups of PORTB.",
      "", "", ""},
-    {"The INTCON register holds the enable and flag bits of all the interrupt sources.",
+    {"The INTCON register holds the enable and flag bits of the interrupt sources, except the flag of the EE "
+     "write complete interrupt: EEIF is bit 4 of EECON1.",
      "A flag bit is set when its interrupt condition occurs, whatever the state of its enable bit or of the "
      "global enable bit GIE (INTCON<7>).",
      "", ""},

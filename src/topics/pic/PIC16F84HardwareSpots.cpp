@@ -323,8 +323,9 @@ const kit::BoxInfo featureSpots[] = {
      ""},
     {500, 30, 584, 55, "Interrupts",
      "There are four interrupt sources: the RB0/INT pin, a TMR0 overflow, a PORTB change on RB7:RB4 and the completion "
-     "of an EEPROM write. Each has a flag bit and an enable bit in INTCON, and the global enable bit GIE (INTCON<7>) "
-     "is cleared on reset.\nRETFIE leaves the interrupt routine and sets GIE again.",
+     "of an EEPROM write. Each has an enable bit in INTCON and a flag bit, in INTCON too except the EEPROM write's "
+     "EEIF, which is bit 4 of EECON1; the global enable bit GIE (INTCON<7>) is cleared on reset.\nRETFIE leaves the "
+     "interrupt routine and sets GIE again.",
      ""},
     {225, 136, 360, 171, "Power-down mode (SLEEP)",
      "A device may be powered down (SLEEP) and later powered up (Wake-up from SLEEP).\n\nPower-down mode is entered by "

@@ -327,8 +327,8 @@ const H kOperationSpots[] = {
      "writes it, typically while it sets up the inputs and outputs, which needs a switch of bank.",
      ""},
     {H::Box, 430, 105, 530, 120, "Interrupts",
-     "The INTCON register holds the enable and flag bits of all the interrupt sources; the program can read and "
-     "write it.",
+     "The INTCON register holds the enable and flag bits of the interrupt sources (the EEPROM write's flag, EEIF, "
+     "is in EECON1); the program can read and write it.",
      "Typical sources of interrupt are:- a change on port B pin 0, an internal clock counter, a change on port B pins "
      "<4:7>"},
     {H::Box, 430, 120, 530, 135, "Port A",

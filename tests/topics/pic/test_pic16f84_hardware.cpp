@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(marks, 1);
     }
 
+    void theoryNoteParagraphs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("EEIF is a flag of EECON1, not of INTCON")
+            << 6
+            << "The INTCON register holds the enable and flag bits of the interrupt sources, except the flag of "
+               "the EE write complete interrupt: EEIF is bit 4 of EECON1.";
+    }
+    void theoryNoteParagraphs() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        testsupport::ShellFixture fx(true);
+        openPage(page)->TheoryButton();
+        QCOMPARE(shell::TheoryText1, first);
+    }
+
     // The bank-select descriptions are short enough to stop before the conversion table beside them.
     void statusDescriptionsStopBeforeTheTable() {
         testsupport::ShellFixture fx(true);

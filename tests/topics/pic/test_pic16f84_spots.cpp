@@ -227,6 +227,13 @@ private slots:
                    "OSC1 is the clock input. In RC mode OSC2 puts out a quarter of the input frequency; with a "
                    "crystal or a ceramic resonator, connected between OSC1 and OSC2, OSC2 drives it. The clock can "
                    "come from an RC network, a crystal or a ceramic resonator, chosen by configuration fuses.\n\n");
+        QTest::newRow("the EEPROM write's flag is EECON1's EEIF")
+            << 17 << 70.0 + 540 << 1.28 * 40
+            << QStringLiteral(
+                   "There are four interrupt sources: the RB0/INT pin, a TMR0 overflow, a PORTB change on RB7:RB4 and "
+                   "the completion of an EEPROM write. Each has an enable bit in INTCON and a flag bit, in INTCON too "
+                   "except the EEPROM write's EEIF, which is bit 4 of EECON1; the global enable bit GIE (INTCON<7>) "
+                   "is cleared on reset.\nRETFIE leaves the interrupt routine and sets GIE again.\n\n");
     }
     void rowTextsReachTheWindow() {
         QFETCH(int, page);

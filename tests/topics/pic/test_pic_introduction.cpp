@@ -476,6 +476,8 @@ private slots:
             << 0 << "RES" << "the working registers are not cleared" << "clears the internal registers";
         QTest::newRow("an interrupt saves the program counter and status")
             << 0 << "IRQ" << "the program counter and the status register are saved" << "the registers are saved";
+        QTest::newRow("EEIF is a flag of EECON1, not of INTCON")
+            << 1 << "Interrupts" << "EEIF, is in EECON1" << "flag bits of all";
     }
     void hotSpotTextsFollowTheDevice() {
         QFETCH(int, page);
