@@ -769,6 +769,11 @@ void Graphing::PointGradientPage() {
     const double angle = LineAngle;
     text(490, 10, QStringLiteral("x = ") + dec(PointX1), 1, 8, true);
     text(490, 35, QStringLiteral("y = ") + dec(PointY1), 1, 8, true);
+    // A line turned about a point typed off the curve touches nothing: the page says so, as the chord page does.
+    if (!graphing::onCurve(PointX1, PointY1)) {
+        text(460, 120, QStringLiteral("The point lies off the curve, so this"), 0, 7);
+        text(460, 134, QStringLiteral("line is not a tangent to the curve."), 0, 7);
+    }
 
     // The right-angled triangle under the tangent: its slope side is drawn in white and covered by the tangent.
     const graphing::Tangent t = graphing::tangent(PointX1, PointY1, angle);

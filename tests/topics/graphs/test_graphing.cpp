@@ -369,6 +369,30 @@ private slots:
         QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a chord of the curve")), offCurve);
     }
 
+    // The line turned about a point typed off the curve is no tangent of it: the page says so, as the chord page
+    // does for its points.
+    void tangentPointOffTheCurve_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("offCurve");
+        QTest::newRow("defaults, (6.5, -3) on the curve") << QStringList{} << false;
+        QTest::newRow("the curve's lowest point (0, -8.08)") << QStringList{"0=0", "1=-8.08"} << false;
+        QTest::newRow("(6.5, 3) lies 6 above the curve: the line touched nothing, once unsaid")
+            << QStringList{"1=3"} << true;
+        QTest::newRow("(-12, -12) lies far below the curve: no tangent, once unsaid")
+            << QStringList{"0=-12", "1=-12"} << true;
+    }
+    void tangentPointOffTheCurve() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, offCurve);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(7);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a tangent to the curve")), offCurve);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data(), {drawing::colourOf(7)}))
+            QVERIFY2(!finding.contains(QStringLiteral("tangent to the curve")), qPrintable(finding));
+    }
+
     // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
     // the line falls, -4 / 2.7 = -1.48 at -55.98 degrees; the page names the gradient and the angle apart.
     void fallingChordHasANegativeGradient() {
