@@ -747,6 +747,14 @@ void Graphing::SimultaneousEquationsPage() {
     text(penX() + 10, 125, QStringLiteral(" = ") + x, kCalculationColour, 8);
     text(10, 150, QStringLiteral("y = -x"), kCalculationColour, 8);
     text(10, 175, QStringLiteral("= (") + x + QStringLiteral(",") + y + QStringLiteral(")"), kCalculationColour, 8);
+    // The chart plots x from -range to range only: a crossing beyond it is worked but not seen, and the page says so.
+    if (std::fabs(point->x()) > double(XRange)) {
+        text(10, 200,
+             QStringLiteral("The lines meet outside the chart's x range of ±") + QString::number(XRange) +
+                 QStringLiteral(":"),
+             kCalculationColour, 8);
+        text(10, 215, QStringLiteral("widen the x range to see the point on the chart."), kCalculationColour, 8);
+    }
 }
 
 // ---- Pages 7 to 9: gradients ----

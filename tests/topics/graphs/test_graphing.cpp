@@ -550,6 +550,34 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("every point on y = -x satisfies both."));
     }
 
+    // The chart plots x over ±range only: a crossing worked beyond it is not on the chart, and the working says so.
+    void crossingBeyondTheChart_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("crossing");
+        QTest::addColumn<bool>("beyond");
+        QTest::newRow("defaults, (2.76, -2.76) inside ±100") << QStringList{} << "= (2.76,-2.76)" << false;
+        QTest::newRow("±3 still holds x = 2.76") << QStringList{"2=3"} << "= (2.76,-2.76)" << false;
+        QTest::newRow("±2: x = 2.76 lies off the chart, once worked with no word")
+            << QStringList{"2=2"} << "= (2.76,-2.76)" << true;
+        QTest::newRow("m -0.99, c 5: x = -500 lies far beyond ±100, once worked with no word")
+            << QStringList{"0=-0.99", "1=5"} << "= (-500.00,500.00)" << true;
+    }
+    void crossingBeyondTheChart() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, crossing);
+        QFETCH(bool, beyond);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(6);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Calcbox, crossing);
+        QCOMPARE(showsPart(w->Calcbox, QStringLiteral("The lines meet outside the chart's x range of ") + u("±") +
+                                           QString::number(w->XRange)),
+                 beyond);
+        QVERIFY2(pagedump::pastRightEdgeFindings(w->Calcbox.data()).isEmpty(),
+                 qPrintable(pagedump::pastRightEdgeFindings(w->Calcbox.data()).join(u'\n')));
+    }
+
     void emptyRangePlotsOnePoint() {
         testsupport::ShellFixture fx(true);
         Graphing* w = open(4);
