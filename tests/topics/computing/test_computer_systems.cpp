@@ -314,7 +314,11 @@ private slots:
         QVERIFY(!cables.empty() && frames.size() == 4);
         for (const QLineF& link : links) {
             const auto where = [&link] {
-                return QStringLiteral("link %1,%2 to %3,%4").arg(link.x1()).arg(link.y1()).arg(link.x2()).arg(link.y2());
+                return QStringLiteral("link %1,%2 to %3,%4")
+                    .arg(link.x1())
+                    .arg(link.y1())
+                    .arg(link.x2())
+                    .arg(link.y2());
             };
             for (const QLineF& cable : cables)
                 QVERIFY2(link.intersects(cable, nullptr) != QLineF::BoundedIntersection, qPrintable(where()));

@@ -164,8 +164,10 @@ private slots:
             bool vertical;
             double at, from, to;  // the x (or y) it runs at within 20 units, and the span it must cover
         };
-        const Stretch stretches[] = {{"R1", true, 280, 62, 94},          {"R2", true, 280, 112, 144},
-                                     {"load", true, 430, 122, 154},      {"load wire", false, 105, 300, 420},
+        const Stretch stretches[] = {{"R1", true, 280, 62, 94},
+                                     {"R2", true, 280, 112, 144},
+                                     {"load", true, 430, 122, 154},
+                                     {"load wire", false, 105, 300, 420},
                                      {"load return", false, 170, 300, 420}};
         const QColor blue = drawing::colourOf(1);
         const auto runs = [&](const Stretch& s) {
