@@ -173,9 +173,9 @@ QString VoltageText(double value) {
 }
 
 QString PowerText(double value) {
-    // A power station's megawatts and gigawatts, as a heater's kilowatts.
+    // A power station's megawatts and gigawatts, as a heater's kilowatts; a thousand gigawatts is a terawatt.
     static const std::vector<Step> steps =
-        belowBase(QStringLiteral("W"), {up(kGiga, "GW"), up(kMega, "MW"), up(kKilo, "kW")});
+        belowBase(QStringLiteral("W"), {up(kTera, "TW"), up(kGiga, "GW"), up(kMega, "MW"), up(kKilo, "kW")});
     if (FullPrecision) return fullText(value, QStringLiteral("W"), Sign::Dropped);
     return laddered(value, steps, QStringLiteral("W"), Sign::Dropped);
 }

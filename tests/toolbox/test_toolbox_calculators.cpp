@@ -105,8 +105,9 @@ private slots:
         *row("power VI of a reversed current is negative: delivered")
             << "TB_DCpower" << 0 << L{5, -5} << 0 << 0 << false << S{"Power Rating"} << S{"-25W"};
         *row("power no current") << "TB_DCpower" << 0 << L{250, 0} << 0 << 0 << false << S{"Power Rating"} << S{""};
-        *row("power of 15-digit entries, in GW not kW") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
-                                          << false << S{"Power Rating"} << S{"9.99999999999997E+29GW"};
+        *row("power of 15-digit entries, in TW not GW or kW")
+            << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0 << false << S{"Power Rating"}
+            << S{"9.99999999999997E+26TW"};
         *row("parallel two") << "TB_ParallelR" << 0 << L{15000, 5600} << 2 << 0 << false << S{"Equivalent Resistance"}
                              << S{"4.08k"};
         *row("parallel three") << "TB_ParallelR" << 0 << L{15000, 5600, 2700} << 3 << 0 << false

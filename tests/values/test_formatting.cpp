@@ -398,6 +398,8 @@ private slots:
         row("t rounds to 1hours, not 60mins", "TimeText", 3599.9, 0, false, "1hours");
         row("W rounds to 1kW, not 1000W", "PowerText", 999.999, 0, false, "1kW");
         row("W gigawatts, not 2000000kW", "PowerText", 2e9, 0, false, "2GW");
+        row("W terawatts, not 10000000000GW", "PowerText", 1e19, 0, false, "10000000TW");
+        row("W 1TW at 10^12, not 1000GW", "PowerText", 1e12, 0, false, "1TW");
         row("J kilojoules, not 1500J", "EnergyText", 1500.0, 0, false, "1.50kJ");
         row("J one kWh is 3.60MJ, not 3600000J", "EnergyText", 3.6e6, 0, false, "3.60MJ");
         row("J rounds to 1mJ, not 1000uJ", "EnergyText", 0.9999999e-3, 0, false, "1mJ");

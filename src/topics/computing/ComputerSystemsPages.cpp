@@ -233,8 +233,12 @@ void ComputerSystems::DrawWideAreaNetwork() {
         int x, y, length;
         double angle;
     };
-    for (const Span& s : {Span{177, 126, 460, 352}, Span{160, 146, 300, 320}, Span{380, 300, 300, 30}})
+    for (const Span& s : {Span{177, 126, 460, 352}, Span{380, 300, 300, 30}})
         draw([&] { drawing::DrawLineAtAngle(kThick, s.x, s.y, s.length, s.angle, 9, 0); });
+    // London's link to New York runs above New York's computers and comes down on the right of them into its
+    // server: straight, it would cross New York's cable and drops.
+    lineTo(kThick, 190, 137, 460, 195, 9);
+    lineTo(kThick, 460, 195, 412, 280, 9);
     text(260, 115, QStringLiteral("International"), 9, 8, true);
     text(345, 125, QStringLiteral("Telephone"), 9, 8, true);
     text(420, 135, QStringLiteral("Links."), 9, 8, true);

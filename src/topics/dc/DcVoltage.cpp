@@ -225,6 +225,9 @@ void DcVoltage::LoadedVoltageDividerPage() {
                  QStringLiteral("R1 + (R2 ") + parallel + QStringLiteral(" Load)"), 12, 8, true);
         text(20, 295, QStringLiteral("'") + parallel + QStringLiteral("' means in parallel."), 6);
         commands(280, 105, QStringLiteral("c0 r150 d5 bd55 d5 l150"));
+        // R1's current divides at the junction: the loop goes on down beside R2, and the load's share runs round
+        // inside the load's own loop, from beside R2 to the bottom rail.
+        commands(292, 115, QStringLiteral("C1 R131 D50 L131"));
         resistorV(430, 110, QStringLiteral("Load"), 2, RL);
         text(400, 60, QStringLiteral("Load = ") + ResistanceText(RL), 2, 8, true);
 

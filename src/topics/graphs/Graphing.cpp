@@ -747,6 +747,14 @@ void Graphing::SimultaneousEquationsPage() {
     text(penX() + 10, 125, QStringLiteral(" = ") + x, kCalculationColour, 8);
     text(10, 150, QStringLiteral("y = -x"), kCalculationColour, 8);
     text(10, 175, QStringLiteral("= (") + x + QStringLiteral(",") + y + QStringLiteral(")"), kCalculationColour, 8);
+    // The chart plots x from -range to range only: a crossing beyond it is worked but not seen, and the page says so.
+    if (std::fabs(point->x()) > double(XRange)) {
+        text(10, 200,
+             QStringLiteral("The lines meet outside the chart's x range of ±") + QString::number(XRange) +
+                 QStringLiteral(":"),
+             kCalculationColour, 8);
+        text(10, 215, QStringLiteral("widen the x range to see the point on the chart."), kCalculationColour, 8);
+    }
 }
 
 // ---- Pages 7 to 9: gradients ----
@@ -769,6 +777,11 @@ void Graphing::PointGradientPage() {
     const double angle = LineAngle;
     text(490, 10, QStringLiteral("x = ") + dec(PointX1), 1, 8, true);
     text(490, 35, QStringLiteral("y = ") + dec(PointY1), 1, 8, true);
+    // A line turned about a point typed off the curve touches nothing: the page says so, as the chord page does.
+    if (!graphing::onCurve(PointX1, PointY1)) {
+        text(460, 120, QStringLiteral("The point lies off the curve, so this"), 0, 7);
+        text(460, 134, QStringLiteral("line is not a tangent to the curve."), 0, 7);
+    }
 
     // The right-angled triangle under the tangent: its slope side is drawn in white and covered by the tangent.
     const graphing::Tangent t = graphing::tangent(PointX1, PointY1, angle);

@@ -233,7 +233,7 @@ void setSeriesPenStyle(int series, int style) {
 
 void fillGraphChart(const QStringList& categories, const std::vector<std::vector<double>>& series,
                     const std::vector<int>& colours, const QString& xTitle, const QString& yTitle,
-                    std::initializer_list<int> dotted) {
+                    std::initializer_list<int> dotted, int labelSpacing) {
     shell::CurrentForm = shell::plotWindow();
     for (int s : dotted) setSeriesPenStyle(s, kDottedPen);
     // FillChart reads the colour of series i at index i.
@@ -241,7 +241,7 @@ void fillGraphChart(const QStringList& categories, const std::vector<std::vector
     pens.insert(pens.end(), colours.begin(), colours.end());
     pens.resize(std::max(pens.size(), series.size() + 1), 0);
     drawing::FillChart(chartRows(categories, series), pens, vb::checkedInt16((long long)categories.size()),
-                       vb::checkedInt16((long long)series.size()), xTitle, yTitle);
+                       vb::checkedInt16((long long)series.size()), xTitle, yTitle, labelSpacing);
 }
 
 shell::PlotWindow* loadedGraphWindow() {

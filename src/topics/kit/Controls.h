@@ -168,10 +168,10 @@ void setSeriesPenStyle(int series, int style);
 
 // A chart page's fill of the graph window: CurrentForm becomes Plotform (and stays so, as FillChart leaves it),
 // the series listed in dotted get a dotted pen, then FillChart with one row per category, one column per series,
-// the pens by colour code (colours[0] for series 1) and the two axis titles.
+// the pens by colour code (colours[0] for series 1) and the two axis titles; labelSpacing as FillChart takes it.
 void fillGraphChart(const QStringList& categories, const std::vector<std::vector<double>>& series,
                     const std::vector<int>& colours, const QString& xTitle, const QString& yTitle,
-                    std::initializer_list<int> dotted = {});
+                    std::initializer_list<int> dotted = {}, int labelSpacing = 0);
 
 // The graph window, loaded (a failing load passes quietly); nullptr when it has no picture to write on.
 shell::PlotWindow* loadedGraphWindow();

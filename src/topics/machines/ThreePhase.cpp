@@ -777,8 +777,9 @@ void ThreePhase::BalancedStarLoadPage() {
                T("Power in single phase = ") + power.texts[0] + squared() + T(" ") + times() + T(" ") + power.texts[1] +
                    T(" = ") + N(s.phasePower) + T(" = ") + single,
                c);
-    text(10, 140, T("Total 3-phase power = 3 ") + times() + T(" ") + watts + T(" = ") + N(s.totalPower) + T(" = ") + total,
-         c);
+    workedLine(10, 140,
+               T("Total 3-phase power = 3 ") + times() + T(" ") + watts + T(" = ") + N(s.totalPower) + T(" = ") + total,
+               c);
 }
 
 void ThreePhase::UnbalancedStarLoadPage() {

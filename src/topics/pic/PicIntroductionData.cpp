@@ -770,7 +770,9 @@ std::array<ListingRow, kListingRows> codeListing() {
 
 std::span<const TextRow> listingTexts() {
     static const std::vector<TextRow> texts = [] {
-        constexpr int kColumnX[3] = {280, 340, 470};
+        // The comments start clear of the longest statement, "movlw    b'00011100'", which reaches x 470, and
+        // end inside the box.
+        constexpr int kColumnX[3] = {280, 340, 478};
         constexpr int kColumnColour[3] = {1, 12, 3};
         std::vector<TextRow> out;
         for (const ListingLine& l : kListing) {

@@ -93,7 +93,7 @@ private:
     // The pointer of page 4 and the score after its throws, drawn onto the ring.
     void drawThrows();
     void drawScore();
-    void fillMovingAverageChart(const std::vector<double>& averages, int weeks);
+    void fillMovingAverageChart(const std::vector<double>& averages, int weeks, int points);
     void fillSeasonalityChart(const std::vector<double>& trend, const std::vector<double>& deviations, int quarters);
 };
 

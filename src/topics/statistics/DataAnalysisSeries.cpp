@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace topics::statistics {
 
@@ -540,7 +541,7 @@ void DataAnalysis::DrawMovingAverage() {
         workedLine(10, 25,
                    T("Sum for week ") + NumberText(double(k)) + T(" = the total of weeks 1 to ") +
                        NumberText(double(k)) + T(" = ") + NumberText(m.sums[size_t(k)]));
-        fillMovingAverageChart(m.averages, weeks);
+        fillMovingAverageChart(m.averages, weeks, points);
         return;
     }
     // The sum and the two weeks' data carry the digits the shown sum needs (38.95 + (10.58 - 5.71) is 43.82 where
@@ -553,10 +554,10 @@ void DataAnalysis::DrawMovingAverage() {
          T("Sum for week ") + NumberText(double(k)) + T(" = ") + terms.texts[0] + T(" + (") + terms.texts[1] +
              T(" - ") + terms.texts[2] + T(") = ") + NumberText(m.sums[size_t(k)]),
          kCalculationColour);
-    fillMovingAverageChart(m.averages, weeks);
+    fillMovingAverageChart(m.averages, weeks, points);
 }
 
-void DataAnalysis::fillMovingAverageChart(const std::vector<double>& averages, int weeks) {
+void DataAnalysis::fillMovingAverageChart(const std::vector<double>& averages, int weeks, int points) {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
     plot->setCaption(Caption());
@@ -569,12 +570,31 @@ void DataAnalysis::fillMovingAverageChart(const std::vector<double>& averages, i
         true);
     QStringList weekNumbers;
     std::vector<double> data, moving;
-    for (int i = 1; i <= weeks && i < int(averages.size()); ++i) {
+    const int last = std::min(weeks, int(averages.size()) - 1);
+    if (points % 2 == 1) {
+        for (int i = 1; i <= last; ++i) {
+            weekNumbers << QString::number(i);
+            data.push_back(WeeklyValues[size_t(i)]);
+            moving.push_back(averages[size_t(i)]);
+        }
+        vb::skip([&] { fillGraphChart(weekNumbers, {data, moving}, {1, 2}, T("Weeks"), T("Data")); });
+        return;
+    }
+    // An even window's middle lies half-way between two weeks, where the table writes its average: the chart
+    // gets a row at every half week, the data on the whole weeks and each average on the half week after the
+    // week it is kept at. Only the whole weeks are labelled, as many as a chart of whole weeks labels.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 1; i <= last; ++i) {
         weekNumbers << QString::number(i);
         data.push_back(WeeklyValues[size_t(i)]);
+        moving.push_back(nan);
+        if (i == last) break;
+        weekNumbers << QString::number(i + 0.5);
+        data.push_back(nan);
         moving.push_back(averages[size_t(i)]);
     }
-    vb::skip([&] { fillGraphChart(weekNumbers, {data, moving}, {1, 2}, T("Weeks"), T("Data")); });
+    const int spacing = 2 * (last > 20 ? vb::cint(last / 10.0) : 1);
+    vb::skip([&] { fillGraphChart(weekNumbers, {data, moving}, {1, 2}, T("Weeks"), T("Data"), {}, spacing); });
 }
 
 // ---- Page 12: seasonality ----

@@ -284,6 +284,52 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The telephone links run into each network's server without crossing its cable, its drops or the
+    // workstations in front of them.
+    void wideAreaLinksClearOfTheNetworks_data() {
+        QTest::addColumn<QRectF>("area");    // the network's computers, cable and drops
+        QTest::addColumn<QRectF>("server");  // its server's frame, which covers the ends of the links
+        QTest::newRow("London") << kSymbols[0].bounds << QRectF(QPointF(150, 140.8), QPointF(208, 188.16));
+        QTest::newRow("New York: the link from London once ran across its cable's first drop and its workstations")
+            << kSymbols[2].bounds << QRectF(QPointF(360, 339.2), QPointF(418, 386.56));
+    }
+    void wideAreaLinksClearOfTheNetworks() {
+        QFETCH(QRectF, area);
+        QFETCH(QRectF, server);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(3);
+        QVERIFY(w);
+        std::vector<QLineF> links, cables;
+        std::vector<QRectF> frames;
+        const QRectF inside = area.adjusted(-1, -1, 1, 1);
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const QLineF l(op.p1, op.p2);
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(0, 0, 255)) links.push_back(l);
+            if (op.colour != QColor(0, 0, 0) || !inside.contains(op.p1) || !inside.contains(op.p2)) continue;
+            if (op.kind == picture::DrawOp::Line && op.width == 2) cables.push_back(l);
+            const QRectF frame = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::Box && frame != server) frames.push_back(frame.adjusted(1, 1, -1, -1));
+        }
+        QCOMPARE(links.size() >= 3, true);
+        QVERIFY(!cables.empty() && frames.size() == 4);
+        for (const QLineF& link : links) {
+            const auto where = [&link] {
+                return QStringLiteral("link %1,%2 to %3,%4")
+                    .arg(link.x1())
+                    .arg(link.y1())
+                    .arg(link.x2())
+                    .arg(link.y2());
+            };
+            for (const QLineF& cable : cables)
+                QVERIFY2(link.intersects(cable, nullptr) != QLineF::BoundedIntersection, qPrintable(where()));
+            for (int k = 0; k <= 200; ++k) {
+                const QPointF p = link.pointAt(k / 200.0);
+                if (server.contains(p)) continue;
+                for (const QRectF& frame : frames) QVERIFY2(!frame.contains(p), qPrintable(where()));
+            }
+        }
+    }
+
     void triggerOnlyOnTheNetworkPage() {
         testsupport::ShellFixture fx(true);
         ComputerSystems* w = open(0);

@@ -138,6 +138,56 @@ private slots:
         QVERIFY(findText(w->Picture1, "Vout = 9.59V"));
     }
 
+    // The current path drawn beside the circuit follows the currents: through R1 and R2 unloaded; with the load,
+    // through R1 and then divided, one part down beside R2 and the other round through the load.
+    void currentPathFollowsTheCurrents_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("beside");  // the parts a stretch of the path runs beside
+        QTest::addColumn<QStringList>("clear");   // the parts none does
+        QTest::newRow("unloaded: one loop through R1 and R2")
+            << false << QStringList{"R1", "R2"} << QStringList{"load", "load wire", "load return"};
+        QTest::newRow("loaded: R1's current divides into R2 and the load, once drawn through R2 alone")
+            << true << QStringList{"R1", "R2", "load", "load wire", "load return"} << QStringList{};
+    }
+    void currentPathFollowsTheCurrents() {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, beside);
+        QFETCH(QStringList, clear);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        QVERIFY(w);
+        if (loaded) w->trigger(0)->click();
+        // Stretches in drawing units (x before the page's offset of 60, y before its scale of 1.28): a vertical
+        // one beside a resistor's body, a horizontal one along a wire of the load's loop.
+        struct Stretch {
+            QString part;
+            bool vertical;
+            double at, from, to;  // the x (or y) it runs at within 20 units, and the span it must cover
+        };
+        const Stretch stretches[] = {{"R1", true, 280, 62, 94},
+                                     {"R2", true, 280, 112, 144},
+                                     {"load", true, 430, 122, 154},
+                                     {"load wire", false, 105, 300, 420},
+                                     {"load return", false, 170, 300, 420}};
+        const QColor blue = drawing::colourOf(1);
+        const auto runs = [&](const Stretch& s) {
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.colour != blue) continue;
+                const double x1 = op.p1.x() - 60, x2 = op.p2.x() - 60, y1 = op.p1.y() / 1.28, y2 = op.p2.y() / 1.28;
+                const bool along = s.vertical ? std::abs(x1 - x2) < 0.5 && std::abs(x1 - s.at) <= 20
+                                              : std::abs(y1 - y2) < 0.5 && std::abs(y1 - s.at) <= 20;
+                const double lo = s.vertical ? std::min(y1, y2) : std::min(x1, x2);
+                const double hi = s.vertical ? std::max(y1, y2) : std::max(x1, x2);
+                if (along && lo <= s.from && hi >= s.to) return true;
+            }
+            return false;
+        };
+        for (const Stretch& s : stretches) {
+            if (beside.contains(s.part)) QVERIFY2(runs(s), qPrintable(QStringLiteral("no path beside ") + s.part));
+            if (clear.contains(s.part)) QVERIFY2(!runs(s), qPrintable(QStringLiteral("a path beside ") + s.part));
+        }
+    }
+
     void loadValueWaitsForTheLoad() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 1);

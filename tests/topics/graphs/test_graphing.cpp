@@ -369,6 +369,30 @@ private slots:
         QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a chord of the curve")), offCurve);
     }
 
+    // The line turned about a point typed off the curve is no tangent of it: the page says so, as the chord page
+    // does for its points.
+    void tangentPointOffTheCurve_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("offCurve");
+        QTest::newRow("defaults, (6.5, -3) on the curve") << QStringList{} << false;
+        QTest::newRow("the curve's lowest point (0, -8.08)") << QStringList{"0=0", "1=-8.08"} << false;
+        QTest::newRow("(6.5, 3) lies 6 above the curve: the line touched nothing, once unsaid")
+            << QStringList{"1=3"} << true;
+        QTest::newRow("(-12, -12) lies far below the curve: no tangent, once unsaid")
+            << QStringList{"0=-12", "1=-12"} << true;
+    }
+    void tangentPointOffTheCurve() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, offCurve);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(7);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("not a tangent to the curve")), offCurve);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data(), {drawing::colourOf(7)}))
+            QVERIFY2(!finding.contains(QStringLiteral("tangent to the curve")), qPrintable(finding));
+    }
+
     // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
     // the line falls, -4 / 2.7 = -1.48 at -55.98 degrees; the page names the gradient and the angle apart.
     void fallingChordHasANegativeGradient() {
@@ -524,6 +548,34 @@ private slots:
         QVERIFY(typeValue(w, 1, QStringLiteral("0")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("With m = -1 and c = 0 the two lines are one:"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("every point on y = -x satisfies both."));
+    }
+
+    // The chart plots x over ±range only: a crossing worked beyond it is not on the chart, and the working says so.
+    void crossingBeyondTheChart_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("crossing");
+        QTest::addColumn<bool>("beyond");
+        QTest::newRow("defaults, (2.76, -2.76) inside ±100") << QStringList{} << "= (2.76,-2.76)" << false;
+        QTest::newRow("±3 still holds x = 2.76") << QStringList{"2=3"} << "= (2.76,-2.76)" << false;
+        QTest::newRow("±2: x = 2.76 lies off the chart, once worked with no word")
+            << QStringList{"2=2"} << "= (2.76,-2.76)" << true;
+        QTest::newRow("m -0.99, c 5: x = -500 lies far beyond ±100, once worked with no word")
+            << QStringList{"0=-0.99", "1=5"} << "= (-500.00,500.00)" << true;
+    }
+    void crossingBeyondTheChart() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, crossing);
+        QFETCH(bool, beyond);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(6);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS(w->Calcbox, crossing);
+        QCOMPARE(showsPart(w->Calcbox, QStringLiteral("The lines meet outside the chart's x range of ") + u("±") +
+                                           QString::number(w->XRange)),
+                 beyond);
+        QVERIFY2(pagedump::pastRightEdgeFindings(w->Calcbox.data()).isEmpty(),
+                 qPrintable(pagedump::pastRightEdgeFindings(w->Calcbox.data()).join(u'\n')));
     }
 
     void emptyRangePlotsOnePoint() {

@@ -443,6 +443,9 @@ private slots:
         QTest::newRow("24V 1k: 0.01386 squared x 1000 gives 192.10mW, the current carries the digits of 192mW")
             << 24.0 << 1000.0 << "0.0138564\u00b2" + x + "1000 = 0.192 = 192mW"
                                 << "3" + x + "0.192 = 0.576 = 576mW";
+        QTest::newRow("100MV 65R: terawatts, once 51282.05GW and 153846.15GW")
+            << 100e6 << 65.0 << "888231.183368655\u00b2" + x + "65 = 51282051282051.30 = 51.28TW"
+            << "3" + x + "51282051282051.30 = 153846153846153.90 = 153.85TW";
     }
     void starPowerLines() {
         QFETCH(double, lineVolts);
@@ -761,6 +764,13 @@ private slots:
         QTest::newRow("delta to star, all 999999: Z3 = 333.33k")
             << "ThreePhase" << 5 << QStringList{"click=Trigger(0)", "0=999999", "1=999999", "2=999999"}
             << QStringList{"Z3", "Z2", "Z1"};
+        QTest::newRow("balanced star at 100MV: the total power's line ran past the calculations box")
+            << "ThreePhase" << 2 << QStringList{"0=100000000"} << QStringList{"Total 3-phase power"};
+        QTest::newRow("balanced star at 100MV and 0.001R: 10000000000GW ran past the box")
+            << "ThreePhase" << 2 << QStringList{"0=100000000", "1=0.001"} << QStringList{"Total 3-phase power"};
+        QTest::newRow("balanced star at 999999999999999V and 0.001R, the longest entries: the total ran past the box")
+            << "ThreePhase" << 2 << QStringList{"0=999999999999999", "1=0.001"}
+            << QStringList{"Total 3-phase power", "Power in single phase", "TW"};
         QTest::newRow("star to delta, Z1 1M") << "ThreePhase" << 5 << QStringList{"0=1000000"}
                                               << QStringList{"Za", "Zb", "Zc", "Z3"};
     }

@@ -246,7 +246,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         PICintroduction* w = open(6);
         QCOMPARE(textAt(w, 340, 12 * 14), QStringLiteral("movlw    b'00011100'"));
-        QCOMPARE(textAt(w, 470, 12 * 4), QStringLiteral("; defining  'porta' as 5."));
+        QCOMPARE(textAt(w, 478, 12 * 4), QStringLiteral("; defining  'porta' as 5."));
         QCOMPARE(textAt(w, 340, 12 * 24), QStringLiteral("end"));
         QCOMPARE(textAt(w, 340, 24), QStringLiteral("; Program header."));
         QCOMPARE(lampPattern(w, 12), QStringLiteral("11111111"));
@@ -255,6 +255,42 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("Input")), 3);
         // No crystal on this chip.
         QVERIFY(!texts.contains(QStringLiteral("4MHz")));
+    }
+
+    // Each listing line's columns stand apart, a clear gap between the label, the statement and the comment, as
+    // an assembler listing's tab positions keep them.
+    void listingColumnsApart_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("row 5, porta equ 5") << 5;
+        QTest::newRow("row 8, status equ 3: the longest label") << 8;
+        QTest::newRow("row 13, bsf status,5") << 13;
+        QTest::newRow("row 15, movlw b'00011100': the statement once ran into its comment") << 15;
+        QTest::newRow("row 19, clrf trisb") << 19;
+        QTest::newRow("row 21, bcf status,5") << 21;
+    }
+    void listingColumnsApart() {
+        QFETCH(int, row);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(6);
+        QVERIFY(w);
+        const topics::pic::ListingRow line = topics::pic::codeListing()[size_t(row - 1)];
+        const double y = qRound(12 * (row - 1) * kYScale);
+        double lastRight = 0;
+        QString last;
+        for (const QString& column : line) {
+            if (column.isEmpty()) continue;
+            const picture::DrawOp* drawn = nullptr;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == column && qAbs(op->p1.y() - y) < 1.0) drawn = op;
+            QVERIFY2(drawn, qPrintable(column));
+            const double gap = drawn->p1.x() - lastRight;
+            QVERIFY2(last.isEmpty() || gap >= 8,
+                     qPrintable(QStringLiteral("%1 | %2: %3 apart").arg(last, column).arg(gap)));
+            lastRight = drawn->p1.x() + picture::textPixelWidth(drawn->fontName, drawn->fontSize, drawn->bold, column);
+            last = column;
+        }
+        // The listing's box ends at x 640.
+        QVERIFY2(lastRight <= 640 - 4 + kXOffset, qPrintable(QStringLiteral("%1 ends at %2").arg(last).arg(lastRight)));
     }
 
     // ---- Hot-spots ----

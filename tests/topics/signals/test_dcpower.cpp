@@ -319,8 +319,10 @@ private slots:
         QTest::newRow("V and R 7.3V: the left lines ran into the right column") << 2 << QStringList{"0=7.3"} << false;
         QTest::newRow("V and R 123.456V, 7.77 ohms: the right column ran past the box")
             << 2 << QStringList{"0=123.456", "1=7.77"} << false;
-        QTest::newRow("V and R 999999V, 1 milliohm: too wide for the window, one column")
-            << 2 << QStringList{"0=999999", "1=0.001"} << true;
+        QTest::newRow("V and R 999999V, 1 milliohm: the power in TW, not 999998GW, fits side by side")
+            << 2 << QStringList{"0=999999", "1=0.001"} << false;
+        QTest::newRow("V and R 999999V, 1.2345 milliohm: too wide for the window, one column")
+            << 2 << QStringList{"0=999999", "1=0.0012345"} << true;
         QTest::newRow("V and I 999999V, 12.3uA: too wide for the window, one column")
             << 0 << QStringList{"0=999999", "1=0.0000123"} << true;
         QTest::newRow("I and R 7.31mA, 777777 ohms") << 1 << QStringList{"0=0.00731", "1=777777"} << false;

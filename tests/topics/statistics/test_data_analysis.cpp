@@ -1104,6 +1104,51 @@ private slots:
                                 .arg(weekHigh->p1.y())));
     }
 
+    // The graph window plots each moving average at the middle of its window, as the table writes it: an even
+    // window's between two weeks; the data stay on the whole weeks and only whole weeks are labelled.
+    void movingAverageChartAtTheMiddle_data() {
+        QTest::addColumn<int>("weeks");
+        QTest::addColumn<int>("points");
+        QTest::newRow("20 weeks, 5 points: the mean of weeks 1 to 5 on week 3") << 20 << 5;
+        QTest::newRow("20 weeks, 6 points: the mean of weeks 1 to 6 at 3.5, once plotted on week 3") << 20 << 6;
+        QTest::newRow("23 weeks, 8 points, the longest: from 4.5 on, once half a week early") << 23 << 8;
+    }
+    void movingAverageChartAtTheMiddle() {
+        QFETCH(int, weeks);
+        QFETCH(int, points);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(11);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QString::number(weeks)));
+        QVERIFY(pagecheck::typeValue(w, 1, QString::number(points)));
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(plot && plot->chartModel());
+        const drawing::ChartModel* model = plot->chartModel();
+        int averaged = 0, labelled = 0;
+        for (int r = 0; r < model->rowCount; ++r) {
+            const auto& row = model->data[size_t(r)];
+            const double week = row[0].toString().toDouble();
+            const bool whole = week == std::floor(week);
+            if (r % model->categoryScale.divisionsPerLabel == 0) {
+                QVERIFY2(whole, qPrintable(row[0].toString()));
+                ++labelled;
+            }
+            const double data = row[1].toDouble();
+            if (whole) QCOMPARE(data, double(w->WeeklyValues[size_t(week)]));
+            const double average = row[2].toDouble();
+            if (!std::isfinite(average)) continue;
+            ++averaged;
+            const double first = week - (points - 1) / 2.0;
+            QVERIFY2(first == std::floor(first), qPrintable(QStringLiteral("an average at week %1").arg(week)));
+            double sum = 0;
+            for (int j = int(first); j < int(first) + points; ++j) sum += w->WeeklyValues[size_t(j)];
+            QVERIFY2(std::abs(average - sum / points) <= 0.005 + 1e-9,
+                     qPrintable(QStringLiteral("week %1: %2 for %3").arg(week).arg(average).arg(sum / points)));
+        }
+        QCOMPARE(averaged, weeks - points + 1);
+        QCOMPARE(labelled, weeks > 20 ? (weeks - 1) / int(std::nearbyint(weeks / 10.0)) + 1 : weeks);
+    }
+
     // Each worked line of the even distribution gives the value it shows: (50 - (-25)) × r + (-25) with r to six
     // places; with r to two places the line 75 × .43 - 25 = 7.25 would stand beside 7.37.
     void evenDistributionLinesWork() {
