@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -62,8 +63,15 @@ void StackPointerBox() {
     const QString digits = lastHexDigits(processor::StackPointer, 2);
     kit::text(295, 236, digits + u'h', 1, 10, true);
     kit::text(285, 252, QStringLiteral("Decimal = ") + values::NumberText(double(values::HexValue(digits))), 1, 8);
-    kit::line(0, 375, 245, 50, 0, 0);
-    kit::arrowRight(425, 245, 1, 7);
+    // The pointer's arrow ends at the level it names, the top of the stack the panel highlights; an empty stack
+    // (a pointer of 0) has no level to point at.
+    const int level = processor::StackPointer;
+    if (level < 1 || level > processor::PicStackLevels) return;
+    const double rowY = 220 + 11 * (level - 1) + 5.5;
+    kit::lineTo(375, 245, 400, 245, 0);
+    kit::lineTo(400, 245, 400, rowY, 0);
+    kit::lineTo(400, rowY, 425, rowY, 0);
+    kit::arrowRight(425, int(std::lround(rowY)), 1, 7);
 }
 
 void StackPanel() {

@@ -251,6 +251,42 @@ private slots:
         QCOMPARE(processor::StackPointer, 7);
     }
 
+    // The stack pointer's arrow ends at the level it names, the highlighted top of the stack (it stood at level 3
+    // whatever the pointer); an empty stack has none.
+    void stackPointerArrowEndsAtItsLevel_data() {
+        QTest::addColumn<int>("calls");
+        QTest::newRow("empty stack: no arrow") << 0;
+        QTest::newRow("one call: level 1") << 1;
+        QTest::newRow("six calls: level 6, below the pointer's box") << 6;
+        QTest::newRow("eight calls: level 8") << 8;
+    }
+    void stackPointerArrowEndsAtItsLevel() {
+        QFETCH(int, calls);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(3);
+        QVERIFY(w);
+        for (int i = 0; i < calls; ++i) execute(w);
+        QCOMPARE(processor::StackPointer, calls);
+        const picture::DrawOp* name = pagecheck::findText(w->Picture1, QStringLiteral("Stack Pointer."));
+        QVERIFY(name);
+        // The page's offset and scale, from where the box's name stands (285, 225).
+        const double dx = name->p1.x() - 285, scale = name->p1.y() / 225;
+        int arrows = 0;
+        double endY = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.y() != op.p2.y()) continue;
+            const double from = std::min(op.p1.x(), op.p2.x()) - dx, to = std::max(op.p1.x(), op.p2.x()) - dx;
+            if (from >= 374.5 && to <= 400.5) ++arrows;  // the arrow's first piece, out of the box
+            if (from >= 399.5 && to <= 425.5) endY = op.p1.y() / scale;
+        }
+        if (calls == 0) {
+            QCOMPARE(arrows, 0);
+            return;
+        }
+        QCOMPARE(arrows, 1);
+        QVERIFY2(std::fabs(endY - (220 + 11 * (calls - 1) + 5.5)) < 1, qPrintable(QString::number(endY)));
+    }
+
     void gotoFollowsInTheMemoryPanel() {
         testsupport::ShellFixture fx(true);
         processor::ProgramCounter = 5;
