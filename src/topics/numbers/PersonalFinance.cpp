@@ -276,6 +276,9 @@ void PersonalFinance::valueEntered(int page, int index) {
     if (size_t(index) < kPageTable[page].buttons.size()) {
         const ValueButton& b = kPageTable[page].buttons[size_t(index)];
         if (b.value && std::strcmp(b.kind, kMoney) == 0 && this->*b.value == 0) relabel(*this, index, money(0));
+        // A sum entered as a plain decimal (the deductions) keeps the pound sign its label opened with.
+        if (b.value && b.format == money && std::strcmp(b.kind, kMoney) != 0)
+            relabel(*this, index, money(this->*b.value));
     }
     // A period of investment is a number of years, never negative: the entry is taken as its size, as the principal
     // and the rate are, and the label shows the years in use.

@@ -307,20 +307,26 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
-    // A sum of 0 keeps its label, as the page writes it, rather than an empty one.
+    // A sum keeps its label as the page writes it: 0 rather than an empty label, and the deductions, entered as a
+    // plain decimal, with the pound sign they opened with (it read 150.50 after an entry).
     void zeroSumLabels_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
-        QTest::newRow("sterling 0: the label reads £0.00, not nothing") << 4 << 0;
-        QTest::newRow("salary 0: the label reads £0.00, not nothing") << 0 << 0;
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("sterling 0: the label reads £0.00, not nothing") << 4 << 0 << "0" << u("£0.00");
+        QTest::newRow("salary 0: the label reads £0.00, not nothing") << 0 << 0 << "0" << u("£0.00");
+        QTest::newRow("deductions keep their pound sign") << 0 << 1 << "150.5" << u("£150.50");
     }
     void zeroSumLabels() {
         QFETCH(int, page);
         QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
         PersonalFinance* w = open(page);
-        QVERIFY(typeValue(w, button, QStringLiteral("0")));
-        QCOMPARE(w->InputLabel[button]->caption(), u("£0.00"));
+        QVERIFY(typeValue(w, button, entry));
+        QCOMPARE(w->InputLabel[button]->caption(), label);
     }
 
     // Sums past seven digits read to the penny on the page and in the worked lines.
