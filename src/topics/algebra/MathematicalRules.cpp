@@ -25,12 +25,6 @@ constexpr const char* kDecimal = "Decimal No.";
 constexpr double kInequalityLimit = 100;
 constexpr int kHintColour = 8;
 
-// A value as the rule pages write it, two decimals (86.20), or every digit it was typed with where two would cut it;
-// the value buttons of the identity and inverse pages show it so too, as the page works with it.
-QString asTyped(double value) {
-    return enteredText(value, rounded(value));
-}
-
 const std::vector<Page>& pageTable() {
     using W = MathematicalRules;
     static const std::vector<Page> table = {

@@ -19,9 +19,10 @@ using namespace kit;
 
 constexpr const char* kKind = "Decimal No.";
 
-const ValueButton kA{"Variable a", kKind, &Simplifying::VarA, rounded};
-const ValueButton kB{"Variable b", kKind, &Simplifying::VarB, rounded};
-const ValueButton kC{"Variable c", kKind, &Simplifying::VarC, rounded};
+// The value labels read the values the rows are worked with, every digit typed.
+const ValueButton kA{"Variable a", kKind, &Simplifying::VarA, asTyped};
+const ValueButton kB{"Variable b", kKind, &Simplifying::VarB, asTyped};
+const ValueButton kC{"Variable c", kKind, &Simplifying::VarC, asTyped};
 
 // The titles carry markers for their signs, as the rows do.
 const std::vector<Page>& pageTable() {

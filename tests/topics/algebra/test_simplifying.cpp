@@ -232,6 +232,18 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-10)"));
     }
 
+    // A value label reads the value the rows are worked with: 1.234 stays 1.234 when the calculations or another
+    // page rewrites the buttons (it was cut to 1.23 beside rows worked with 1.234).
+    void labelsKeepTheTypedDigits() {
+        testsupport::ShellFixture fx(true);
+        Simplifying* w = open(0);
+        QVERIFY(enterValue(w, 0, QStringLiteral("1.234")));
+        revealAnswers(w);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1.234"));
+        QCOMPARE(open(3), w);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1.234"));
+    }
+
     // An empty entry changes nothing.
     void emptyEntry() {
         testsupport::ShellFixture fx(true);

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -133,6 +134,10 @@ void layOutAlgebraPanel(shell::TopicWindow& window) {
 
 QString rounded(double value) {
     return values::DecimalText(value, -1);
+}
+
+QString asTyped(double value) {
+    return enteredText(value, rounded(value));
 }
 
 Page calculationPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight) {

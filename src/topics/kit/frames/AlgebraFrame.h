@@ -45,6 +45,9 @@ void layOutAlgebraPanel(shell::TopicWindow& window);
 
 // A value as the algebra pages and their value labels show it: the decimal input kind's text.
 QString rounded(double value);
+// The same, or every digit the value was typed with where two decimals would cut it: a value label that shows it
+// reads the value its page works with (1.234, not 1.23).
+QString asTyped(double value);
 
 // A page of worked rows: the calculations tools, the equation editor as its only trigger and the algebra y scale;
 // a calcboxHeight of 0 leaves the calculations box as it is.
