@@ -18,7 +18,7 @@ constexpr int kRippleSteps = 22;
 constexpr double kReference = 1.25;
 constexpr double kR1 = 240;
 // The 10 kilohm adjustment resistor and R6 of 200 ohms in series.
-constexpr double kDivider = 10200;
+constexpr double kDivider = kFeedbackDivider;
 constexpr double kAdjustResistor = 10000;
 
 // A product that is not finite leaves target as it was.
@@ -180,7 +180,15 @@ DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, doub
     d.emitterVolts = d.outputVolts + d.senseVolts;
     d.overload = d.senseVolts > 0.6;
     d.limitedVolts = setVolts;
-    if (d.overload) multiplyInto(d.limitedVolts, loadResistance, kOverloadCurrent);
+    d.limitedCurrent = d.loadCurrent;
+    if (d.overload) {
+        // R4's 1.2A feeds the load and the R6 divider side by side, so the output is 1.2A times the two in
+        // parallel, a little below 1.2A times the load alone (and so below the set voltage).
+        double parallel = 0;
+        if (kit::divideInto(parallel, loadResistance * kDivider, loadResistance + kDivider))
+            multiplyInto(d.limitedVolts, parallel, kOverloadCurrent);
+        kit::divideInto(d.limitedCurrent, d.limitedVolts, loadResistance);
+    }
     return d;
 }
 

@@ -100,9 +100,12 @@ FixedRegulator fixedRegulator(double unregulatedVolts, double regulatedVolts);
 double adjustableOutput(double adjustResistance);
 
 // The discrete series regulator with T3 and R4 as current-overload protection, from the slider's voltage and the
-// load. In overload the load current is held at 1.2A and the output falls to 1.2A times the load.
+// load. In overload R4's current is held at 1.2A and the output falls to 1.2A times the load in parallel with
+// the divider.
 inline constexpr double kSenseResistance = 0.5;
 inline constexpr double kOverloadCurrent = 1.2;
+// R6 and the 10k adjustment resistor in series.
+inline constexpr double kFeedbackDivider = 10200;
 struct DiscreteRegulator {
     double loadCurrent = 0;
     double dividerCurrent = 0;
@@ -113,6 +116,8 @@ struct DiscreteRegulator {
     bool overload = false;
     // The output the protection leaves (the set voltage when there is no overload).
     double limitedVolts = 0;
+    // The load's current at that output.
+    double limitedCurrent = 0;
 };
 // A load current that cannot be worked out (no load resistance) stays at previousLoadCurrent.
 DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, double previousLoadCurrent);

@@ -323,7 +323,7 @@ void VoltageRegulation::RegulatedSupplyPage() {
         blank(230, 35, 60, 10);
         text(230, 35, VoltageText(limited + 0.6), 4);
         blank(468, 70, 57, 10);
-        text(468, 70, CurrentText(kOverloadCurrent), 1);
+        text(468, 70, CurrentText(d.limitedCurrent), 1);
         blank(480, 35, 70, 10);
         text(480, 35, VoltageText(limited), 4);
         blank(180, 220, 70, 10);
@@ -339,8 +339,13 @@ void VoltageRegulation::RegulatedSupplyPage() {
     const int c = kCalculationColour;
     const QString x = times();
     if (d.overload) {
-        text(10, 25, T("IL = 600mV ") + vb::Chr(247) + T(" .5 = 1.2A"), c);
-        text(10, 50, T("VL = ") + N(LoadResistance) + T(" ") + x + T(" 1.2A"), c);
+        // R4's current, shared by the load and the divider in parallel.
+        const QString divide = vb::Chr(247);
+        text(10, 25, T("IR4 = 600mV ") + divide + T(" .5 = 1.2A"), c);
+        text(10, 50,
+             T("VL = 1.2A ") + x + T(" ") + N(LoadResistance) + T(" ") + x + T(" ") + N(kFeedbackDivider) + T(" ") + divide +
+                 T(" (") + N(LoadResistance) + T(" + ") + N(kFeedbackDivider) + T(")"),
+             c);
         text(penX() + 10, 50, T(" = ") + VoltageText(limited), c);
     } else {
         text(10, 25,

@@ -105,8 +105,13 @@ private slots:
         QTest::addColumn<double>("emitter");
         QTest::newRow("slider at 0") << 0.0 << 1000.0 << 0.0 << 0.0 << false << 0.0 << 0.0;
         QTest::newRow("12V, 1k") << 12.0 << 1000.0 << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0 << 12.0 + (0.012 + 12.0 / 10200) * 0.5;
-        QTest::newRow("12V, 10 ohms") << 12.0 << 10.0 << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0 << 12.0 + (1.2 + 12.0 / 10200) * 0.5;
-        QTest::newRow("25V, 10 ohms") << 25.0 << 10.0 << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0 << 25.0 + (2.5 + 25.0 / 10200) * 0.5;
+        QTest::newRow("12V, 10 ohms") << 12.0 << 10.0 << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 1.2 * 10 * 10200 / 10210 << 12.0 + (1.2 + 12.0 / 10200) * 0.5;
+        QTest::newRow("25V, 10 ohms") << 25.0 << 10.0 << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 1.2 * 10 * 10200 / 10210 << 25.0 + (2.5 + 25.0 / 10200) * 0.5;
+        // R4's 1.2A is shared by the load and the divider: the limited output stays below the set 25 V
+        // (not 1.2A x 20.84 = 25.008 V, above what the regulator is set to).
+        QTest::newRow("limited output below set, divider shares R4's 1.2A")
+            << 25.0 << 20.84 << 25.0 / 20.84 << (25.0 / 20.84 + 25.0 / 10200) * 0.5 << true
+            << 1.2 * 20.84 * 10200 / (20.84 + 10200) << 25.0 + (25.0 / 20.84 + 25.0 / 10200) * 0.5;
         // The feedback divider hangs on the output beyond R4: the output is held at the set 12 V and
         // T1's emitter sits R4's drop above it (not the output 60 mV below the set voltage).
         QTest::newRow("output held at set, emitter above by R4 drop")
@@ -306,9 +311,13 @@ private slots:
         QTest::newRow("12V, 1k") << 12 << "" << false << QStringList{"12mA", "Voltage across R4 = 6.59mV", "13.21V"}
                                  << QStringList{"R4 volts = (0.012 + 0.00118) \u00d7 0.50 = 0.00659 = 6.59mV"};
         QTest::newRow("12V, 10 ohms") << 12 << "10" << true
-                                      << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.60V", "13.80V"}
-                                      << QStringList{"IL = 600mV \u00f7 .5 = 1.2A", "VL = 10 \u00d7 1.2A", "= 12V"};
-        QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"} << QStringList{"= 12V"};
+                                      << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.59V", "13.79V"}
+                                      << QStringList{"IR4 = 600mV \u00f7 .5 = 1.2A",
+                                                     "VL = 1.2A \u00d7 10 \u00d7 10200 \u00f7 (10 + 10200)", "= 11.99V"};
+        QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.59V"} << QStringList{"= 11.99V"};
+        // 1.2A x 20.84 alone would be 25.01 V, above the set 25 V; the divider takes its share of R4's current.
+        QTest::newRow("limited output below set, divider shares R4's 1.2A")
+            << 25 << "20.84" << true << QStringList{"1.20A", "24.96V", "25.56V"} << QStringList{"= 24.96V"};
         // The feedback divider hangs on the output beyond R4: the output is held at the set 12 V and
         // T1's emitter sits R4's drop above it (not the output 60 mV below the set voltage).
         QTest::newRow("output held at set, emitter above by R4 drop")
