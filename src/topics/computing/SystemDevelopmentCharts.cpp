@@ -470,15 +470,17 @@ void SystemDevelopment::drawTimeSharing() {
     constexpr double kDiscAspect = 0.075;
     for (const Slice& s : kSlices) circle(-4, 350, 290, 300, s.colour, kDiscAspect, radians(s.from), radians(s.to));
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
-    text(260, 285, QStringLiteral("Computer Processing Time"), 15, 8, true);
+    // The name stands right of job D's start line, which runs down across the disc to its near rim.
+    text(305, 285, QStringLiteral("Computer Processing Time"), 15, 8, true);
     circle(0, 350, 290, 300, 0, kDiscAspect);
     arrowRight(360, 273, 0, 10);
     arrowLeft(340, 307, 0, 10);
+    // The start lines pass behind the bars of the jobs below them, so no line runs through a bar's label.
+    for (const JobBar& b : kJobBars) line(kDotted, b.x, b.dottedY, 0, b.dottedLength, 8);
     for (const JobBar& b : kJobBars) {
         box(b.x, b.y, b.width, 20, b.colour, true);
         horizontalDimension(b.x, b.dimensionY, b.width / 2, 15, QString::fromUtf8(b.label), true, true);
     }
-    for (const JobBar& b : kJobBars) line(kDotted, b.x, b.dottedY, 0, b.dottedLength, 8);
     notes(410, {{5, "Each job allocated a 'time slice', after which the"},
                 {20, "next job proceeds even if current one not finished."},
                 {35, "Monitors job activity, reallocates time if completed."},

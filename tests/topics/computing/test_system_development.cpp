@@ -186,6 +186,22 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Picture1, "abc9") && !pagecheck::shows(w->Picture1, "cde3"));
     }
 
+    // The time-sharing view's dotted start lines run down to the disc without crossing a label.
+    void startLinesClearOfLabels_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("job E and F start lines pass behind job A's bar") << "Job A. duration";
+        QTest::newRow("job D start line passes left of the disc's name") << "Computer Processing Time";
+    }
+    void startLinesClearOfLabels() {
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(2);
+        for (int v = 0; v < 3; ++v) step(w);
+        VERIFY_SHOWS(w->Picture1, label);
+        const QStringList crossed = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses: ") + label);
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QStringLiteral(" | "))));
+    }
+
     // Every drawn box opens its own text wherever it is pressed, just inside each corner and side as at its middle, and
     // a press just outside it on nothing drawn opens none (the window is closed before each press, which else keeps
     // its text).
