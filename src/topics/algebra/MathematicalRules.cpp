@@ -80,7 +80,7 @@ const std::vector<RulePage>& rulePages() {
           small(20, 295, 12, "(-a) {*} (+b)   and  (-a) {/} (+b)   result negative")},
          {520, 260},
          "Example.",
-         "a = (-55) : b = (-63)"},
+         "a = -(55) : b = -(63)"},
         {14,
          {big(300, 30, 5, "Real number x = {a}"), big(200, 80, 6, "{a} + 0"), big(after(10), 80, 12, " = {r}"),
           big(200, 120, 4, " 0 + {a}"), big(after(10), 120, 12, " = {r}"),
@@ -324,7 +324,7 @@ void MathematicalRules::InequalitiesPage() {
                                                                {"v1 <= v2  v1 less than or equal to v2.", 5}}};
     for (size_t i = 0; i < rules.size(); ++i)
         kit::text(20, 255 + 15 * int(i), QString::fromUtf8(rules[i].first), rules[i].second, 8, true);
-    example({490, 260}, "Example.", "v1 = (-55) : v2 = (-63)");
+    example({490, 260}, "Example.", "v1 = -(55) : v2 = -(63)");
 }
 
 void MathematicalRules::TheoryButton() {

@@ -64,7 +64,7 @@ private slots:
                                                    "Multiplying          Dividing",
                                                    u("(-a) × (+b)   and  (-a) ÷ (+b)   result negative"),
                                                    "Example.",
-                                                   "a = (-55) : b = (-63)"}
+                                                   "a = -(55) : b = -(63)"}
                                     << QStringList{} << "Integer No.";
         // The identity is what leaves the other number unchanged, not a value that is itself left unchanged.
         QTest::newRow("identity addition, the identity leaves x unchanged")
@@ -96,7 +96,7 @@ private slots:
                                                      "25 >= (-30) is TRUE",
                                                      "25 <= (-30) is FALSE",
                                                      "Select calculations to show the 'number line'.",
-                                                     "v1 = (-55) : v2 = (-63)"}
+                                                     "v1 = -(55) : v2 = -(63)"}
                                       << QStringList{} << "Decimal No.";
     }
     void pages() {
