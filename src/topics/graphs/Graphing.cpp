@@ -41,15 +41,23 @@ QString xLabel(int x) {
     return x >= 0 ? QStringLiteral(" ") + QString::number(x) : QString::number(x);
 }
 
+int rowsPerUnit(int page, int range) {
+    if ((page != 4 && page != 5) || range <= 0 || range >= 10) return 1;
+    return (10 + range - 1) / range;
+}
+
 std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
     if (page < 2 || page > 6 || v.range < 0) return std::nullopt;
     ChartTable t;
     const int r = v.range;
+    const int k = rowsPerUnit(page, r);
     QStringList labels;
     std::vector<std::vector<double>> series(page == 2 || page == 6 ? 2 : 1);
-    for (int x = -r; x <= r; ++x) {
-        labels << xLabel(x);
-        const double fx = double(x);
+    for (int i = -r * k; i <= r * k; ++i) {
+        // Whole x as before; a row between them (a quadratic over a short range) at its exact fraction of a unit.
+        const int x = i / k;
+        const double fx = i % k == 0 ? double(x) : double(i) / k;
+        labels << (i % k == 0 ? xLabel(x) : (fx >= 0 ? QStringLiteral(" ") : QString()) + QString::number(fx));
         switch (page) {
             case 2:
                 series[0].push_back(x);
@@ -59,10 +67,10 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
                 series[0].push_back(v.m * fx + v.c);
                 break;
             case 4:
-                series[0].push_back(double(v.first) * x * x);
+                series[0].push_back(double(v.first) * fx * fx);
                 break;
             case 5:
-                series[0].push_back(double(v.first) * x * x + double(v.b) * x + double(v.c));
+                series[0].push_back(double(v.first) * fx * fx + double(v.b) * fx + double(v.c));
                 break;
             default:
                 series[0].push_back(v.m * fx + v.c);
@@ -71,7 +79,8 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
         }
     }
     t.rows = kit::chartRows(labels, series);
-    t.rowCount = vb::checkedInt16(2LL * r);
+    t.rowCount = vb::checkedInt16(2LL * r * k);
+    if (k > 1) t.labelSpacing = k;
     t.series = int16_t(series.size());
     const QString sq = kit::squared();
     switch (page) {
@@ -623,7 +632,8 @@ void Graphing::ChartPage(int page) {
         graphing::chartTable(page, {FirstValue, SlopeM, ConstantC, CoefficientB, XRange});
     if (table)
         draw([&] {
-            drawing::FillChart(table->rows, table->colours, table->rowCount, table->series, table->title, QString());
+            drawing::FillChart(table->rows, table->colours, table->rowCount, table->series, table->title, QString(),
+                               table->labelSpacing);
         });
     beginCalculation(*this);
     switch (page) {

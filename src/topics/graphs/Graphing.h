@@ -37,14 +37,19 @@ struct ChartValues {
 
 // What a chart page hands to FillChart: one row per whole x from -R to R (its label, then one value per series),
 // the pen colour codes by series number from 1, the row count passed (2R, which sets the label spacing), the
-// number of series and the equation title of the x axis.
+// number of series and the equation title of the x axis. A quadratic over a range under 10 has rows between the
+// whole x too (steps of 1/k, k = ceil(10 / R)), so that its curve is not drawn as a few straight chords (a V for
+// R = 1); its rows are then labelled every k-th, at the whole x.
 struct ChartTable {
     drawing::ChartData rows;
     std::vector<int> colours;
     int16_t rowCount = 0;
     int16_t series = 0;
     QString title;
+    int labelSpacing = 0;  // 0: FillChart's own spacing by the row count
 };
+// The rows per unit of x of a chart page's table: k for the quadratics over a range under 10, else 1.
+int rowsPerUnit(int page, int range);
 // The table of chart page 2 to 6; none for any other page or a negative range.
 std::optional<ChartTable> chartTable(int page, const ChartValues& values);
 // A row's x as its category label: a leading blank for x >= 0, the minus sign otherwise.

@@ -10,22 +10,45 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace topics::numbers {
 
 namespace {
 
-// A whole number for a divisibility test; 0 for one beyond 32 bits.
-int64_t whole32(double value) {
+// A whole number for a divisibility test, while a double holds it exactly (up to 2^53).
+std::optional<int64_t> exactWhole(double value) {
     const double r = std::nearbyint(value);
-    return std::isfinite(r) && std::fabs(r) <= 2147483647.0 ? int64_t(r) : 0;
+    if (!std::isfinite(r) || std::fabs(r) > 9007199254740992.0) return std::nullopt;
+    return int64_t(r);
 }
 
 // The highest common factor of the two whole numbers, or 0 when both are 0. However large it is: a fraction is
-// simplified only when nothing but 1 divides both its parts (3125/100000 is 1/32, not 5/160).
+// simplified only when nothing but 1 divides both its parts (3125/100000 is 1/32, not 5/160). A part too large to
+// test exactly claims no common factor (1): read as 0 it would make the other part the factor.
 int commonDivisor(double a, double b) {
-    const int64_t g = std::gcd(whole32(a), whole32(b));
-    return int(std::min<int64_t>(g, std::numeric_limits<int>::max()));
+    const std::optional<int64_t> x = exactWhole(a), y = exactWhole(b);
+    if (!x || !y) return 1;
+    const int64_t g = std::gcd(*x, *y);
+    return g > std::numeric_limits<int>::max() ? 1 : int(g);
+}
+
+// A number text in the general form's exponent notation (1.2345E-09, 1E+20) written out with its point
+// (0.0000000012345, 100000000000000000000), so that its digits after the point are its decimal places.
+QString positionalText(const QString& text) {
+    const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e < 0) return text;
+    bool ok = false;
+    const int exponent = text.mid(e + 1).toInt(&ok);
+    if (!ok) return text;
+    QString mantissa = text.left(e);
+    qsizetype point = mantissa.indexOf(u'.');
+    if (point < 0) point = mantissa.size();
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype at = point + exponent;
+    if (at <= 0) return QStringLiteral("0.") + QString(-at, u'0') + digits;
+    if (at >= digits.size()) return digits + QString(at - digits.size(), u'0');
+    return digits.left(at) + u'.' + digits.mid(at);
 }
 
 }  // namespace
@@ -40,11 +63,12 @@ double readBack(const QString& text) {
 
 DecimalFraction decimalFraction(const QString& number) {
     DecimalFraction d;
-    const QString trimmed = number.trimmed();
+    const QString trimmed = positionalText(number.trimmed());
     const qsizetype point = trimmed.indexOf(u'.');
-    if (point < 0) {
+    // No point, or nothing but zeros after it (1.000000001 reads 1.0 at eight places): a whole number.
+    if (point < 0 || trimmed.mid(point + 1).count(u'0') == trimmed.size() - point - 1) {
         d.whole = true;
-        d.wholeText = trimmed;
+        d.wholeText = point < 0 ? trimmed : trimmed.left(point);
         return d;
     }
     d.wholeText = trimmed.left(point);

@@ -550,12 +550,14 @@ void TransistorConfigurations::BiasingVoltagePage() {
     captionPage();
     const double b = BaseBiasVoltage;
     const double d = 13 * b;
-    box(115, 50, 300, 30, 11, true);
+    // The output is held between the 0V line (y 151) and the +5V line 65 units above it (y 86): the saturation
+    // region and the axis start at that line, where the flattened tops are drawn and the "+5V" label stands.
+    box(115, 50, 300, 36, 11, true);
     box(115, 152, 300, 30, 11, true);
     text(160, 58, T("Output Waveform Saturation Region."), 4);
     // Low in its box: the input's troughs reach 17 units below the 0V line at the lowest bias and stay above it.
     text(160, 170, T("Output Waveform Clipping Region."), 4);
-    line(0, 114, 80, 0, 72, 0);
+    line(0, 114, 86, 0, 66, 0);
     text(87, 80, T("+5V"), 9);
     text(90, 145, T("0V"), 9);
     text(445, 180, T("Vcc = 5V"), 4);

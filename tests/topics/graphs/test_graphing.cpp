@@ -112,6 +112,42 @@ private slots:
                      qPrintable(QString::number(chartValue(*t, x, s + 1))));
     }
 
+    // A quadratic over a short range is plotted between the whole x too: through x = -1, 0 and 1 alone its curve
+    // would be two straight chords, a V. The whole x keep their labels, every k-th row.
+    void shortRangeQuadratics_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("R = 1: 0.25x² at x = 0.5 is 0.0625, not the chord's 0.125")
+            << 4 << 0.25 << 1 << 10 << 0.5 << 0.0625;
+        QTest::newRow("R = 3: -2x² at x = 0.25 is -0.125") << 4 << -2.0 << 3 << 4 << 0.25 << -0.125;
+        QTest::newRow("R = 5: 3.2x² + 6x - 4 at x = 2.5 is 31") << 5 << 3.2 << 5 << 2 << 2.5 << 31.0;
+    }
+    void shortRangeQuadratics() {
+        QFETCH(int, page);
+        QFETCH(double, a);
+        QFETCH(int, range);
+        QFETCH(int, k);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const std::optional<graphing::ChartTable> t = graphing::chartTable(page, {a, 0.45, -4, 6, range});
+        QVERIFY(t);
+        QCOMPARE(int(t->rows.size()), 2 * range * k + 1);
+        QCOMPARE(int(t->rowCount), 2 * range * k);
+        QCOMPARE(t->labelSpacing, k);
+        QCOMPARE(t->rows.front().at(0).toString(), QString::number(-range));
+        QCOMPARE(t->rows.at(size_t(range * k + k)).at(0).toString(), QStringLiteral(" 1"));
+        const double shown = t->rows.at(size_t(range * k + int(std::lround(x * k)))).at(1).toDouble();
+        QVERIFY2(near(shown, y, 1e-12), qPrintable(QString::number(shown)));
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(page);
+        QVERIFY(typeValue(w, page == 4 ? 1 : 3, QString::number(range)));
+        QCOMPARE(w->chartModel()->categoryScale.divisionsPerLabel, k);
+    }
+
     void noChartTableOffTheChartPages() {
         QVERIFY(!graphing::chartTable(1, {1, 1, 1, 1, 10}));
         QVERIFY(!graphing::chartTable(7, {1, 1, 1, 1, 10}));

@@ -163,6 +163,10 @@ private slots:
         QTest::newRow("0.00390625: 390625 cancels to 1/256")
             << "0.00390625" << 390625.0 << 100000000.0 << 390625.0 << 390625 << 1.0 << 256.0;
         QTest::newRow("4.625") << "4.625" << 625.0 << 1000.0 << 4625.0 << 125 << 5.0 << 8.0;
+        // A small value's text is in exponent form: 1.2345E-09 is 0.0000000012345, 12345 over 10^13, which cancels
+        // by 5; a denominator beyond 32 bits must not make the numerator the common factor.
+        QTest::newRow("1.2345E-09 is 12345/10^13, cancelled by 5 to 2469/2*10^12")
+            << "1.2345E-09" << 12345.0 << 1e13 << 12345.0 << 5 << 2469.0 << 2e12;
     }
     void decimalFractions() {
         QFETCH(QString, number);
@@ -181,6 +185,13 @@ private slots:
         QCOMPARE(d.sN, sN);
         QCOMPARE(d.sD, sD);
         QVERIFY(decimalFraction(QStringLiteral("3")).whole);
+    }
+    // Nothing but zeros after the point (1.000000001 as eight places read it) is a whole number; a small value in
+    // exponent form is not.
+    void wholeDecimalTexts() {
+        QVERIFY(decimalFraction(QStringLiteral("1.0")).whole);
+        QCOMPARE(decimalFraction(QStringLiteral("6.0")).wholeText, QStringLiteral("6"));
+        QVERIFY(!decimalFraction(QStringLiteral("1E-10")).whole);
     }
 
     void simplifiedResults_data() {

@@ -147,6 +147,20 @@ private slots:
                                               "5",
                                               "8"}
                                << QStringList{};
+        // 1.000000001 reads 1.0 at the entry's eight places: a whole number, not 1 and 0/10.
+        QTest::newRow("1.0 is a whole number, not 1 0/10")
+            << 1 << QStringList{"0=1.000000001"} << QStringList{"1.0 is a Whole Number"}
+            << QStringList{"Expressed as", "divided by 10"};
+        // 1E-10 is a tenth of a billionth, below 1: no whole number, and no mixed number either.
+        QTest::newRow("1E-10 is no whole number")
+            << 1 << QStringList{"0=0.0000000001"} << QStringList{"1E-10 will not produce a Mixed Number."}
+            << QStringList{"is a Whole Number"};
+        QTest::newRow("1.2345E-09 as a proper fraction is 2469/2000000000000, not 1/1")
+            << 0 << QStringList{"0=0.0000000012345"}
+            << QStringList{"Expressed as a Proper Fraction =", "12345", "10000000000000",
+                           "To simplify fraction Numerator and Denominator are divided by 5",
+                           u("Check. 2469 ÷ 2000000000000 = 1.2345E-09")}
+            << QStringList{"Expressed as an Improper", u("Check. 1 ÷ 1")};
         QTest::newRow("no mixed number") << 1 << QStringList{"0=0.25"}
                                          << QStringList{"0.25 will not produce a Mixed Number.",
                                                         "Numbers with whole and fractional parts."}

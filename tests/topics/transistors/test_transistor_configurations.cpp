@@ -168,6 +168,29 @@ private slots:
         QVERIFY2(lowest < labelTop, qPrintable(QString::number(lowest) + " / " + QString::number(labelTop)));
     }
 
+    // The saturation region starts at the +5V line where the output's tops are flattened (65 units, 5V, above the
+    // 0V line at y 151), not at 5.46V with a gap under it; the axis's top is that line too.
+    void biasSaturationBandAtTheFiveVoltLine() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("5")));
+        const double fiveVolts = (151 - 5 * kBiasUnitsPerVolt) * 1.28;
+        double bandFoot = -1, flatTop = 1e9, axisTop = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::FilledBox && op.p1.y() < 100 && op.p2.y() < 150)
+                bandFoot = std::max(op.p1.y(), op.p2.y());
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(255, 0, 0) && op.p1.y() < 182 * 1.28)
+                flatTop = std::min({flatTop, op.p1.y(), op.p2.y()});
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(0, 0, 0) && op.p1.x() == op.p2.x() &&
+                op.p1.x() < 200 && op.p1.y() < 200)
+                axisTop = std::min(op.p1.y(), op.p2.y());
+        }
+        QVERIFY2(near(flatTop, fiveVolts, 0.01), qPrintable(QString::number(flatTop)));
+        QVERIFY2(near(bandFoot, fiveVolts, 1.3), qPrintable(QString::number(bandFoot)));
+        QVERIFY2(near(axisTop, fiveVolts, 1.3), qPrintable(QString::number(axisTop)));
+    }
+
     void graphs_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("supply");
