@@ -1252,7 +1252,8 @@ void NumberSystems::DrawSubtraction() {
     lineTo(380, 138, 380 - w, 138, 0);
 
     for (const BorrowMark& m : subtractionBorrows(A, B)) {
-        centredText(370 - 19 * m.column, 60, plain(m.value), 12, 7, true);
+        // The re-valued digit is centred over its column, whose digits stand 18 units apart.
+        centredText(370 - 18 * m.column, 60, plain(m.value), 12, 7, true);
         lineTo(362 - 18 * m.column, 85, 377 - 18 * m.column, 75, 12);
     }
 

@@ -13,6 +13,7 @@
 #include "topics/numbers/SignedWork.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace pagecheck;
 using namespace topics::numbers;
@@ -295,6 +296,41 @@ private slots:
             if (near(op->p1.y(), 119 * 1.28, 0.6)) carry = op;
         QVERIFY(carry);
         QVERIFY2(near(carry->p1.x(), 230, 8), qPrintable(QString::number(carry->p1.x())));
+    }
+
+    // Each re-valued digit stands over the digit it replaces: a one-figure mark sits at the same place on its
+    // column's stroke in every column, however far to the left.
+    void borrowMarksStandOverTheirStrokes_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1000000 - 1: the 0 over the lending 1 in the seventh column, not a unit per column adrift")
+            << QStringList{"1=1", "0=1000000"} << 7;
+        QTest::newRow("1235426 - 251835: the 4 and the 0 over their columns, not drifting apart")
+            << QStringList{"0=1235426", "1=251835"} << 6;
+    }
+    void borrowMarksStandOverTheirStrokes() {
+        QFETCH(QStringList, entries);
+        QFETCH(int, columns);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(1);
+        QVERIFY(enterAll(w, entries));
+        std::vector<const picture::DrawOp*> marks, strokes;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (near(op->p1.y(), 60 * 1.28, 0.6)) marks.push_back(op);
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && near(op.p1.y(), 85 * 1.28, 0.6)) strokes.push_back(&op);
+        auto byX = [](auto* l, auto* r) { return l->p1.x() < r->p1.x(); };
+        std::sort(marks.begin(), marks.end(), byX);
+        std::sort(strokes.begin(), strokes.end(), byX);
+        QCOMPARE(int(marks.size()), columns);
+        QCOMPARE(int(strokes.size()), columns);
+        std::optional<double> offset;
+        for (int i = 0; i < columns; ++i) {
+            if (marks[size_t(i)]->text.size() != 1) continue;
+            const double d = marks[size_t(i)]->p1.x() - strokes[size_t(i)]->p1.x();
+            if (!offset) offset = d;
+            QVERIFY2(near(d, *offset, 0.5), qPrintable(marks[size_t(i)]->text + u' ' + QString::number(d - *offset)));
+        }
     }
 
     void divisorZero() {
