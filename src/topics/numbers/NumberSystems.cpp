@@ -167,8 +167,8 @@ const TheoryNotes kTheory[] = {
     {"Integers are whole numbers; the natural numbers are the counting numbers 1, 2, 3 and so on, and decimal "
      "numbers have a part after the decimal point. A number with a positive (+) or a negative (-) sign in front is "
      "called a directed number.",
-     "Each digit of a number has a place value: units, tens, hundreds, thousands. Place values increase by ten for "
-     "each position moved to the left.",
+     "Each digit of a number has a place value: units, tens, hundreds, thousands. Place values increase by a factor "
+     "of ten for each position moved to the left.",
      "After the decimal point come the tenths, hundredths and thousandths. Each positional value is ten times "
      "smaller than the position on the left. Padding decimals with zeros to the same number of places puts them in "
      "order: 0.500, 0.050 and 0.005.",

@@ -333,6 +333,26 @@ private slots:
         }
     }
 
+    // The place-value notes: each place is worth ten times the one on its right (1, 10, 100 grow tenfold, not by
+    // ten), and each decimal place a tenth of the one on its left.
+    void placeValueTheory_data() {
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("place values grow tenfold: 10 to 100 is not an increase by ten")
+            << 2 << "Place values increase by a factor of ten for each position moved to the left.";
+        QTest::newRow("decimal places shrink tenfold")
+            << 3 << "Each positional value is ten times smaller than the position on the left.";
+    }
+    void placeValueTheory() {
+        QFETCH(int, paragraph);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        w->TheoryButton();
+        const QString note = paragraph == 2 ? shell::TheoryText2 : shell::TheoryText3;
+        QVERIFY2(note.contains(sentence), qPrintable(note));
+    }
+
     void divisorZero() {
         testsupport::ShellFixture fx(true);
         NumberSystems* w = open(3);
