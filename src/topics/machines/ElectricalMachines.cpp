@@ -427,6 +427,8 @@ void ElectricalMachines::createOwnControls(QWidget*) {
 
 void ElectricalMachines::presetDefaults(int page) {
     ArmaturePosition = page == StepperMotor ? kStepperStartAngle : 0;
+    // The armature starts with its coil across the field: the output marker starts at the wave's 0 degrees.
+    WaveMarkerX = 0;
     Trigger1Flag = true;
     ConductorLength = 5;
     FluxDensity = 1;
@@ -468,8 +470,10 @@ void ElectricalMachines::Trigger_Click(int index) {
         case DcGenerator:
             if (index == 0) {
                 ArmaturePosition = ArmaturePosition + 1 > 3 ? 0 : ArmaturePosition + 1;
-                // The single-coil output's marker follows the armature.
-                if (page() == DcGenerator && !Trigger1Flag) WaveMarkerX = nextWaveMarker(WaveMarkerX);
+                // The single-coil output's marker follows the armature, also while the multiple-coil output is
+                // shown, so that it stands at a zero of the wave when the coil cuts no flux and at a peak when it
+                // cuts the most.
+                if (page() == DcGenerator) WaveMarkerX = nextWaveMarker(WaveMarkerX);
             } else if (index == 1) {
                 Trigger1Flag = !Trigger1Flag;
             }

@@ -76,7 +76,7 @@ public:
     bool Trigger1Flag = true;
     // Page 4's next drive-table row, derived from the position and direction before each use.
     int StepPattern = 0;
-    // Page 2's output marker, kept for the whole run.
+    // Page 2's output marker, moved on a quarter of the wave with each quarter turn of the armature.
     int WaveMarkerX = 0;
 
     double ConductorLength = 5;

@@ -441,6 +441,33 @@ private slots:
         QCOMPARE(w->ArmaturePosition, 1);
     }
 
+    // The single-coil marker stands where the armature is on the wave: at a zero (an even number of quarter
+    // cycles from 0 degrees at x 320) while the coil cuts no flux, positions 0 and 2, at a peak in positions 1 and 3.
+    void dcMarkerInStepWithTheArmature_data() {
+        QTest::addColumn<QString>("actions");
+        QTest::newRow("single coil, eleven quarter turns, past the wrap") << "crrrrrrrrrrr";
+        QTest::newRow("turned while the multiple coils were shown") << "rc";
+        QTest::newRow("turned in both outputs") << "crcrc";
+        QTest::newRow("page set up again after a turn") << "crpc";
+    }
+
+    void dcMarkerInStepWithTheArmature() {
+        QFETCH(QString, actions);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(2);
+        QVERIFY(w);
+        for (QChar a : actions) {
+            if (a == u'r') w->Trigger[0]->click();
+            if (a == u'c') w->Trigger[1]->click();
+            if (a == u'p') w = openPage(2);
+            QVERIFY(w);
+        }
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Multiple Coils"));
+        const int x = markerX(w->Picture1);
+        QVERIFY2(x >= 320 && (x - 320) % 23 == 0, qPrintable(QString::number(x)));
+        QCOMPARE(((x - 320) / 23) % 2, w->ArmaturePosition % 2);
+    }
+
     void limitedEntries_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
