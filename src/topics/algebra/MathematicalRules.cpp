@@ -295,8 +295,9 @@ void MathematicalRules::InequalitiesPage() {
         kit::text(30, 190, QStringLiteral("More Negative."), kHintColour, 8);
         kit::text(570, 190, QStringLiteral("More Positive."), kHintColour, 8);
         kit::text(550, 205, QStringLiteral("Number Line."), kHintColour, 8, true, drawing::Underlined);
+        // Each number of the scale stands centred over its own place on the line, where a marker of that value stands.
         for (int k = 0; k <= 10; ++k)
-            kit::text(25 + 60 * k, 175, values::NumberText(double(-100 + 20 * k), 0), kHintColour, 8);
+            kit::centredText(28 + 60 * k, 175, values::NumberText(double(-100 + 20 * k), 0), kHintColour, 8);
         // The left-hand marker's text stands higher, above its line; the right-hand one's lower, to the right of its
         // own line, so that the higher marker's line (at or left of it) never runs through it.
         struct Marker {
@@ -310,10 +311,18 @@ void MathematicalRules::InequalitiesPage() {
         const Marker& left = firstLeft ? first : second;
         const Marker& right = firstLeft ? second : first;
         const double leftX = 3 * left.value + 328, rightX = 3 * right.value + 328;
-        kit::text(numberLineTextX(left.value), 120, QString::fromUtf8(left.name) + left.text, left.colour, 8, true);
+        // A long value near the right-hand end of the scale ends its text at the picture's edge.
+        const QString leftLabel = QString::fromUtf8(left.name) + left.text;
+        kit::text(kit::startWithin(numberLineTextX(left.value), kit::printedWidth(leftLabel, 8, true)), 120, leftLabel,
+                  left.colour, 8, true);
         lineTo(leftX, 135, leftX, 175, left.colour);
-        kit::text(int(std::nearbyint(rightX + 3)), 140, QString::fromUtf8(right.name) + right.text, right.colour, 8,
-                  true);
+        // Where the right-hand text cannot end at the edge clear of the higher line, it ends just left of both lines.
+        const QString rightLabel = QString::fromUtf8(right.name) + right.text;
+        const double rightWidth = kit::printedWidth(rightLabel, 8, true);
+        const int besideLine = int(std::nearbyint(rightX + 3));
+        int rightStart = kit::startWithin(besideLine, rightWidth);
+        if (rightStart < besideLine && rightStart < leftX + 3) rightStart = int(std::floor(leftX - 3 - rightWidth));
+        kit::text(rightStart, 140, rightLabel, right.colour, 8, true);
         lineTo(rightX, 155, rightX, 175, right.colour);
     }
 

@@ -290,6 +290,12 @@ private slots:
                                         << QStringList{"2.004 > 2.001 is TRUE", "2.004 < 2.001 is FALSE",
                                                        "2.004 >= 2.001 is TRUE", "2.004 <= 2.001 is FALSE"}
                                         << 337.0 << 311.0;
+        QTest::newRow("long value at the right-hand end ends at the picture's edge")
+            << "99.999991"
+            << "-99.999991" << QStringList{"99.999991 > (-99.999991) is TRUE"} << 590.0 << 5.0;
+        QTest::newRow("two long values at the right-hand end: the lower text left of both lines")
+            << "99.999991"
+            << "99.999992" << QStringList{"99.999991 < 99.999992 is TRUE"} << 590.0 << 519.0;
     }
     void inequalities() {
         QFETCH(QString, v1);
@@ -307,6 +313,29 @@ private slots:
         QCOMPARE(markerX(w, "v2 = "), x2);
         w->setWidth(w->Width() + 150);
         QVERIFY(!shows(w->Picture1, QStringLiteral("Number Line.")));
+    }
+
+    // Each number of the number line's scale stands centred over the place 3v + 328 where a marker of v stands.
+    void scaleNumbers_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("place");
+        QTest::newRow("(-100) over the left-hand end, not right of it") << "(-100)" << 28.0;
+        QTest::newRow("(-20) centred over -20, not 11 units right of it") << "(-20)" << 268.0;
+        QTest::newRow("0 centred over the middle") << "0" << 328.0;
+        QTest::newRow("100 over the right-hand end, not right of it") << "100" << 628.0;
+    }
+    void scaleNumbers() {
+        QFETCH(QString, number);
+        QFETCH(double, place);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(5);
+        revealAnswers(w);
+        const picture::DrawOp* found = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == number) found = op;
+        QVERIFY(found);
+        const double centre = found->p1.x() + topics::kit::printedWidth(number, 8, false) / 2;
+        QVERIFY2(std::abs(centre - place) <= 0.5, qPrintable(QString::number(centre)));
     }
 
     // Entries on the inequalities page keep within 100 either way; the other pages take any value.
