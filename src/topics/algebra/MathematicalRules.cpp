@@ -326,7 +326,7 @@ void MathematicalRules::InequalitiesPage() {
         lineTo(rightX, 155, rightX, 175, right.colour);
     }
 
-    kit::text(20, 240, QStringLiteral("Where one value is greater or less than another value."), 6, 8, true);
+    kit::text(20, 240, QStringLiteral("Where one value is greater or less then another value."), 6, 8, true);
     const std::array<std::pair<const char*, int>, 4> rules = {{{"v1 > v2   v1 greater than v2.", 9},
                                                                {"v1 < v2   v1 less than v2.", 4},
                                                                {"v1 >= v2  v1 greater than or equal to v2.", 2},
