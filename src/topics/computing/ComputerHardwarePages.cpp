@@ -215,15 +215,18 @@ void ComputerHardware::drawTurnedWheel() {
     drawing::YScale = 1;
     const bool right = WheelDirection != 0;
     circle(-3, 550, 125, 90, 7);
+    // Sensor a sits at about 223 degrees on the wheel, b at about 258. Turning right (clockwise) carries a slot from
+    // b round to a, so b sees the light first; turning left carries it from a to b. The lit slot is drawn over the
+    // sensor that leads.
     if (right)
-        drawWheelSlots(1, 24, 217);
-    else
         drawWheelSlots(348, -24, 252);
+    else
+        drawWheelSlots(1, 24, 217);
     circle(-2, 550, 125, 39, 7);
     circle(0, 550, 125, 100 + drawing::ZoomStep, 0, 1, radians(45), radians(135));
     // The sensor that leads is lit, and one arrowhead marks the turn.
-    dot(480, 190, right ? 12 : 0);
-    dot(530, 219, right ? 0 : 12);
+    dot(480, 190, right ? 0 : 12);
+    dot(530, 219, right ? 12 : 0);
     dot(480, 53, 15);
     dot(620, 53, 15);
     draw([&] { drawing::DrawArrowheadAtAngle(480, 53, 15, right ? 15 : 0, 10); });

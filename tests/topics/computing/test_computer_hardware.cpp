@@ -262,8 +262,7 @@ private slots:
         QTest::newRow("serial") << 9 << "Serial Port Communications." << QStringList{} << false << 7
                                 << QStringList{"Key-press = Character 'A' = 01000001", "RS232 Driver"};
         QTest::newRow("parallel") << 10 << "Serial and Parallel Data Transfer." << QStringList{} << false << 7
-                                  << QStringList{"Key press = Character 'A' = 01000001",
-                                                 "Eight Parallel Data Cables.",
+                                  << QStringList{"Key press = Character 'A' = 01000001", "Eight Parallel Data Cables.",
                                                  "Serial Data Format one start bit, '8 data bits', one stop bit"};
     }
     void pagesOpenFromTheContents() {
@@ -545,6 +544,45 @@ private slots:
         QCOMPARE(w->Slider1[0]->value(), 125);
     }
 
+    // The slot that carries the light passes one sensor before the other; that sensor is lit, and the yellow slot
+    // is drawn over it.
+    void wheelLeadingSensor_data() {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<QPointF>("lit");
+        QTest::addColumn<QPointF>("dark");
+        QTest::newRow("right is clockwise: a slot reaches b before a") << 1 << QPointF(530, 219) << QPointF(480, 190);
+        QTest::newRow("left is anticlockwise: a slot reaches a before b")
+            << 0 << QPointF(480, 190) << QPointF(530, 219);
+    }
+
+    void wheelLeadingSensor() {
+        QFETCH(int, trigger);
+        QFETCH(QPointF, lit);
+        QFETCH(QPointF, dark);
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(1);
+        QVERIFY(w);
+        w->trigger(trigger)->click();
+        QColor litColour, darkColour;
+        double slotFrom = -1, slotTo = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle) continue;
+            const QColor c = op.fillStyle == picture::FillSolid ? op.fillColour : op.colour;
+            if (op.p1 == lit) litColour = c;
+            if (op.p1 == dark) darkColour = c;
+            if (op.p1 == QPointF(550, 125) && op.radius == 80 && op.fillColour == QColor(255, 255, 0)) {
+                slotFrom = std::abs(op.start);
+                slotTo = std::abs(op.end);
+            }
+        }
+        QCOMPARE(litColour, QColor(255, 0, 0));
+        QCOMPARE(darkColour, QColor(0, 0, 0));
+        // The sensor's angle about the wheel's centre (y upwards) lies inside the yellow slot.
+        const double angle = std::atan2(-(lit.y() - 125), lit.x() - 550) + 2 * M_PI;
+        QVERIFY2(slotFrom <= angle && angle <= slotTo,
+                 qPrintable(QString("%1 %2 %3").arg(slotFrom).arg(angle).arg(slotTo)));
+    }
+
     void wheelAndShades() {
         testsupport::ShellFixture fx(true);
         ComputerHardware* w = openAt(1);
@@ -663,13 +701,14 @@ private slots:
     void trackOutputData_data() {
         QTest::addColumn<QString>("levels");
         QTest::addColumn<QString>("output");
-        QTest::newRow("all land: no change, all 0") << "00000000000000000000" << "00000000000000000000";
-        QTest::newRow("a long pit gives 1 at its two edges only, not its levels")
-            << "01110000000000000000" << "01001000000000000000";
-        QTest::newRow("a pit from the first segment changes from the land before it")
-            << "11000000000000000001" << "10100000000000000001";
-        QTest::newRow("alternating pit and land changes at every segment")
-            << "10101010101010101010" << "11111111111111111111";
+        QTest::newRow("all land: no change, all 0") << "00000000000000000000"
+                                                    << "00000000000000000000";
+        QTest::newRow("a long pit gives 1 at its two edges only, not its levels") << "01110000000000000000"
+                                                                                  << "01001000000000000000";
+        QTest::newRow("a pit from the first segment changes from the land before it") << "11000000000000000001"
+                                                                                      << "10100000000000000001";
+        QTest::newRow("alternating pit and land changes at every segment") << "10101010101010101010"
+                                                                           << "11111111111111111111";
     }
     void trackOutputData() {
         QFETCH(QString, levels);
