@@ -97,13 +97,15 @@ void openCircle(int x, int y) {
     circle(0, double(x), double(y), 4, 0);
 }
 
-// The divider current with the digits its two products need: the current as shown times each resistance reads
-// as the output voltage shown (0.00118 x 150 would give 177mV where the divider gives 177.34mV).
+// The divider current with the digits its line and its two products need: the current as shown reads as the
+// current after it (0.000816 is not 816.33uA) and times each resistance reads as the output voltage shown
+// (0.00118 x 150 would give 177mV where the divider gives 177.34mV).
 QString currentDigits(const SensorDivider& d, double sensorOhms) {
     const QString own = N(d.current);
     const auto reads = [&](const QString& t) {
         const double i = t.toDouble();
-        return VoltageText(i * sensorOhms) == VoltageText(d.sensorVolts) &&
+        return CurrentText(i) == CurrentText(d.current) &&
+               VoltageText(i * sensorOhms) == VoltageText(d.sensorVolts) &&
                VoltageText(i * kDividerResistor) == VoltageText(d.resistorVolts);
     };
     if (reads(own) || !std::isfinite(d.current) || d.current == 0) return own;

@@ -396,10 +396,10 @@ void FieldEffectTransistors::MosfetPage() {
     text(70, 55, T("insulator"), 8);
     line(0, 275, 197, 120, 25, 2);
     text(405, 223, T("p-type substrate"), 2);
-    line(0, 230, 90, 50, -40, 5);
+    line(0, 230, 90, 31, -25, 5);
     text(285, 45, T("Electron flow."), 5);
-    // Clear of the drain supply wire at x 370.
-    text(265, 55, T("in n-type channel."), 5);
+    // Between its pointer and the drain supply wire at x 370; the pointer ends at the label's foot.
+    text(262, 55, T("in n-type channel."), 5);
     captionSteps("Increase Bias", "Decrease Bias");
     line(0, 115, 188, 0, 10, 15);
     // The gate supply as the bias is: + towards the gate for enhancement, - towards it for a negative gate.

@@ -171,7 +171,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature COLD"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("3.84V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("8.16V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.000816 \u00d7 4700 = 3.84V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.00081633 \u00d7 4700 = 3.84V"));
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("I = 1.18mA"));
@@ -198,6 +198,8 @@ private slots:
             << 1 << true << true << "B. Voltage Out = 0.00118227" + x + "10000 = 11.82V";
         QTest::newRow("hot thermistor: the current worked to the digits the products need")
             << 1 << true << true << "= 0.00118227 = 1.18mA";
+        QTest::newRow("cold thermistor: 12 / 14700 = 0.00081633 reads as 816.33uA, where 0.000816 is 816.00uA")
+            << 1 << false << true << "= 0.00081633 = 816.33\u00b5A";
         QTest::newRow("dark LDR keeps its exact current") << 0 << false << true
                                                          << "A. Voltage Out = 1.1988E-06" + x + "10000000 = 11.99V";
         QTest::newRow("a temperature in degrees Celsius, not an angle")

@@ -241,6 +241,25 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5mA"));
     }
 
+    // The MOSFET page's electron-flow label stands between its pointer and the drain supply wire at every step.
+    void mosfetElectronFlowLabelClear_data() {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("first opening: the full stop of \"channel.\" sat on the drain supply wire") << 0 << 0;
+        QTest::newRow("nine decreases, -1.6V: the same label on the wire") << 1 << 9;
+    }
+    void mosfetElectronFlowLabelClear() {
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(1);
+        QVERIFY(w);
+        clickTimes(w, trigger, clicks);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Electron flow")) +
+                     pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("n-type channel")),
+                 QStringList());
+    }
+
     // The enhancement page's gate label stays clear of R2 at every step, the half volts its longest form.
     void enhancementGateLabelClearOfR2_data() {
         QTest::addColumn<int>("trigger");
