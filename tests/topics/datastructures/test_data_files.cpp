@@ -11,6 +11,7 @@
 #include "topics/kit/Controls.h"
 
 #include <QLabel>
+#include <cmath>
 
 using topics::datastructures::DataFiles;
 
@@ -383,6 +384,27 @@ private slots:
         QCOMPARE(w->StoredCustomerNo, stored);
         w->trigger(0)->click();
         QVERIFY(w->CustomerDrawn);
+    }
+
+    void sectorMarksOfThePack_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("index-sequential pack: one mark for each of the 8 sectors it is labelled with") << 2 << 8;
+        QTest::newRow("hash-table pack: ten sectors") << 3 << 10;
+    }
+    void sectorMarksOfThePack() {
+        QFETCH(int, page);
+        QFETCH(int, marks);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(page);
+        QVERIFY(w);
+        QList<double> starts;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.start != op.end) starts.append(op.start);  // pies: negative
+        // Six platters, each with its marks evenly round it.
+        QCOMPARE(starts.size(), 6 * marks);
+        const double pitch = 2 * M_PI / marks;
+        for (int m = 1; m < marks; ++m) QVERIFY(std::fabs(std::fabs(starts[m] - starts[m - 1]) - pitch) < 0.01);
     }
 
     void packetStaysOnARedraw() {
