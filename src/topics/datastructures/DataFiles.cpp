@@ -606,7 +606,11 @@ void DataFiles::DrawIndexSequentialFiles() {
         text(40, 44 + 24 * n, T("Keys ") + PlainText(200 * n + 1) + T(" to ") + PlainText(200 * n + 200), 4);
     }
     const int yc = 50 + 24 * place.cylinder;
-    lineTo(155, yc, 180, yc, 9);
+    // The pointer starts clear of its row's text, which four-digit keys make longer.
+    const QString row = T("Keys ") + PlainText(200 * place.cylinder + 1) + T(" to ") +
+                        PlainText(200 * place.cylinder + 200);
+    const double start = std::max(155.0, std::ceil(40 + printedWidth(row) + 3));
+    lineTo(start, yc, 180, yc, 9);
     lineTo(180, yc, 180, 85, 9);
     lineTo(180, 85, 205, 85, 9);
     commands(220, 25, T("c9 g5 d49 g5 f5 d49 f5"));

@@ -407,6 +407,21 @@ private slots:
         for (int m = 1; m < marks; ++m) QVERIFY(std::fabs(std::fabs(starts[m] - starts[m - 1]) - pitch) < 0.01);
     }
 
+    void indexPointersClearOfTheirRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key 452: a three-digit row") << "452";
+        QTest::newRow("key 1999: the pointer clear of the four-digit row 1801 to 2000") << "1999";
+        QTest::newRow("key 1001: the pointer clear of the four-digit row 1001 to 1200") << "1001";
+    }
+    void indexPointersClearOfTheirRows() {
+        QFETCH(QString, key);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, key));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1.data()), QStringList{});
+    }
+
     void packetStaysOnARedraw() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(7);
