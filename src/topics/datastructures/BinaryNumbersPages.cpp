@@ -244,7 +244,14 @@ void BinaryNumbers::drawByGroups(const ByGroups& p) {
     }
     const QString N = values::DecimalText(DecimalValue, 0);
     text(20, 30, QStringLiteral("Decimal Number = ") + N, 9, 10, true);
-    const PointSplit parts = splitAtPoint(N);
+    // A number too small for eight decimals reads in the exponent form (1E-09); it is worked from its places, so
+    // that its fraction is converted and not taken for a whole number.
+    QString places = N;
+    if (N.contains(u'E', Qt::CaseInsensitive)) {
+        places = QString::number(std::fabs(double(DecimalValue)), 'f', 17);
+        while (places.endsWith(u'0')) places.chop(1);
+    }
+    const PointSplit parts = splitAtPoint(places);
     const QString Bi = halvingBits(vb::Val(parts.integer));
     text(20, 60, QStringLiteral("Integer Binary = ") + Bi, 6, 8, true);
     const BitGroups integer = integerGroups(Bi, p.size, NibbleTable);
@@ -256,11 +263,14 @@ void BinaryNumbers::drawByGroups(const ByGroups& p) {
     // Three bits for each character of the fraction text, its point included, made up to whole groups: zeros
     // padded after a cut expansion would make the last digit wrong (0.48 is 0.7AE..h, not 0.7A8).
     const int groupedBits = (3 * int(F.size()) + p.size - 1) / p.size * p.size;
-    const QString Bf = fractionDigits(double(vb::Val(F)), groupedBits);
-    text(20, 120, QString::fromUtf8(p.fractionBitsLabel) + Bf, 5, 8, true);
+    // A fraction that reads 0 (999.999999999 shown as 1000.0) still has its bit, so no line ends in a bare point.
+    QString Bf = fractionDigits(double(vb::Val(F)), groupedBits);
+    if (Bf.isEmpty()) Bf = QStringLiteral("0");
+    const double room = p.decimalX - 15 - 20;
+    const QString bitsLine = QString::fromUtf8(p.fractionBitsLabel) + Bf;
+    text(20, 120, bitsLine, 5, boldSizeWithin(bitsLine, 8, room), true);
     const BitGroups fraction = fractionGroups(Bf, p.size, NibbleTable);
     const QString Ft = p.trimFractionGroups ? fraction.groups.mid(1) : fraction.groups;
-    const double room = p.decimalX - 15 - 20;
     const QString groupsLine = QString::fromUtf8(p.fractionGroupsLabel) + Ft;
     text(20, 140, groupsLine, 0, boldSizeWithin(groupsLine, 8, room), true);
     text(20, 160, QString::fromUtf8(p.fractionDigitsLabel) + fraction.digits, p.fractionDigitsColour, 8, true);

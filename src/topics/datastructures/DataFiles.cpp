@@ -222,14 +222,19 @@ void remainderBracket(int x, int y, const QString& colourCommand, int textY, con
     }
 }
 
-// Six platters of a disk pack, the bottom one first, each with its tracks and sector marks.
-void diskPack(double cx, double bottomY) {
+// Six platters of a disk pack, the bottom one first, each with its tracks and one mark for each of its sectors
+// (ten, or the number the page's disk has), evenly round the platter.
+void diskPack(double cx, double bottomY, int sectors = 10) {
     constexpr double kDegree = values::kRadiansPerDegree;
+    const double pitch = 360.0 / sectors;
     for (int k = 0; k < 6; ++k) {
         const double y = bottomY - 10 * k;
         circle(-3, cx, y, 100, 11, 0.28);
         for (const double r : {50.0, 70.0, 90.0}) circle(4, cx, y, r, 1, 0.28);
-        for (int a = 1; a <= 334; a += 37) circle(-4, cx, y, 100, 3, 0.28, a * kDegree, (a + 5) * kDegree);
+        for (int m = 0; m < sectors; ++m) {
+            const double a = 1 + std::round(pitch * m);
+            circle(-4, cx, y, 100, 3, 0.28, a * kDegree, (a + 5) * kDegree);
+        }
     }
 }
 
@@ -584,7 +589,8 @@ void DataFiles::UpDown1_DownClick() {
 
 void DataFiles::DrawIndexSequentialFiles() {
     captionPage();
-    diskPack(380, 260);
+    // Each surface of this disk has the 8 sectors of the sector index.
+    diskPack(380, 260, 8);
     text(210, 280, T("Sector ") + times() + T(" 8"), 1);
     lineTo(245, 280, 285, 270, 1);
     text(190, 230, T("Surfaces ") + times() + T(" 10"), 2);
@@ -600,7 +606,11 @@ void DataFiles::DrawIndexSequentialFiles() {
         text(40, 44 + 24 * n, T("Keys ") + PlainText(200 * n + 1) + T(" to ") + PlainText(200 * n + 200), 4);
     }
     const int yc = 50 + 24 * place.cylinder;
-    lineTo(155, yc, 180, yc, 9);
+    // The pointer starts clear of its row's text, which four-digit keys make longer.
+    const QString row = T("Keys ") + PlainText(200 * place.cylinder + 1) + T(" to ") +
+                        PlainText(200 * place.cylinder + 200);
+    const double start = std::max(155.0, std::ceil(40 + printedWidth(row) + 3));
+    lineTo(start, yc, 180, yc, 9);
     lineTo(180, yc, 180, 85, 9);
     lineTo(180, 85, 205, 85, 9);
     commands(220, 25, T("c9 g5 d49 g5 f5 d49 f5"));

@@ -336,6 +336,17 @@ private slots:
                            ".0000000001000001"};
         QTest::newRow("hex 999.99 to whole groups") << 6 << "999.99" << QStringList{"Hexadecimal Equivalent = 3E7.FD7"};
         QTest::newRow("hex 0.1 to whole groups") << 6 << "0.1" << QStringList{"Hexadecimal Equivalent = 0.19"};
+        QTest::newRow("hex of a fraction rounded to 1000.0: its zero digit, not a bare point")
+            << 6 << "999.999999999"
+            << QStringList{"Fractional Binary = 0.0", "Hexadecimal (fractional part) = 0.0",
+                           "Hexadecimal Equivalent = 3E8.0"};
+        QTest::newRow("octal of a fraction rounded to 1000.0: its zero digit, not a bare point")
+            << 4 << "999.999999999" << QStringList{"Octal Equivalent = 1750.0"};
+        // 1E-09 = 0.0000000112..o = 0.000000044B8..h: a number below eight decimals is still a fraction.
+        QTest::newRow("hex of 1E-09 converts its fraction, not 0")
+            << 6 << "0.000000001" << QStringList{"Hexadecimal Equivalent = 0.00000004"};
+        QTest::newRow("octal of 1E-09 converts its fraction, not 0")
+            << 4 << "0.000000001" << QStringList{"Octal Equivalent = 0.0000000001"};
         QTest::newRow("hex zero") << 6 << "0"
                                   << QStringList{"Integer Hex Groups =  0000", "Hexadecimal Equivalent = 0"};
     }

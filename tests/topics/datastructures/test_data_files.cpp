@@ -11,6 +11,7 @@
 #include "topics/kit/Controls.h"
 
 #include <QLabel>
+#include <cmath>
 
 using topics::datastructures::DataFiles;
 
@@ -383,6 +384,42 @@ private slots:
         QCOMPARE(w->StoredCustomerNo, stored);
         w->trigger(0)->click();
         QVERIFY(w->CustomerDrawn);
+    }
+
+    void sectorMarksOfThePack_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("index-sequential pack: one mark for each of the 8 sectors it is labelled with") << 2 << 8;
+        QTest::newRow("hash-table pack: ten sectors") << 3 << 10;
+    }
+    void sectorMarksOfThePack() {
+        QFETCH(int, page);
+        QFETCH(int, marks);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(page);
+        QVERIFY(w);
+        QList<double> starts;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.start != op.end) starts.append(op.start);  // pies: negative
+        // Six platters, each with its marks evenly round it.
+        QCOMPARE(starts.size(), 6 * marks);
+        const double pitch = 2 * M_PI / marks;
+        for (int m = 1; m < marks; ++m) QVERIFY(std::fabs(std::fabs(starts[m] - starts[m - 1]) - pitch) < 0.01);
+    }
+
+    void indexPointersClearOfTheirRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key 452: a three-digit row") << "452";
+        QTest::newRow("key 1999: the pointer clear of the four-digit row 1801 to 2000") << "1999";
+        QTest::newRow("key 1001: the pointer clear of the four-digit row 1001 to 1200") << "1001";
+    }
+    void indexPointersClearOfTheirRows() {
+        QFETCH(QString, key);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, key));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1.data()), QStringList{});
     }
 
     void packetStaysOnARedraw() {
