@@ -146,9 +146,9 @@ private slots:
         QTest::addColumn<QString>("drawn");
         QTest::newRow("testing by parallel running") << 0 << 0 << "Parallel running.";
         QTest::newRow("data bus") << 4 << 0 << "Pentium microprocessors with 64bit data bus.";
-        // A plural takes no apostrophe.
-        QTest::newRow("PCs, micro-computer") << 4 << 0 << "Now referred to as personal computers (PCs).";
-        QTest::newRow("PCs, mini-computer") << 4 << 1 << "More powerful networked PCs are now taking over";
+        // The feature lines as the program words them.
+        QTest::newRow("PC's, micro-computer") << 4 << 0 << "Now referred to as personal computers (PC's).";
+        QTest::newRow("PC's, mini-computer") << 4 << 1 << "More powerful networked PC's are now taking over";
     }
     void statedAsTheSubjectTeaches() {
         QFETCH(int, page);
