@@ -99,7 +99,7 @@ const PageText texts[] = {
      "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page."},
     {"Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
      "A base address is specified along with an Index Register value X or Y.",
-     "The effective address is the Base Address plus the Index Register value."},
+     "The effective address is the sum the Base Address + Index Register value."},
     {"Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
      "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
      "Upper 8 bits of resultant address are always 00."},
