@@ -147,7 +147,8 @@ PICByteInstructions::PICByteInstructions()
 std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
     static const std::string opcode =
         "Bits <13:8>, specifies the instruction type. Each has a unique six-bit binary "
-        "number.\ne.g. ADDWF\nMSb" +
+        "number, except CLRF and CLRW (000001) and MOVWF and NOP (000000), which bit 7 tells apart.\ne.g. "
+        "ADDWF\nMSb" +
         spaces(30) + "LSb\n0 0 0 1 1 1" + spaces(5) + "d" + spaces(5) + "f f f f f f f";
     // Each field's area is its drawn bit cells, 40 wide from 10 with bit 13 first, from 60 to 85 high.
     static const kit::BoxInfo spots[] = {

@@ -535,6 +535,29 @@ private slots:
         QCOMPARE(sub->isVisible(), !caption.isEmpty());
         if (!caption.isEmpty()) QCOMPARE(sub->Caption(), caption);
     }
+
+    // The field texts agree with the encodings the instruction pages draw.
+    void formatTextsFollowTheEncodings_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("OPCODE: CLRF and CLRW share 000001, MOVWF and NOP 000000, so not every opcode is unique")
+            << 100.0 << "except CLRF and CLRW (000001) and MOVWF and NOP (000000), which bit 7 tells apart.";
+        QTest::newRow("OPCODE: ADDWF's opcode") << 100.0 << "0 0 0 1 1 1";
+        QTest::newRow("d: bit 7") << 320.0 << "Bit <7>: destination.";
+    }
+    void formatTextsFollowTheEncodings() {
+        QFETCH(double, x);
+        QFETCH(QString, fragment);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(0);
+        QVERIFY(w);
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(1, 0, x, 90.0);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QVERIFY(sub->isVisible());
+        QVERIFY2(sub->labelText().contains(fragment), qPrintable(sub->labelText()));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestPICByteInstructions)
