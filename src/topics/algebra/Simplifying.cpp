@@ -262,7 +262,10 @@ void Simplifying::drawPage(int page) {
     for (int y : {50, d.lowerRule}) separatorRule(y, d.ruleColour);
     // The values with every digit they hold (1.234), so that each worked line gives the result below it.
     Fill fill{.a = workedValue(VarA), .b = workedValue(VarB), .c = workedValue(VarC)};
-    if (const std::optional<double> r = simplifiedValue(page, VarA, VarB, VarC)) fill.r = resultText(*r);
+    // The result with every digit the values give it (3 x 0.333 = 0.999, not 1): a sum of whole multiples and
+    // products of the values ends where they end.
+    if (const std::optional<double> r = simplifiedValue(page, VarA, VarB, VarC))
+        if (resultText(*r)) fill.r = workedValue(*r);
     const bool revealed = shell::RevealAnswers;
     // The value labels above the top rule stand in a row at their places, each moved on past a long one before it
     // (a = 999999999 reaches b's place).

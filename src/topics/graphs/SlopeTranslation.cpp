@@ -164,6 +164,20 @@ QString pair(const QString& a, const QString& b) {
     return a + QStringLiteral(",") + b;
 }
 
+// A box's corner name: in yellow inside the filled box where the box holds it, else beside the corner in the box's
+// own colour, clear of the axes' names and the marks (yellow on the white grid cannot be read).
+void boxName(QPointF corner, const slope::Box& b, const QString& name, int boxColour) {
+    const double width = printedWidth(name);
+    if (b.height >= 1 && kSquare * b.width + 3 >= width) {
+        label(corner, name, 14);
+        return;
+    }
+    kit::LabelPlaces places({7});
+    std::vector<QPointF> beside{{corner.x() + kSquare * b.width + 3, corner.y() + 1}, {corner.x() + 4, corner.y() - 14}};
+    for (const QPointF& at : kit::LabelPlaces::besidePoint(corner.x(), corner.y(), width)) beside.push_back(at);
+    places.label(beside, name, boxColour);
+}
+
 }  // namespace
 
 SlopeTranslation::SlopeTranslation() : KitWindow(kit::algebraFrame(kit::AlgebraWindow::SlopeTranslation)) {}
@@ -518,7 +532,7 @@ slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
     const QPointF s = Origin{double(origin.x()), double(origin.y())}.at(start.x, start.y);
     gridBox(0, s, start, 9, "BF");
     cross(s);
-    label(s, pair(dec(start.x), dec(start.y)), 14);
+    boxName(s, start, pair(dec(start.x), dec(start.y)), 9);
     return start;
 }
 
@@ -534,7 +548,7 @@ void SlopeTranslation::TranslationPage() {
     cross(t);
     labels({{410, 140, QStringLiteral("Translated Position  x + x1 = ") + dec(moved.x), 2, true},
             {410, 160, QStringLiteral("Translated Position  y + y1 = ") + dec(moved.y), 2, true}});
-    label(t, pair(N(moved.x), N(moved.y)), 14);
+    boxName(t, moved, pair(N(moved.x), N(moved.y)), 4);
     const QString pm = vb::Chr(177);
     for (const auto& [y, note] : {std::pair{260, QStringLiteral("All the points are translated to other points")},
                                   {274, QStringLiteral("in the same direction by the same amount.")},

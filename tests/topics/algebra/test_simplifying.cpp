@@ -133,6 +133,10 @@ private slots:
                                                       "3 is a factor of both 3 and 9."};
         QTest::newRow("factorising 2 example") << 4 << QStringList{"0=7", "1=3"} << QStringList{"= 48"};
         QTest::newRow("zero") << 4 << QStringList{"0=0", "1=0"} << QStringList{u("= 3 × 0 + 9 × 0"), "= 0"};
+        QTest::newRow("3 × 0.333 is 0.999: the result was rounded to 1")
+            << 4 << QStringList{"0=0.333", "1=0"} << QStringList{u("= 3 × 0.333 + 9 × 0"), "= 0.999"};
+        QTest::newRow("brackets 3 at c = 0.333 gives -2.671332: the result was rounded to -2.67")
+            << 2 << QStringList{"0=0.333"} << QStringList{"= (-2.671332)"};
         QTest::newRow("factorising 3") << 5 << QStringList{}
                                        << QStringList{u("= 2 × 5 + 4 × 7 - 8 × 3"), u("= 2 × (5 + 2 × 7 - 4 × 3)"),
                                                       "2 is a factor of 2, 4 and 8."};

@@ -591,6 +591,58 @@ private slots:
         }
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
     }
+
+    // A box's corner name stands clear of the axes' names and the other names wherever the box is and whatever its
+    // size; the faint grid does not count.
+    void boxNamesClear_data() {
+        pagecheck::labelsClearOnGridColumns();
+        QTest::newRow("reflection, an empty box at 12,0: its name lay on +x")
+            << "SlopeTranslation" << 5 << QStringList{"2=0", "3=0", "0=12", "1=0"} << QStringList{"12,0", "+x"}
+            << QList<int>{7};
+        QTest::newRow("reflection defaults") << "SlopeTranslation" << 5 << QStringList{}
+                                             << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7"} << QList<int>{7};
+    }
+    void boxNamesClear() {
+        pagecheck::verifyLabelsClearOnGrid();
+    }
+
+    // The yellow name of a box's corner stays within its filled box; a box too small to hold it has the name beside
+    // it in the box's colour, not yellow on the white grid.
+    void boxNamesReadable_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("reflection defaults") << 5 << QStringList{} << QStringList{"(-9),(-7)"};
+        QTest::newRow("reflection, a box one square: the name ran yellow onto the grid")
+            << 5 << QStringList{"2=1", "3=1"} << QStringList{"(-9),(-7)"};
+        QTest::newRow("reflection, an empty box: the name was yellow on white")
+            << 5 << QStringList{"2=0", "3=0"} << QStringList{"(-9),(-7)"};
+        QTest::newRow("translation, boxes one square: both names ran onto the grid")
+            << 4 << QStringList{"2=1", "3=1"} << QStringList{"(-9),(-7)", "(-12),(-1)"};
+    }
+    void boxNamesReadable() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        std::vector<QRectF> filled;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox) filled.push_back(QRectF(op.p1, op.p2).normalized());
+        int found = 0;
+        for (const picture::DrawOp* t : w->Picture1->texts()) {
+            if (!names.contains(t->text)) continue;
+            ++found;
+            if (t->colour != drawing::colourOf(14)) continue;
+            const QRectF ink(t->p1, QSizeF(topics::kit::printedWidth(t->text) - 3, 8));
+            const bool inside = std::any_of(filled.begin(), filled.end(), [&](const QRectF& b) {
+                return b.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+            });
+            QVERIFY2(inside, qPrintable(t->text));
+        }
+        QCOMPARE(found, names.size());
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestSlopeTranslation)
