@@ -337,8 +337,9 @@ void Algebra1::FormulaTransformationPage() {
     drawRows(kTransposeToB, bFromC);
 
     beginCalculation(*this);
-    // The sides with every digit they hold (1.234 × 5.678), so that the lines give the area c shown.
-    const Fill withValues{.a = workedValue(VariableA), .b = workedValue(VariableB), .c = N(c)};
+    // The sides with every digit they hold (1.234 × 5.678), and the area c with every digit of their product
+    // (7.006652, not 7.01), so that c / b and c / a give back the sides shown.
+    const Fill withValues{.a = workedValue(VariableA), .b = workedValue(VariableB), .c = workedValue(c)};
     const std::span<const Row> toCRows(kTransposedWithValues), toBRows(kSubjectBWithValues);
     // A side of 0 leaves nothing to divide by: the line that would divide says so, and the lines that work with its
     // quotient are left out; c = a × b still holds.

@@ -402,13 +402,20 @@ void PowersIndices::IndexRulePage(int page) {
     separatorRule(230, d.ruleColour);
     relabel(*this, 0, B);
 
+    // A long base or index closes the gaps between the three powers, so that n3 stays inside the picture.
+    const int rightEdge = startWithin(1 << 20, 0);
+    double heads = 0;
+    for (int k = 0; k < 3; ++k)
+        heads += printedWidth(u("n") + QString::number(k + 1) + u(" = ") + B, 10, true) + 2 +
+                 printedWidth(I[size_t(k)], 8, true);
+    const int headGap = int(std::clamp(std::floor((rightEdge - 75 - heads) / 2), 10.0, 100.0));
     for (int k = 0; k < 3; ++k) {
         const QString name = u("n") + QString::number(k + 1) + u(" = ") + B;
         const int c = d.headColours[size_t(k)];
         if (k == 0)
             text(75, 20, name, c, 10, true);
         else
-            next(100, 20, name, c, 10, true);
+            next(headGap, 20, name, c, 10, true);
         next(2, 18, I[size_t(k)], c, 8, true);
     }
 
@@ -416,10 +423,23 @@ void PowersIndices::IndexRulePage(int page) {
     const QString join = u(d.sumJoin);
     next(2, 75, I[0] + join + I[1] + join + I[2], d.sumColour, 8, true);
 
-    text(350, 80, u("Original form."), 8, 8);
+    // The original form beside its label; when its powers would run past the picture's edge they go on a line of
+    // their own under the label, as far left as they need.
+    double powers = 0;
+    for (int k = 0; k < 3; ++k)
+        powers += (k == 0 ? 0 : 5) + printedWidth(k == 0 ? B : sign + u(" ") + B, 10, true) + 1 +
+                  printedWidth(I[size_t(k)], 8, false);
+    const QString label = u("Original form.");
+    const bool besideLabel = 350 + printedWidth(label, 8, false) + 10 + powers <= rightEdge;
+    text(350, 80, label, 8, 8);
+    const int formY = besideLabel ? 80 : 100;
     for (int k = 0; k < 3; ++k) {
-        next(k == 0 ? 10 : 5, 80, k == 0 ? B : sign + u(" ") + B, 8, 10, true);
-        next(1, 78, I[size_t(k)], 8, 8, false);
+        const QString factor = k == 0 ? B : sign + u(" ") + B;
+        if (k == 0 && !besideLabel)
+            text(startWithin(350, powers), formY, factor, 8, 10, true);
+        else
+            next(k == 0 ? 10 : 5, formY, factor, 8, 10, true);
+        next(1, formY - 2, I[size_t(k)], 8, 8, false);
     }
 
     text(150, 120, u(" = ") + B, d.indexColour, 10, true);

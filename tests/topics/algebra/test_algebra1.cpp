@@ -91,9 +91,14 @@ private slots:
         QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.234", "= 39.87"}
                                         << QStringList{u("= 8 × 1.234 + 5 × 6"), "= 39.87"};
         // The transposition works the sides with the digits they hold: 1.234 × 5.678 is 7.01, 1.23 × 5.68 only 6.99.
+        // The worked lines carry c's every digit, 7.006652: 7.01 / 5.678 would give 1.2346, not the side 1.234.
         QTest::newRow("three decimal sides") << 0 << QStringList{"0=1.234", "1=5.678"}
                                              << QStringList{u("Area c = 7.01cm²")}
-                                             << QStringList{u("4).  1.234 × 5.678 = 7.01")};
+                                             << QStringList{u("4).  1.234 × 5.678 = 7.006652"), "7.006652"};
+        // A long product: 9.60 / 1.23456789 gives 7.776, not the side 7.777; c's digits give it back.
+        QTest::newRow("long sides, c / a gives b back")
+            << 0 << QStringList{"0=1.23456789", "1=7.777"} << QStringList{u("Area c = 9.60cm²")}
+            << QStringList{u("4).  1.23456789 × 7.777 = 9.60123448"), "3).   7.777 =", "9.60123448"};
         // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out;
         // the picture's b = c / a cannot give b back either.
         QTest::newRow("zero side, b = c / a has no value")

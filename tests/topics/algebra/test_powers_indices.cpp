@@ -2,6 +2,7 @@
 // taken by magnitude, the mode switch of the standard-form page, and the powers that have no value.
 #include <QtTest>
 #include "support/TestMain.h"
+#include "support/LayoutChecks.h"
 
 #include "AlgebraChecks.h"
 #include "topics/kit/Statements.h"
@@ -517,6 +518,24 @@ private slots:
             QVERIFY2(op->p1.x() + metrics.horizontalAdvance(op->text) <= w->Picture1->ScaleWidth(), qPrintable(op->text));
         }
         QVERIFY(found);
+    }
+
+    // A long base or index keeps the head row and the original form inside the picture: the gaps close, and the
+    // original form's powers go under their label when they cannot stand beside it.
+    void longPowersInsideThePicture_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"123.456", "9999999999", "Original form."};
+        const QStringList nines{"1=-9", "2=-9", "3=-9"};
+        QTest::newRow("123.456 to -9: the original form ran past the edge")
+            << "PowersIndices" << 2 << QStringList{"0=123.456"} + nines << parts;
+        QTest::newRow("dividing, 123.456 to -9: the original form ran past the edge")
+            << "PowersIndices" << 3 << QStringList{"0=123.456"} + nines << parts;
+        QTest::newRow("9999999999: n3 and the original form ran past the edge")
+            << "PowersIndices" << 2 << QStringList{"0=9999999999"} << parts;
+        QTest::newRow("defaults") << "PowersIndices" << 2 << QStringList{} << parts;
+    }
+    void longPowersInsideThePicture() {
+        pagecheck::verifyLabelsClear();
     }
 
     void calculations() {
