@@ -114,8 +114,8 @@ const TheoryNotes kNotes[] = {
      "down.",
      "The step value is optional, 1 when it is left out. The Step button makes the counter go up by 1 or by 2 each "
      "time round the loop.",
-     "The last line is a decision: the program loops back while the maximum count has not been met, and otherwise "
-     "leaves the loop."},
+     "The last line is a decision: the program loops back until the counter has passed the maximum count, and "
+     "otherwise leaves the loop."},
     {"The Do...Loop runs a block an indefinite number of times, testing a condition that is False (zero) or True "
      "(nonzero).",
      "A computer repeats an operation tirelessly, and the Do...Loop is the method used most often.",
@@ -375,7 +375,8 @@ const SpotInfo kSelectCaseSpots[] = {
 
 const SpotInfo kForNextSpots[] = {
     {300, 40, 202, 20, "REM To increment an LED display.", "The first line describes the program.", ""},
-    {300, 60, 158, 20, "For Count = 0 To 9  Step Value", "Count holds how many times the loop has run.",
+    {300, 60, 158, 20, "For Count = 0 To 9  Step Value",
+     "Count is the loop variable: it starts at the lower limit and the step is added to it each time round.",
      "With Step 2 the loop ends before Count reaches 9."},
     {355, 80, 235, 20, "[Program code to drive LED switching.]",
      "A subprogram switches the seven segments, one binary digit each: 1 lit and 0 dark.", ""},
@@ -386,7 +387,8 @@ const SpotInfo kForNextSpots[] = {
     process(80, 65, "FOR...Next Statement", "The beginning of the loop.", ""),
     process(80, 115, "Program LED Segments.", "The code carried out on every pass.", ""),
     process(80, 165, "Increment Counter", "The step is added to the counter, or subtracted from it.", ""),
-    decision(80, 215, "Upper Limit?", "The test against the upper limit: round again until it is reached.", ""),
+    decision(80, 215, "Upper Limit?", "The test against the upper limit: round again until the counter has passed it.",
+             ""),
     process(80, 265, "Continue Program", "The next line of code after the loop.", ""),
 };
 

@@ -493,6 +493,38 @@ private slots:
                  qPrintable(shell::TheoryText3));
     }
 
+    // The loop body runs with the counter at the upper limit too (0 to 9 shows 9), so the loop ends once the
+    // counter has passed the limit, not when it meets it; the counter goes up by the step, so with Step 2 it is not
+    // the number of passes.
+    void forNextLoopEndsPastTheLimit_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("theory: once left the loop as the counter met 9, before 9 is shown")
+            << -1.0 << -1.0 << "loops back until the counter has passed the maximum count";
+        QTest::newRow("decision: once ended as the limit was reached, before the pass at 9")
+            << 80.0 << 300.0 << "round again until the counter has passed it";
+        QTest::newRow("for line: Count once said to count the passes, 0 2 4 6 8 with Step 2")
+            << 350.0 << 83.0 << "the step is added to it each time round";
+    }
+    void forNextLoopEndsPastTheLimit() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        QString text;
+        if (x < 0) {
+            w->TheoryButton();
+            text = shell::TheoryText4;
+        } else {
+            w->Picture1->onMouseDown(2, 0, x, y);
+            shell::SubTextWindow* sub = shell::subTextWindow();
+            text = sub && sub->isVisible() ? sub->labelText() : QString();
+        }
+        QVERIFY2(text.contains(shown), qPrintable(text));
+    }
+
     // Every code line opens its own text from its first letter to its last over its whole line pitch; each line's
     // area once had a width of its own guessing, from 43 short of its text's end (the formula) to 194 past it (End
     // Select), and the structure and constants listings' areas were 9 to 14 of the 26 pixels deep, two of them 3
