@@ -261,6 +261,19 @@ const CubePlane kCubePlanes[] = {
     {{525, 240}, {525, 278}, {{{100, 0}, {-33, 20}, {-100, 0}, {525, 278, true}}}, 6, {550, 263}, {570, 303}},
 };
 
+// Whether an area's text is in square metres (its worked factors being in centimetres).
+bool inMetres(double area) {
+    const QString sq = QString(QChar(0xB2));
+    return AreaText(area).endsWith(QStringLiteral("m") + sq) && !AreaText(area).endsWith(QStringLiteral("cm") + sq);
+}
+
+// An area as a worked line ends: one shown in square metres is first given in the square centimetres its
+// factors make (3.142 x 37.50 squared is no 1.77m², it is 4417.86cm²).
+QString shownArea(double area) {
+    return (inMetres(area) ? N(area) + QStringLiteral("cm") + QString(QChar(0xB2)) + QStringLiteral(" = ") : QString()) +
+           AreaText(area);
+}
+
 }  // namespace
 
 SurfaceAreaSymmetry::SurfaceAreaSymmetry() : MeasuresWindow(kTable) {}
@@ -410,14 +423,6 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     // An area shown in square metres is first given in the square centimetres its figures are in, as the total's
     // line adds it (3.142 x 37.50 x 100 = 1.18m² beside a total worked from 11780.97).
     // So are the base and the total: 3.142 x 150 squared is no 7.07; the line gives 70685.83cm² first.
-    const QString sq = QString(QChar(0xB2));
-    const auto inMetres = [&](double area) {
-        return AreaText(area).endsWith(QStringLiteral("m") + sq) && !AreaText(area).endsWith(QStringLiteral("cm") + sq);
-    };
-    const auto shownArea = [&](double area) {
-        return (inMetres(area) ? N(area) + QStringLiteral("cm") + sq + QStringLiteral(" = ") : QString()) +
-               AreaText(area);
-    };
     const auto curved =
         piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, inMetres(C));
     if (noCone)
@@ -505,15 +510,11 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
     using One = std::array<double, 1>;
     // The area as it is shown: pi and the radius carry the digits that text needs. An area shown in m² is first
     // given in the cm² its factors make (4 x 3.142 x 37.50 squared is no 1.77).
-    const bool inMetres = AreaText(A).endsWith(QStringLiteral("m") + squared()) &&
-                          !AreaText(A).endsWith(QStringLiteral("cm") + squared());
     const auto sphere =
-        piLine<1>({r}, [](double pi, const One& f) { return 4 * pi * f[0] * f[0]; }, A, AreaText, inMetres);
+        piLine<1>({r}, [](double pi, const One& f) { return 4 * pi * f[0] * f[0]; }, A, AreaText, inMetres(A));
     workedLine(10, 25,
                QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
-                   QStringLiteral(" = ") +
-                   (inMetres ? N(A) + QStringLiteral("cm") + squared() + QStringLiteral(" = ") : QString()) +
-                   AreaText(A),
+                   QStringLiteral(" = ") + shownArea(A),
                kCalculationColour);
 }
 
