@@ -41,23 +41,11 @@ QString InstructionFile::read(int address) const {
     return t.bank1 ? Bank1Registers[size_t(t.address)] : FileRegisters[size_t(t.address)];
 }
 
-namespace {
-
-// The bits a register holds: PORTA (05h), PCLATH (0Ah), TRISA (85h) and EECON1 (88h) are five bits wide, their
-// upper three bits unimplemented and read as 0; every other register holds all eight.
-int implementedBits(const RegisterTarget& t) {
-    constexpr int kFiveBits = 0x1F;
-    if (t.bank1) return t.address == 0x05 || t.address == 0x08 ? kFiveBits : 0xFF;
-    return t.address == 0x05 || t.address == 0x0A ? kFiveBits : 0xFF;
-}
-
-}  // namespace
-
 void InstructionFile::write(int address, const QString& text) {
     const RegisterTarget t = target(address);
     if (t.address < 0) return;
     QString held = text;
-    if (const int bits = implementedBits(t); bits != 0xFF && !text.trimmed().isEmpty()) {
+    if (const int bits = implementedBits(t.address, t.bank1); bits != 0xFF && !text.trimmed().isEmpty()) {
         int value = 0;
         vb::skip([&] { value = values::HexValue(vb::Trim(text)); });
         held = storedByte(value & bits);

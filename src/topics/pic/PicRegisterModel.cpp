@@ -67,29 +67,34 @@ bool Pic84Registers::setEepromByte(int address, const QString& text) {
     return true;
 }
 
+int implementedBits(int address, bool bank1) {
+    constexpr int kFiveBits = 0x1F;
+    if (address == 0x0A || address == 0x05) return kFiveBits;  // PCLATH in both banks; PORTA, TRISA
+    return bank1 && address == 0x08 ? kFiveBits : 0xFF;          // EECON1
+}
+
 namespace {
 
-// PORTA (05h) and PCLATH (0Ah) in bank 0, TRISA (85h), EECON1 (88h) and PCLATH in bank 1 are five bits wide: their
-// upper three bits are not implemented and read as 0, so a byte written there holds its low five bits.
-QString heldByte(const QString& text, bool fiveBits) {
+// A byte written to a register holds the bits the register has.
+QString heldByte(const QString& text, int bits) {
     const QString digits = text.trimmed();
-    if (!fiveBits || digits.isEmpty()) return fixedText(text, 2);
+    if (bits == 0xFF || digits.isEmpty()) return fixedText(text, 2);
     int value = 0;
     vb::skip([&] { value = values::HexValue(digits); });
-    return paddedHex(value & 0x1F, 2);
+    return paddedHex(value & bits, 2);
 }
 
 }  // namespace
 
 bool Pic84Registers::setFileRegister(int address, const QString& text) {
     if (address < 0 || address > LastFileRegister) return false;
-    FileRegister[size_t(address)] = heldByte(text, address == 0x05 || address == 0x0A);
+    FileRegister[size_t(address)] = heldByte(text, implementedBits(address, false));
     return true;
 }
 
 bool Pic84Registers::setBank1Register(int address, const QString& text) {
     if (address < 0 || address > LastBank1Register) return false;
-    FileRegisterBank1[size_t(address)] = heldByte(text, address == 0x05 || address == 0x08 || address == 0x0A);
+    FileRegisterBank1[size_t(address)] = heldByte(text, implementedBits(address, true));
     return true;
 }
 

@@ -90,6 +90,9 @@ void presetRegisters(Pic84Registers& m, int page);
 
 // Addresses 01h, 05h, 06h, 08h and 09h are separate registers in the two banks; every other is one register.
 bool isSharedAddress(int address);
+// The bits a register at an address within its bank holds: PORTA (05h) and PCLATH (0Ah), TRISA (85h) and EECON1
+// (88h) are five bits wide, their upper three bits unimplemented and read as 0 (1Fh); every other holds all eight.
+int implementedBits(int address, bool bank1);
 // The RP0 bit of a STATUS text: 1 or 0.
 int rp0Bit(const QString& status);
 // The shared registers copied from one bank into the other.
