@@ -280,17 +280,17 @@ void PersonalFinance::valueEntered(int page, int index) {
         if (b.value && b.format == money && std::strcmp(b.kind, kMoney) != 0)
             relabel(*this, index, money(this->*b.value));
     }
-    // A period of investment is a number of years, never negative: the entry is taken as its size, as the principal
-    // and the rate are, and the label shows the years in use.
-    if (page == 3 && index == 2 && InvestmentYears < 0) {
-        InvestmentYears = -InvestmentYears;
-        relabel(*this, index, decimal(InvestmentYears));
-    }
-    // So is a number of monthly repayments.
-    if (page == 2 && index == 3 && RepaymentMonths < 0) {
-        RepaymentMonths = -RepaymentMonths;
-        relabel(*this, index, decimal(RepaymentMonths));
-    }
+    // A period of investment (years) and a number of monthly repayments are never negative: the entry is taken as
+    // its size, as the principal and the rate are, and the label shows the count in use.
+    struct Count {
+        int page, index;
+        double PersonalFinance::*value;
+    };
+    for (const Count& c : {Count{3, 2, &PersonalFinance::InvestmentYears}, Count{2, 3, &PersonalFinance::RepaymentMonths}})
+        if (page == c.page && index == c.index && this->*c.value < 0) {
+            this->*c.value = -(this->*c.value);
+            relabel(*this, index, decimal(this->*c.value));
+        }
     if (!kPercentButtons[size_t(page)][size_t(index)]) return;
     limitEntered(this->*kPageTable[page].buttons[size_t(index)].value, kPercentLimit, -1);
 }
