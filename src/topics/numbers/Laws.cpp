@@ -368,9 +368,14 @@ void Laws::drawPage(int page) {
                        boldWidth(answer, size);
             };
             const int room = l.y >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
-            int size = 10;
-            if (lineX + widthAt(size) > room) lineX = 20;
-            while (size > 6 && lineX + widthAt(size) > room) --size;
+            // The largest size from 10 down to 6 at which a width starting at x ends within limit.
+            const auto fitted = [](int x, int limit, const auto& width) {
+                int sz = 10;
+                while (sz > 6 && x + width(sz) > limit) --sz;
+                return sz;
+            };
+            if (lineX + widthAt(10) > room) lineX = 20;
+            const int size = fitted(lineX, room, widthAt);
             if (!expansion.isEmpty() && lineX + widthAt(size) > room) {
                 // Still too long (twelve-decimal values): the expansion and the answer go on to a line of their own
                 // under the line, each line at the largest size that fits, clear of the example block where the
@@ -378,11 +383,6 @@ void Laws::drawPage(int page) {
                 const int below = l.y + 15;
                 const int roomBelow = below >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
                 const int indent = lineX + 20;
-                const auto fitted = [](int x, int limit, const auto& width) {
-                    int sz = 10;
-                    while (sz > 6 && x + width(sz) > limit) --sz;
-                    return sz;
-                };
                 const int first = fitted(lineX, room, [&](int sz) { return boldWidth(line, sz); });
                 text(lineX, l.y, line, l.colour, first, true);
                 const auto rest = [&](int sz) { return boldWidth(expansion, sz) + 5 + boldWidth(answer, sz); };
