@@ -127,6 +127,13 @@ void Counting::presetDefaults(int page) {
 void Counting::setUpPage(int page) {
     // Choosing the clocked RS page with its clock held high passes S1's state set up here to the latch.
     if (page == ClockedRsLatchPage) RsQ = clockedRsNext(RsQ, high(InputA), high(InputB));
+    // The 4-bit counter opens with the clock low: a rise left held when the page was left has fallen since, and
+    // its falling edge has loaded the count into the stages.
+    if (page == FourBitCounterPage && !high(InputA)) {
+        const FourBit next = fourBitPress({BinaryCount, CountBits}, false);
+        BinaryCount = next.count;
+        CountBits = next.bits;
+    }
 }
 
 QString Counting::clockedRsNext(const QString& q, bool s1, bool clock) {

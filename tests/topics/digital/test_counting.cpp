@@ -383,6 +383,44 @@ private slots:
         QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.0")));
     }
 
+    // The page opens with the clock low: a rise left pending when the page was left has fallen by then.
+    void fourBitReopenedReleasesAPendingRise_data() {
+        QTest::addColumn<int>("rises");  // rises before leaving, the last one not released
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("outputs");  // Q4..Q1 on reopening
+        QTest::addColumn<QString>("afterNextPulse");
+        QTest::newRow("left with the first pulse held: 0001, not 0000") << 1 << 1 << "0001" << "0010";
+        QTest::newRow("left with the sixteenth pulse held: cleared, not 1111") << 16 << 0 << "0000" << "0001";
+        QTest::newRow("left with the clock low: nothing changes") << 0 << 0 << "0000" << "0001";
+    }
+    void fourBitReopenedReleasesAPendingRise() {
+        QFETCH(int, rises);
+        QFETCH(int, count);
+        QFETCH(QString, outputs);
+        QFETCH(QString, afterNextPulse);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
+        QVERIFY(w);
+        for (int n = 1; n <= rises; ++n) {
+            QVERIFY(click(w, 0));
+            if (n < rises) QVERIFY(click(w, 0));
+        }
+        w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
+        QVERIFY(w);
+        const auto shown = [&] {
+            QString q;
+            for (int k = 3; k >= 0; --k) q += countingAt(w, 204 + 130 * k, 95);
+            return q;
+        };
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
+        QCOMPARE(w->BinaryCount, count);
+        QCOMPARE(shown(), outputs);
+        QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.%1").arg(count)));
+        QVERIFY(click(w, 0));
+        QVERIFY(click(w, 0));
+        QCOMPARE(shown(), afterNextPulse);
+    }
+
     void fourBitPress_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("rises");
