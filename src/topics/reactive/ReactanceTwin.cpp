@@ -343,7 +343,8 @@ void ReactanceTwin::circuitPage(bool series) {
             drawing::PrintReciprocalSum(10, l.calcTotalY, 8, QStringLiteral("Total ") + letter, colour, 0,
                                         kit::enteredText(p[0]), kit::enteredText(p[1]), kit::enteredText(p[2]), end);
         });
-        text(end + 10, l.calcTotalY, QStringLiteral("= ") + totalText, colour);
+        // Long totals are written smaller, or go on to the line below, rather than run past the box's edge.
+        workedLine(end + 10, l.calcTotalY, QStringLiteral("= ") + totalText, colour);
     } else {
         // Capacitances add in the total's unit, each with its own digits (100nF + 47nF + 100nF = 247nF), not as
         // farads in exponent form.

@@ -167,9 +167,10 @@ const TheoryNotes kNotes[] = {
      "It gives the strongest signal and avoids reflections that could destroy the output stage."},
 };
 
-// Values printed after a fraction or text start 10 units on.
+// Values printed after a fraction or text start 10 units on, kept within the picture as a worked line is (long
+// results are written smaller or go on to the line below rather than run past the box's edge).
 void then(int y, const QString& s, int colour) {
-    text(after(10), y, s, colour);
+    workedLine(after(10), y, s, colour);
 }
 
 QString eq(double v, QString (*unit)(double)) {

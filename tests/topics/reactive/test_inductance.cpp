@@ -660,6 +660,14 @@ private slots:
     }
     void storingEnergyLabelsClear() { pagecheck::verifyLabelsClear(); }
 
+    // The worked lines of the twin pages stay inside the calculations box at typed values.
+    void twinLinesInsideTheBox_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("inductors in parallel at 470uH each: the total's line ran past the box")
+            << "Inductors" << 2 << QStringList{"2=0.00047", "3=0.00047", "4=0.00047"} << QStringList{"past edge"};
+    }
+    void twinLinesInsideTheBox() { pagecheck::verifyLabelsClear(); }
+
     // Only the current that flows keeps its name: I1 while the current builds up through R1, I2 while it decays
     // through R2 (the last colour each name was drawn in; 15 is the erasing white).
     void storingEnergyCurrentNames_data() {

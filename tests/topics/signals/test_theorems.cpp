@@ -963,6 +963,10 @@ private slots:
                                                      << QStringList{"Power", "W"};
         QTest::newRow("maximum power at Rs 99999R") << "CircuitTheorems" << 7 << QStringList{"1=99999"}
                                                     << QStringList{"Power", "W"};
+        QTest::newRow("norton at Vin 99999999V, R1 and R3 0.001R: the currents' and voltages' results ran past the "
+                      "calculations box")
+            << "CircuitTheorems" << 6 << QStringList{"0=99999999", "1=0.001", "2=99999999", "3=0.001", "4=99999999"}
+            << QStringList{"past edge"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
