@@ -92,6 +92,13 @@ private slots:
         QTest::newRow("indexed sequential: records in key order, was anywhere there was free space, against the index")
             << 2 << "The records are stored in key order, so each sector holds a known range of keys"
             << "Records lie wherever";
+        QTest::newRow("hash tables: a formula gives each key an address, was a unique value, which the duplicates "
+                      "of the same notes contradict")
+            << 3 << "with any formula that gives each key an address" << "unique value";
+        QTest::newRow("hash tables: a duplicate shows at an address already holding a record, was found by the file "
+                      "allocation table, which maps a file's clusters, not its record slots")
+            << 3 << "a duplicate shows when its address is read and already holds another record"
+            << "file allocation table";
         QTest::newRow("locating records: ten sector marks drawn, was eight; a sector holds a few records, the disk "
                       "thousands")
             << 4 << "far more than the ten sectors drawn, and hold thousands of records"
