@@ -711,7 +711,7 @@ void DataFiles::DrawHashTables() {
              times() + T(" 569 + ") + QString::number(division.remainder) + T(")"),
          kCalculationColour);
     draw([&] { drawing::PrintSquareRoot(10, 95, 8, T("Hash address"), kCalculationColour, -1, key, 0); });
-    text(penPageX() + 5, 95, T(" + 1 = ") + PlainText(std::floor(std::sqrt(k)) + 1), kCalculationColour);
+    text(penPageX() + 5, 95, rootHashWorking(key), kCalculationColour);
 }
 
 // ---- Page 4 ----

@@ -308,6 +308,34 @@ private slots:
         QVERIFY(!w->OverflowTable[8].isEmpty());
     }
 
+    // The square-root method's worked line: √key + 1 as its digits give it, then the whole part that is the address.
+    void rootHashWorkedLine_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("root 860.54 + 1 is 861.54, was shown as 861, its whole part, as the sum")
+            << QStringList{"74", "05", "26"} << "+ 1 = 861.54, whole part 861" << "+ 1 =  861";
+        QTest::newRow("root just under 900: the sum keeps the decimals that hold it below 901, was shown as 900")
+            << QStringList{"80", "99", "99"} << "+ 1 = 900.999, whole part 900" << "+ 1 = 901";
+        QTest::newRow("a whole root, 32 for 1024: the sum is the address") << QStringList{"1", "02", "4"}
+                                                                         << "+ 1 =  33" << "whole part";
+    }
+    void rootHashWorkedLine() {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, line);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(3);
+        QVERIFY(w);
+        w->KeyPart1[1] = parts[0];
+        w->KeyPart2[1] = parts[1];
+        w->KeyPart3[1] = parts[2];
+        w->results();
+        const QString all = pagecheck::texts(w->Calcbox).join(u'|');
+        QVERIFY2(all.contains(line), qPrintable(all));
+        QVERIFY2(!all.contains(notShown), qPrintable(all));
+    }
+
     // The division method's worked line gives the remainder as the address, with the quotient beside it.
     void divisionHashShowsTheRemainder() {
         testsupport::ShellFixture fx(true);
