@@ -50,6 +50,16 @@ DivisionHash divisionHash(const QString& key, int prime) {
     return {k / prime, k % prime};
 }
 
+QString rootHashWorking(const QString& key) {
+    const double sum = std::sqrt(std::fabs(vb::Val(key))) + 1;
+    const double address = std::floor(sum);
+    if (sum == address) return QStringLiteral(" + 1 = ") + values::PlainText(address);
+    QString shown = values::NumberText(sum);
+    for (int decimals = 3; decimals <= 9 && std::floor(vb::Val(shown)) != address; ++decimals)
+        shown = QString::number(sum, 'f', decimals);
+    return QStringLiteral(" + 1 = ") + shown + QStringLiteral(", whole part") + values::PlainText(address);
+}
+
 std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, double records, double firstKey) {
     if (!(records > 0)) return std::nullopt;
     const double span = double(searchKey) - double(firstKey);

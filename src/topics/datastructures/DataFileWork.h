@@ -29,6 +29,9 @@ struct DivisionHash {
     long long quotient = 0, remainder = 0;
 };
 DivisionHash divisionHash(const QString& key, int prime);
+// The square-root method's working after the root: " + 1 = " and the sum, then, where the root is not whole, the
+// whole part that is the address. The sum carries the decimals that keep it below the next whole number.
+QString rootHashWorking(const QString& key);
 
 // A record's bucket and its place in the bucket: the whole part of (key - first key) / records counted on from the
 // first bucket, and the remainder plus one. Empty when a bucket holds no records.

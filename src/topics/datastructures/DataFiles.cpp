@@ -130,12 +130,12 @@ const std::array<const char*, 4> kTheory[] = {
      "is the most common way to store records and allows both sequential and random access.",
      "Updating, above all of variable-length fields, scatters a growing record over the disk and lengthens seek "
      "times through more head movement. Sorting and rewriting the file from time to time helps."},
-    {"Hashing computes disk addresses directly from record keys, with any formula that gives a unique value. "
+    {"Hashing computes disk addresses directly from record keys, with any formula that gives each key an address. "
      "Squaring gives long addresses that are truncated, here to six digits; other methods give small values for a "
      "predefined disk area. The choice depends on the application.",
      "The hashed address is decoded into cylinder (track), disk surface and sector.",
-     "Every hashing method produces duplicates, or addresses already used elsewhere; the disk's file allocation "
-     "table identifies the invalid ones.",
+     "Every hashing method produces duplicates, or addresses already used elsewhere; a duplicate shows when its "
+     "address is read and already holds another record.",
      "Duplicates go to an overflow table, which is processed separately to move those records to unused "
      "addresses."},
     {"A sector, part of one track on one surface, is the smallest addressable area. Real disks have far more than "
@@ -711,7 +711,7 @@ void DataFiles::DrawHashTables() {
              times() + T(" 569 + ") + QString::number(division.remainder) + T(")"),
          kCalculationColour);
     draw([&] { drawing::PrintSquareRoot(10, 95, 8, T("Hash address"), kCalculationColour, -1, key, 0); });
-    text(penPageX() + 5, 95, T(" + 1 = ") + PlainText(std::floor(std::sqrt(k)) + 1), kCalculationColour);
+    text(penPageX() + 5, 95, rootHashWorking(key), kCalculationColour);
 }
 
 // ---- Page 4 ----

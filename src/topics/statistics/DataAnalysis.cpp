@@ -149,8 +149,8 @@ const TheoryNotes kNotes[] = {
      "Cumulative frequency curves suit large amounts of data with many equal or similar values. Joining the plotted "
      "points with straight lines gives a cumulative polygon, a freehand curve an ogive.",
      "The polygon is made in five steps: list the values of the normal distribution; count how often each occurs; "
-     "choose the class intervals; add up the frequencies to get the cumulative frequency; plot the values against "
-     "the cumulative frequency to draw the ogive.",
+     "choose the class intervals; add up the frequencies to get the cumulative frequency; plot each cumulative "
+     "frequency against the upper end of its class to draw the polygon.",
      "The box plot needs only five values: the median is the 500th (middle) of the 1000 data items, the lower "
      "quartile the 250th and the upper quartile the 750th. It is most useful for comparing two groups, such as "
      "girls' and boys' scores, and a shift of the median against the quartiles shows skew."},

@@ -92,6 +92,13 @@ private slots:
         QTest::newRow("indexed sequential: records in key order, was anywhere there was free space, against the index")
             << 2 << "The records are stored in key order, so each sector holds a known range of keys"
             << "Records lie wherever";
+        QTest::newRow("hash tables: a formula gives each key an address, was a unique value, which the duplicates "
+                      "of the same notes contradict")
+            << 3 << "with any formula that gives each key an address" << "unique value";
+        QTest::newRow("hash tables: a duplicate shows at an address already holding a record, was found by the file "
+                      "allocation table, which maps a file's clusters, not its record slots")
+            << 3 << "a duplicate shows when its address is read and already holds another record"
+            << "file allocation table";
         QTest::newRow("locating records: ten sector marks drawn, was eight; a sector holds a few records, the disk "
                       "thousands")
             << 4 << "far more than the ten sectors drawn, and hold thousands of records"
@@ -299,6 +306,34 @@ private slots:
         QCOMPARE(w->OverflowTable[1], first);
         for (int i = 0; i < 9; ++i) w->trigger(1)->click();
         QVERIFY(!w->OverflowTable[8].isEmpty());
+    }
+
+    // The square-root method's worked line: √key + 1 as its digits give it, then the whole part that is the address.
+    void rootHashWorkedLine_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("root 860.54 + 1 is 861.54, was shown as 861, its whole part, as the sum")
+            << QStringList{"74", "05", "26"} << "+ 1 = 861.54, whole part 861" << "+ 1 =  861";
+        QTest::newRow("root just under 900: the sum keeps the decimals that hold it below 901, was shown as 900")
+            << QStringList{"80", "99", "99"} << "+ 1 = 900.999, whole part 900" << "+ 1 = 901";
+        QTest::newRow("a whole root, 32 for 1024: the sum is the address") << QStringList{"1", "02", "4"}
+                                                                         << "+ 1 =  33" << "whole part";
+    }
+    void rootHashWorkedLine() {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, line);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(3);
+        QVERIFY(w);
+        w->KeyPart1[1] = parts[0];
+        w->KeyPart2[1] = parts[1];
+        w->KeyPart3[1] = parts[2];
+        w->results();
+        const QString all = pagecheck::texts(w->Calcbox).join(u'|');
+        QVERIFY2(all.contains(line), qPrintable(all));
+        QVERIFY2(!all.contains(notShown), qPrintable(all));
     }
 
     // The division method's worked line gives the remainder as the address, with the quotient beside it.

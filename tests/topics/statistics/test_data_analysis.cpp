@@ -931,6 +931,10 @@ private slots:
             << "SUM(X)" + sq + " + SUM(Y)" + sq;
         QTest::newRow("r = 0 is no linear relationship") << 10 << "and where r = 0 there is none."
                                                          << "the values are random";
+        QTest::newRow("cumulative frequency plotted against the class's upper end, was the values against the "
+                      "cumulative frequency, axes swapped against the drawn polygon")
+            << 7 << "plot each cumulative frequency against the upper end of its class to draw the polygon."
+            << "plot the values against the cumulative frequency";
         // The sample entry holds five to twenty-four shops.
         QTest::newRow("sample of five to twenty-four shops") << 9 << "known for five to twenty-four shops"
                                                              << "twenty-five";
