@@ -12,15 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
-#include <QGraphicsScene>
-#include <QLineSeries>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
-#include <QValueAxis>
 #include <cmath>
 
 namespace editors {
@@ -666,10 +661,9 @@ void GraphEditor::noteTimeOut(EvaluationEnd end) {
         timedOutEquations_.clear();
 }
 
-QChart* GraphEditor::buildGraphChart() const {
-    QChart* chart = shell::buildChart(chart_);
-    const auto xAxes = chart->axes(Qt::Horizontal), yAxes = chart->axes(Qt::Vertical);
-    if (xAxes.isEmpty() || yAxes.isEmpty() || chart_.rowCount < 1) return chart;
+shell::ChartContent GraphEditor::graphChart() const {
+    shell::ChartContent chart = shell::chartContent(chart_);
+    if (chart_.rowCount < 1) return chart;
     const double last = std::max(1, chart_.rowCount - 1);
     for (size_t e = 0; e < kGraphExpressions; ++e) {
         const StatisticLines& s = statistics_[e];
@@ -684,13 +678,7 @@ QChart* GraphEditor::buildGraphChart() const {
         if (s.trendStart && s.trendSlope) lines.push_back({*s.trendStart, *s.trendStart + *s.trendSlope * last});
         for (const auto& [from, to] : lines) {
             if (!std::isfinite(from) || !std::isfinite(to)) continue;
-            auto* line = new QLineSeries;
-            line->append(0, from);
-            line->append(last, to);
-            line->setPen(QPen(statisticColours[e], 1.5, statisticStyles[e]));
-            chart->addSeries(line);
-            line->attachAxis(xAxes.front());
-            line->attachAxis(yAxes.front());
+            chart.lines.push_back({{QPointF(0, from), QPointF(last, to)}, QPen(statisticColours[e], 1.5, statisticStyles[e])});
         }
     }
     return chart;
@@ -699,31 +687,23 @@ QChart* GraphEditor::buildGraphChart() const {
 void GraphEditor::refreshChartView() {
     if (!Picture1) return;
     if (!MSChart1) {
-        // Made with its first chart: a view made empty would build and lay out a default chart only to drop it.
-        MSChart1 = new QChartView(buildGraphChart(), Picture1);
+        MSChart1 = new shell::ChartView(Picture1);
         MSChart1->setObjectName(QStringLiteral("MSChart1"));
         MSChart1->setGeometry(twipsRect(0, 0, 10695, 7935));
-        MSChart1->setFrameShape(QFrame::NoFrame);
-        MSChart1->setRenderHint(QPainter::Antialiasing);
-        // The chart's few items are all drawn at every paint: a spatial index of them only costs its upkeep.
-        MSChart1->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         // Beneath the keypad frame and the notes, as when it was made first.
         MSChart1->lower();
         MSChart1->setVisible(!DummyTrig1);
-        return;
     }
-    QChart* old = MSChart1->chart();
-    MSChart1->setChart(buildGraphChart());
-    delete old;
+    MSChart1->setContent(graphChart());
 }
 
 QImage GraphEditor::chartPicture() {
     const QSize pixels = MSChart1 ? MSChart1->size() : twipsRect(0, 0, 10695, 7935).size();
-    return shell::renderChart(buildGraphChart(), pixels);
+    return shell::renderChart(graphChart(), pixels);
 }
 
 QImage GraphEditor::printedChartPicture(QSize pixels, qreal scale) {
-    return shell::renderChart(buildGraphChart(), pixels, scale);
+    return shell::renderChart(graphChart(), pixels, scale);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

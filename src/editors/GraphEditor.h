@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/script/ScriptControl.h"
+#include "shell/ChartDrawing.h"
 #include "shell/ChartHolder.h"
 #include "shell/UserWork.h"
 
@@ -23,8 +24,6 @@
 #include <memory>
 #include <vector>
 
-class QChart;
-class QChartView;
 
 namespace editors {
 
@@ -93,7 +92,7 @@ public:
     QPointer<QLabel> Label2, Label3, Label6, Label7, Label8, Label9;
     QPointer<QGroupBox> Frame;
     QPointer<QLineEdit> TextInputBox;
-    QPointer<QChartView> MSChart1;
+    QPointer<shell::ChartView> MSChart1;
     std::unique_ptr<script::ScriptControl> ScriptControl1;
 
     void Form_Load() override;
@@ -153,7 +152,7 @@ private:
     void writeLabelQuietly(int index, const QString& text);
     void showRangeLabels();
     void execute(const QString& statement);
-    QChart* buildGraphChart() const;
+    shell::ChartContent graphChart() const;
     void refreshChartView();
     // Keeps the expressions of a plot that ran out of time, and forgets them after any other end.
     void noteTimeOut(EvaluationEnd end);

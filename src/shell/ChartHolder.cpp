@@ -1,6 +1,8 @@
 // Drawing a chart model with Qt Charts, on screen and as a picture.
 #include "shell/ChartHolder.h"
 
+#include "shell/ChartDrawing.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
@@ -18,34 +20,6 @@
 namespace shell {
 
 namespace {
-
-// The chart control's pen style codes.
-Qt::PenStyle penStyle(int code) {
-    switch (code) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-// More columns than a chart is ever wide, so thinning never shows.
-constexpr int kChartColumns = 2048;
-
-// A value-axis title of a few letters without a space: a unit symbol ("V", "mA", "dB").
-bool uprightTitle(const QString& title) {
-    const QString t = title.trimmed();
-    return !t.isEmpty() && t.size() <= 3 && !t.contains(u' ');
-}
-
-// The font as it is, every property its own: a painter on a widget otherwise takes the widget's font for the
-// properties the font leaves open, and the texts would be drawn in another font than they were measured in.
-QFont settled(QFont font) {
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
-}
 
 // The frame of a chart: its axis lines and ticks, the grid, the tick labels and the axis titles, drawn from the
 // axes the chart keeps as its model (ranges, categories, tick count, titles, fonts, pens) while the axes themselves
@@ -91,10 +65,10 @@ public:
             layout->getContentsMargins(&left, &top, &right, &bottom);
             in.background = QMarginsF(left, top, right, bottom);
         }
-        in.xFont = settled(xFont_);
-        in.yFont = settled(y_->labelsFont());
-        in.xTitleFont = settled(x_->titleFont());
-        in.yTitleFont = settled(y_->titleFont());
+        in.xFont = settledFont(xFont_);
+        in.yFont = settledFont(y_->labelsFont());
+        in.xTitleFont = settledFont(x_->titleFont());
+        in.yTitleFont = settledFont(y_->titleFont());
         in.xTitle = x_->isTitleVisible() ? x_->titleText() : QString();
         in.yTitle = y_->isTitleVisible() ? y_->titleText() : QString();
         in.upright = upright_ ? upright_->text() : QString();
@@ -122,65 +96,23 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         // The chart's background, which its own item keeps at the chart's first size once the plot area is set.
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(chart_->backgroundPen());
-        painter->setBrush(chart_->backgroundBrush());
-        painter->drawRect(frame_.background);
-        const QRectF plot = frame_.plot;
-        if (plot.isEmpty()) return;
-        // On screen, drawn at whole pixels, a solid line one pixel wide along a pixel row or column is that row or
-        // column of pixels: filled as a rectangle, without the cost of stroking.
-        const QTransform& t = painter->worldTransform();
-        const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
-                                 t.dy() == std::floor(t.dy());
-        const auto pixel = [](double v) { return std::floor(v) + 0.5; };
-        const auto line = [&](QLineF l, const QPen& pen) {
-            if (pen.style() == Qt::NoPen) return;
-            const QLineF p(pixel(l.x1()), pixel(l.y1()), pixel(l.x2()), pixel(l.y2()));
-            if (wholePixels && (p.dx() == 0 || p.dy() == 0) && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
-                pen.brush().style() == Qt::SolidPattern) {
-                painter->fillRect(QRectF(std::min(p.x1(), p.x2()) - 0.5, std::min(p.y1(), p.y2()) - 0.5,
-                                         std::fabs(p.dx()) + 1, std::fabs(p.dy()) + 1),
-                                  pen.color());
-                return;
-            }
-            painter->setPen(pen);
-            painter->drawLine(p);
-        };
-        // The grid, then the axis lines and their ticks over its edges.
-        if (x_->isGridLineVisible())
-            for (double x : frame_.upLines) line(QLineF(x, plot.top(), x, plot.bottom()), x_->gridLinePen());
-        if (y_->isGridLineVisible())
-            for (double y : frame_.acrossLines) line(QLineF(plot.left(), y, plot.right(), y), y_->gridLinePen());
-        constexpr double kTick = 4;
-        if (x_->isLineVisible()) {
-            const QPen pen = x_->linePen();
-            line(QLineF(plot.left(), plot.bottom(), plot.right(), plot.bottom()), pen);
-            for (double x : frame_.upLines) line(QLineF(x, plot.bottom(), x, plot.bottom() + kTick), pen);
-        }
-        if (y_->isLineVisible()) {
-            const QPen pen = y_->linePen();
-            line(QLineF(plot.left(), plot.top(), plot.left(), plot.bottom()), pen);
-            for (double y : frame_.acrossLines) line(QLineF(plot.left() - kTick, y, plot.left(), y), pen);
-        }
-        for (const ChartFrameLayout::Text& text : frame_.texts) {
-            if (text.role == ChartFrameLayout::Upright) continue;  // an item of its own
-            const bool xText = text.role == ChartFrameLayout::XLabel || text.role == ChartFrameLayout::XTitle;
-            const bool title = text.role == ChartFrameLayout::XTitle || text.role == ChartFrameLayout::YTitle;
-            const QAbstractAxis* axis = xText ? static_cast<QAbstractAxis*>(x_) : y_;
-            painter->setFont(text.font);
-            painter->setPen((title ? axis->titleBrush() : axis->labelsBrush()).color());
-            if (text.role == ChartFrameLayout::YTitle) {
-                // Read from the bottom up, turned a quarter to the left.
-                painter->save();
-                painter->translate(text.line.left(), text.line.bottom());
-                painter->rotate(-90);
-                painter->drawText(QPointF(0, text.ascent), text.text);
-                painter->restore();
-                continue;
-            }
-            painter->drawText(QPointF(text.line.left(), text.line.top() + text.ascent), text.text);
-        }
+        ChartFrameLook look;
+        look.backgroundPen = chart_->backgroundPen();
+        look.background = chart_->backgroundBrush();
+        look.xGrid = x_->isGridLineVisible();
+        look.yGrid = y_->isGridLineVisible();
+        look.xLine = x_->isLineVisible();
+        look.yLine = y_->isLineVisible();
+        look.xGridPen = x_->gridLinePen();
+        look.yGridPen = y_->gridLinePen();
+        look.xLinePen = x_->linePen();
+        look.yLinePen = y_->linePen();
+        look.xLabels = x_->labelsBrush().color();
+        look.yLabels = y_->labelsBrush().color();
+        look.xTitle = x_->titleBrush().color();
+        look.yTitle = y_->titleBrush().color();
+        look.drawUpright = false;  // an item of its own
+        paintChartFrame(*painter, frame_, look);
     }
 
 private:
@@ -451,68 +383,25 @@ QChart* buildChart(const drawing::ChartModel& model) {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
-    const int rows = std::min<int>(model.rowCount, int(model.data.size()));
-    // A first column of texts labels the rows; the series follow it.
-    bool labelled = false;
-    for (int r = 0; r < rows && !labelled; ++r)
-        if (!model.data[size_t(r)].empty() && model.data[size_t(r)][0].typeId() == QMetaType::QString) labelled = true;
-    const int first = labelled ? 1 : 0;
-
-    double low = 0, high = 0;
-    bool any = false;
-    for (int s = 1; s <= model.columnCount; ++s) {
+    // The lines and the axes' values as the program draws them itself, so the two pictures agree.
+    const ChartContent content = chartContent(model);
+    for (const ChartLine& line : content.lines) {
         auto* series = new QLineSeries;
-        QList<QPointF> points;
-        points.reserve(rows);
-        for (int r = 0; r < rows; ++r) {
-            const auto& row = model.data[size_t(r)];
-            const size_t c = size_t(first + s - 1);
-            if (c >= row.size()) continue;
-            bool ok = false;
-            const double v = row[c].toDouble(&ok);
-            if (!ok || !std::isfinite(v)) continue;
-            points.push_back(QPointF(r, v));
-            low = any ? std::min(low, v) : v;
-            high = any ? std::max(high, v) : v;
-            any = true;
-        }
-        series->replace(joinedStraightRuns(thinnedLine(points, kChartColumns)));
-        // A line through a single point has no length: the point shows as a dot.
-        if (points.size() == 1) series->setPointsVisible(true);
-        QPen pen = series->pen();
-        pen.setWidth(2);
-        if (auto it = model.seriesPens.find(s); it != model.seriesPens.end()) pen.setColor(it->second);
-        if (auto it = model.seriesPenStyles.find(s); it != model.seriesPenStyles.end()) pen.setStyle(penStyle(it->second));
-        series->setPen(pen);
+        series->replace(line.points);
+        if (line.points.size() == 1) series->setPointsVisible(true);
+        series->setPen(line.pen);
         chart->addSeries(series);
     }
-
+    const ChartFrameInput& in = content.frame;
     auto* xAxis = new QCategoryAxis;
-    xAxis->setTitleText(model.xTitle);
+    xAxis->setTitleText(in.xTitle);
     xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int step = model.categoryScale.automatic ? 1 : std::max(1, model.categoryScale.divisionsPerLabel);
-    QSet<QString> used;
-    for (int r = 0; r < rows; r += step) {
-        const auto& row = model.data[size_t(r)];
-        QString label = labelled && !row.empty() ? row[0].toString() : QString::number(r + 1);
-        // Category labels must be unique; repeated texts get invisible padding.
-        while (used.contains(label)) label += QChar(0x200B);
-        used.insert(label);
-        xAxis->append(label, r);
-    }
-    xAxis->setRange(0, std::max(1, rows - 1));
+    for (const ChartFrameInput::Category& c : in.categories) xAxis->append(c.label, c.value);
+    xAxis->setRange(in.xMin, in.xMax);
     auto* yAxis = new QValueAxis;
-    if (!uprightTitle(model.yTitle)) yAxis->setTitleText(model.yTitle);
-    if (any) {
-        // A level line gets a band around it, wide enough to tell its ends apart at the line's own size.
-        if (low == high) {
-            const double pad = std::max(1.0, std::fabs(low) * 1e-3);
-            low -= pad;
-            high += pad;
-        }
-        yAxis->setRange(low, high);
-        yAxis->applyNiceNumbers();
-    }
+    if (!in.yTitle.isEmpty()) yAxis->setTitleText(in.yTitle);
+    yAxis->setRange(in.yMin, in.yMax);
+    yAxis->setTickCount(in.yTicks);
     // The axes are the chart's model of its frame: ranges, categories, tick count, titles, fonts and pens. They
     // stay hidden, and the frame item draws them.
     xAxis->setVisible(false);
@@ -524,12 +413,12 @@ QChart* buildChart(const drawing::ChartModel& model) {
         s->attachAxis(yAxis);
     }
     QGraphicsSimpleTextItem* upright = nullptr;
-    if (uprightTitle(model.yTitle)) {
+    if (!in.upright.isEmpty()) {
         // A unit symbol turned on its side reads as another sign ("V" as ">"): it stands upright at the top of the
         // value axis, just right of it and above the plot, clear of the axis labels and of the lines. Font and
         // colour are the axis title's once the chart's theme has reached the axis.
-        upright = new QGraphicsSimpleTextItem(model.yTitle, chart);
-        upright->setFont(settled(xAxis->titleFont()));
+        upright = new QGraphicsSimpleTextItem(in.upright, chart);
+        upright->setFont(settledFont(xAxis->titleFont()));
         upright->setBrush(xAxis->titleBrush());
     }
     // The theme has given the axes their pens and fonts once they are on the chart. The frame draws the chart's

@@ -67,8 +67,9 @@ void loadGlyphs(const QFont& font) {
     for (int eighth = 0; eighth < 8; ++eighth) painter.drawText(QPointF(eighth / 8.0, 20), text);
 }
 
-// A chart of the size and the x labels the graph editor opens on: the chart library's first chart and the chart
-// frame's label fonts are then made, so the window that opens on a chart first finds them ready.
+// A chart of the size and the x labels the graph editor opens on: the chart library's first chart (the graph
+// windows draw with it) and the chart frame's label fonts (every chart's) are then made, so the window that opens on
+// a chart first finds them ready.
 void renderFirstChart() {
     drawing::ChartModel model;
     model.rowCount = 200;

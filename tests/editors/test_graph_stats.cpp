@@ -13,10 +13,7 @@
 #include "values/ValueEntry.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
-#include <QXYSeries>
 #include <algorithm>
 #include <array>
 #include <numbers>
@@ -108,14 +105,19 @@ private slots:
         // The chart shown is the one the load filled: a line through the 200 points of each expression, a straight
         // run drawn as its ends (a curve keeps every point).
         QVERIFY(w->MSChart1 && w->MSChart1->isVisible());
-        const QList<QAbstractSeries*> lines = w->MSChart1->chart()->series();
-        QCOMPARE(lines.size(), 3);
+        const std::vector<shell::ChartLine>& lines = w->MSChart1->content().lines;
+        QCOMPARE(lines.size(), size_t(3));
+        const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
         for (int s = 0; s < 3; ++s) {
             QList<QPointF> filled;
             for (int r = 0; r < 200; ++r) filled.push_back(QPointF(r, point(w, r, s + 1)));
-            QCOMPARE(static_cast<QXYSeries*>(lines[s])->points(), shell::joinedStraightRuns(filled));
-            QVERIFY(static_cast<QXYSeries*>(lines[s])->count() >= 2);
+            QCOMPARE(lines[size_t(s)].points, shell::joinedStraightRuns(filled));
+            QVERIFY(lines[size_t(s)].points.size() >= 2);
+            QCOMPARE(lines[size_t(s)].pen.color(), colours[s]);
         }
+        // Painted, it lays its frame out at its own size.
+        w->MSChart1->grab();
+        QCOMPARE(w->MSChart1->frame().plot.isEmpty(), false);
     }
 
     void graphSamples_data() {
@@ -372,6 +374,12 @@ private slots:
         QCOMPARE(w->StatisticFlags, int16_t(16));
         QVERIFY(w->statistics()[0].trendSlope && !w->statistics()[0].mean);
         QCOMPARE(*w->statistics()[0].trendSlope, 256.0);  // 32 × 8 per row
+        // Each expression's trend is a dashed line over its own: three lines more on the chart shown.
+        const std::vector<shell::ChartLine>& lines = w->MSChart1->content().lines;
+        QCOMPARE(lines.size(), size_t(6));
+        QCOMPARE(lines[3].points.size(), 2);
+        QCOMPARE(lines[3].pen.style(), Qt::DotLine);
+        QCOMPARE(lines[3].points.back().y() - lines[3].points.front().y(), 256.0 * 199);
         // A plot leaves the clipboard alone; only the user's Copy fills it.
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         choose(w->Combo1, QStringLiteral("Statistics. (None.)"));

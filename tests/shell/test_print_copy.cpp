@@ -7,6 +7,7 @@
 #include "drawing/Context.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "shell/ChartDrawing.h"
 #include "shell/ChartHolder.h"
 #include "shell/Clipboard.h"
 #include "shell/Framework.h"
@@ -426,6 +427,88 @@ private slots:
         QCOMPARE(frame->background, QRectF(view.rect()).marginsRemoved(QMarginsF(9, 9, 9, 9)));
         QCOMPARE(image.pixel(frame->background.right() - 3, frame->background.bottom() - 3), qRgb(255, 255, 255));
         QVERIFY(image.pixel(3, 3) != qRgb(255, 255, 255));
+    }
+
+    // A value axis rounds its range out to the nice steps the chart library's value axis takes.
+    void niceAxisRangeAsTheValueAxis_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("the graph editor's lines") << -25600.0 << 39894.2;
+        QTest::newRow("symmetric") << -40000.0 << 40000.0;
+        QTest::newRow("a padded level line") << 4.0 << 6.0;
+        QTest::newRow("a narrow band") << 1.0 << 1.002;
+        QTest::newRow("across zero") << -3.3 << 7.7;
+        QTest::newRow("thousandths") << 0.001 << 0.0049;
+        QTest::newRow("billions") << -1e9 << 3e8;
+        QTest::newRow("a step of a fifth") << -0.5 << 0.25;
+        QTest::newRow("tiny") << 1e-12 << 7e-12;
+        QTest::newRow("thirty figures") << 1e30 - 1e27 << 1e30 + 1e27;
+    }
+    void niceAxisRangeAsTheValueAxis() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QValueAxis axis;
+        axis.setRange(low, high);
+        axis.applyNiceNumbers();
+        int ticks = 5;
+        niceAxisRange(low, high, ticks);
+        QCOMPARE(low, axis.min());
+        QCOMPARE(high, axis.max());
+        QCOMPARE(ticks, axis.tickCount());
+    }
+
+    // The chart the program draws itself is the chart library's picture of the same model, pixel for pixel: lines,
+    // pens, dots, the frame, the upright unit and the turned title, on screen, copied and printed.
+    void ownChartDrawsAsTheLibrary_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("scale");
+        const qreal print = kPrintDotsPerInch / 96.0;
+        QTest::newRow("equation, graph editor") << 0 << QSize(713, 529) << 1.0;
+        QTest::newRow("equation, copied") << 0 << QSize(300, 200) << 1.0;
+        QTest::newRow("equation, printed") << 0 << QSize(1653, 1016) << print;
+        QTest::newRow("kilohertz labels and an upright dB") << 1 << QSize(520, 340) << 1.0;
+        QTest::newRow("title of words turned") << 2 << QSize(520, 340) << 1.0;
+        QTest::newRow("thirty-figure level line") << 3 << QSize(713, 529) << 1.0;
+        QTest::newRow("three coloured lines to the plot's edges, dashed and dotted") << 4 << QSize(713, 529) << 1.0;
+        QTest::newRow("three coloured lines, printed") << 4 << QSize(1653, 1016) << print;
+        QTest::newRow("a single point") << 5 << QSize(713, 529) << 1.0;
+        QTest::newRow("no values") << 6 << QSize(520, 340) << 1.0;
+    }
+    void ownChartDrawsAsTheLibrary() {
+        QFETCH(int, kind);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, scale);
+        drawing::ChartModel model;
+        if (kind < 4) {
+            model = frameModel(kind);
+        } else {
+            model.xTitle = QStringLiteral("Range x = x1 to x2");
+            model.categoryScale = {false, 20, 20, true};
+            model.columnCount = kind == 4 ? 3 : 1;
+            for (int i = -100; i < 100; ++i) {
+                const double x = i;
+                if (kind == 4)
+                    model.data.push_back({QString::number(i), 256.0 * x, 39894.2 * std::exp(-x * x / 1250), -4 * x * x + 6 * x - 4});
+                else if (kind == 5)
+                    model.data.push_back({QString::number(i), i == 7 ? QVariant(2.5) : QVariant(QString())});
+                else
+                    model.data.push_back({QString::number(i), QString()});
+            }
+            model.rowCount = int(model.data.size());
+            model.seriesPens = {{1, QColor(0, 0, 255)}, {2, QColor(255, 0, 0)}, {3, QColor(0, 128, 0)}};
+            if (kind == 4) model.seriesPenStyles = {{2, 2}, {3, 3}};
+        }
+        const QImage library = renderChart(model, pixels, scale);
+        const QImage own = renderChart(chartContent(model), pixels, scale);
+        QCOMPARE(own.size(), library.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                if (own.pixel(x, y) != library.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3")
+                                                .arg(differing).arg(first.x()).arg(first.y())));
     }
 
     // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
