@@ -466,8 +466,15 @@ void TransistorTheory::ConfigurationsPage() {
     const ConfigurationGains g = configurationGains(BaseCurrent, CollectorCurrent);
     EmitterCurrent = g.emitter;
     const double ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
-    // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1.
-    auto gainText3 = [](double gain) { return QString::number(gain, 'f', 3); };
+    // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1, and to
+    // as many more as a gain below 1 needs not to round up to 1.000 (0.9999 at an hFE of 10000).
+    auto gainText3 = [](double gain) {
+        int places = 3;
+        QString shown = QString::number(gain, 'f', places);
+        while (gain < 1 && !shown.startsWith(QLatin1Char('0')) && places < 15)
+            shown = QString::number(gain, 'f', ++places);
+        return shown;
+    };
     // With no base current an NPN transistor is cut off: no collector current can flow, and no gain is shown.
     const bool cutOff = ib == 0;
     // A working transistor's collector current is many times its base current; with IB at or above IC there is

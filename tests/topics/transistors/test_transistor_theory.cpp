@@ -474,14 +474,26 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
-    // IB 20uA and IC 5mA: hFB = 5 / 5.02 = 0.996, not 1; the batteries forward-bias each base-emitter junction.
+    // hFB = IC / IE lies below 1 whenever a base current flows: it never reads as 1 or 1.000.
+    void commonBaseGainBelowOne_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("collector");
+        QTest::addColumn<QString>("gain");
+        // The batteries forward-bias each base-emitter junction.
+        QTest::newRow("IB 20uA IC 5mA: hFB 5 / 5.02 = 0.996, not 1") << "0.00002" << "0.005" << "0.996";
+        QTest::newRow("IB 1uA IC 10mA: hFB 10 / 10.001 = 0.9999, not 1.000") << "0.000001" << "0.01" << "0.9999";
+        QTest::newRow("IB 1uA IC 1A: hFB 0.999999, not 1.000") << "0.000001" << "1" << "0.999999";
+    }
     void commonBaseGainBelowOne() {
+        QFETCH(QString, base);
+        QFETCH(QString, collector);
+        QFETCH(QString, gain);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(2);
-        QVERIFY(pagecheck::enterValue(w, 0, "0.00002"));
-        QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 0.996"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.996"));
+        QVERIFY(pagecheck::enterValue(w, 0, base));
+        QVERIFY(pagecheck::enterValue(w, 1, collector));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = ") + gain);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + gain);
         w->TheoryButton();
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("0.95 to 0.998")));
     }
