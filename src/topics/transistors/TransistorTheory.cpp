@@ -731,11 +731,14 @@ void TransistorTheory::SignalAmplifierPage() {
     for (auto [px, py] : {std::pair{210, 45}, {210, 108}, {125, 135}, {170, 200}}) smallDot(px, py, 0);
     earth(170, 200);
 
+    // Both waves are peak-to-peak values drawn at their peaks, half of them. The input's axes reach 25 units either
+    // way: the largest input, 0.5V p-p, fills them. The output's reach 50 units, the 6V peaks of the 12V supply,
+    // so an output within the supply is a whole sine and only one the supply clips has flat tops.
     const double vin = InputVoltage;
-    draw([&] { drawing::symbols::SineGraph(50, 250, double(vin) * 100, 9); });
+    draw([&] { drawing::symbols::SineGraph(50, 250, vin / 2 * (25 / (kInputLimit / 2)), 9); });
     const SignalOutput out = signalOutput(vin, VoltageGain);
     if (out.distorted) text(380, 150, T("Output Distorted."), 2);
-    double amplitude = double(double(out.volts) * 5);
+    double amplitude = out.product / 2 * (50 / 6.0);
     draw([&] { drawing::symbols::SineAmplitude(300, 180, amplitude, 12); });
     text(260, 30, T("12V"), 4);
     text(50, 162, T("Input"), 9);
