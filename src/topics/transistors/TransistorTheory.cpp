@@ -466,8 +466,15 @@ void TransistorTheory::ConfigurationsPage() {
     const ConfigurationGains g = configurationGains(BaseCurrent, CollectorCurrent);
     EmitterCurrent = g.emitter;
     const double ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
-    // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1.
-    auto gainText3 = [](double gain) { return QString::number(gain, 'f', 3); };
+    // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1, and to
+    // as many more as a gain below 1 needs not to round up to 1.000 (0.9999 at an hFE of 10000).
+    auto gainText3 = [](double gain) {
+        int places = 3;
+        QString shown = QString::number(gain, 'f', places);
+        while (gain < 1 && !shown.startsWith(QLatin1Char('0')) && places < 15)
+            shown = QString::number(gain, 'f', ++places);
+        return shown;
+    };
     // With no base current an NPN transistor is cut off: no collector current can flow, and no gain is shown.
     const bool cutOff = ib == 0;
     // A working transistor's collector current is many times its base current; with IB at or above IC there is
@@ -724,11 +731,14 @@ void TransistorTheory::SignalAmplifierPage() {
     for (auto [px, py] : {std::pair{210, 45}, {210, 108}, {125, 135}, {170, 200}}) smallDot(px, py, 0);
     earth(170, 200);
 
+    // Both waves are peak-to-peak values drawn at their peaks, half of them. The input's axes reach 25 units either
+    // way: the largest input, 0.5V p-p, fills them. The output's reach 50 units, the 6V peaks of the 12V supply,
+    // so an output within the supply is a whole sine and only one the supply clips has flat tops.
     const double vin = InputVoltage;
-    draw([&] { drawing::symbols::SineGraph(50, 250, double(vin) * 100, 9); });
+    draw([&] { drawing::symbols::SineGraph(50, 250, vin / 2 * (25 / (kInputLimit / 2)), 9); });
     const SignalOutput out = signalOutput(vin, VoltageGain);
     if (out.distorted) text(380, 150, T("Output Distorted."), 2);
-    double amplitude = double(double(out.volts) * 5);
+    double amplitude = out.product / 2 * (50 / 6.0);
     draw([&] { drawing::symbols::SineAmplitude(300, 180, amplitude, 12); });
     text(260, 30, T("12V"), 4);
     text(50, 162, T("Input"), 9);

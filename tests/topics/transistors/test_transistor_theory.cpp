@@ -368,6 +368,46 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("AC gain Av = ") + QString::number(gain));
     }
 
+    // The drawn waves follow the values: the output has flat tops only where the 12V supply clips it (its axes
+    // reach the 6V peaks), and the input stays within its own axes up to the largest entry.
+    void signalWavesFollowTheValues_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<bool>("flatTops");
+        QTest::newRow("defaults: 15V p-p clipped, flat tops") << "0.15" << "100" << true;
+        QTest::newRow("11V p-p is within the supply: a whole sine, no flat tops") << "0.11" << "100" << false;
+        QTest::newRow("exactly 12V p-p is not distorted: no flat tops") << "0.12" << "100" << false;
+        QTest::newRow("5V p-p: a whole sine") << "0.05" << "100" << false;
+        QTest::newRow("input 0.5V, the limit: its wave inside its axes, clear of the note") << "0.5" << "1" << false;
+        QTest::newRow("input 0.5V at Av 100: output clipped, input inside its axes") << "0.5" << "100" << true;
+    }
+    void signalWavesFollowTheValues() {
+        QFETCH(QString, input);
+        QFETCH(QString, gain);
+        QFETCH(bool, flatTops);
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(5);
+        QVERIFY(pagecheck::enterValue(w, 0, input));
+        QVERIFY(pagecheck::enterValue(w, 1, gain));
+        const double scale = 1.25, offset = 60;
+        // The output axes: x 300 to 350, centre y 180, 50 units either way; the input's: x 50 to 100, centre y 250,
+        // 25 units either way.
+        const double outCentre = 180 * scale, outReach = 50 * scale, inCentre = 250 * scale, inReach = 25 * scale;
+        bool flat = false;
+        double inputReach = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const double left = std::min(op.p1.x(), op.p2.x()), right = std::max(op.p1.x(), op.p2.x());
+            if (op.colour == QColor(255, 0, 0) && left >= 300 + offset && right <= 346 + offset &&
+                op.p1.y() == op.p2.y() && std::fabs(std::fabs(op.p1.y() - outCentre) - outReach) < 0.01)
+                flat = true;
+            if (op.colour == QColor(0, 0, 255) && left >= 50 + offset && right <= 96 + offset)
+                inputReach = std::max({inputReach, std::fabs(op.p1.y() - inCentre), std::fabs(op.p2.y() - inCentre)});
+        }
+        QCOMPARE(flat, flatTops);
+        QVERIFY2(inputReach > 0 && inputReach <= inReach + 0.01, qPrintable(QString::number(inputReach)));
+    }
+
     // The worked lines at entered values: each line's factors carry the digits its shown result needs.
     void workedLinesGiveTheirResults_data() {
         QTest::addColumn<int>("page");
@@ -474,14 +514,26 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
-    // IB 20uA and IC 5mA: hFB = 5 / 5.02 = 0.996, not 1; the batteries forward-bias each base-emitter junction.
+    // hFB = IC / IE lies below 1 whenever a base current flows: it never reads as 1 or 1.000.
+    void commonBaseGainBelowOne_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("collector");
+        QTest::addColumn<QString>("gain");
+        // The batteries forward-bias each base-emitter junction.
+        QTest::newRow("IB 20uA IC 5mA: hFB 5 / 5.02 = 0.996, not 1") << "0.00002" << "0.005" << "0.996";
+        QTest::newRow("IB 1uA IC 10mA: hFB 10 / 10.001 = 0.9999, not 1.000") << "0.000001" << "0.01" << "0.9999";
+        QTest::newRow("IB 1uA IC 1A: hFB 0.999999, not 1.000") << "0.000001" << "1" << "0.999999";
+    }
     void commonBaseGainBelowOne() {
+        QFETCH(QString, base);
+        QFETCH(QString, collector);
+        QFETCH(QString, gain);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(2);
-        QVERIFY(pagecheck::enterValue(w, 0, "0.00002"));
-        QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 0.996"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.996"));
+        QVERIFY(pagecheck::enterValue(w, 0, base));
+        QVERIFY(pagecheck::enterValue(w, 1, collector));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = ") + gain);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + gain);
         w->TheoryButton();
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("0.95 to 0.998")));
     }
