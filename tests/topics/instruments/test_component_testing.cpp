@@ -517,6 +517,29 @@ private slots:
         }
     }
 
+    // The ohmmeter's needle swings over its dial at every reading; its name stands on the case, where no needle
+    // crosses it (on the dial the needle of a low or a conducting reading ran through it).
+    void ohmmeterNameClearOfTheNeedle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("diode: 1.5k at 80 degrees crossed the name") << 2 << 6;
+        QTest::newRow("SCR: conducting at 60 degrees crossed the name") << 3 << 4;
+        QTest::newRow("NPN: 1k at 75 degrees crossed the name") << 4 << 9;
+    }
+    void ohmmeterNameClearOfTheNeedle() {
+        QFETCH(int, page);
+        QFETCH(int, steps);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        for (int step = 0; step < steps; ++step) {
+            QVERIFY(texts(w->Picture1).contains(QStringLiteral("Ohmmeter")));
+            QVERIFY2(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Ohmmeter")).isEmpty(),
+                     qPrintable(QString::number(step)));
+            click(w);
+        }
+    }
+
     void logicProbePulse() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(7);
