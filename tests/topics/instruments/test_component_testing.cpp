@@ -517,6 +517,23 @@ private slots:
         }
     }
 
+    // The SCR stays on after the gate is let go only while its anode current is above the holding current: the
+    // meter is on its lowest ohms range, which drives the most current. The junction tests use the x 100 range.
+    void ohmmeterRange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("SCR: x 1, the x 100 range's milliamp is below the holding current") << 3 << "Range \u00d7 1";
+        QTest::newRow("diode: x 100") << 2 << "Range \u00d7 100";
+    }
+    void ohmmeterRange() {
+        QFETCH(int, page);
+        QFETCH(QString, range);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(texts(w->Picture1).filter(QStringLiteral("Range ")) == QStringList{range});
+    }
+
     // The ohmmeter's needle swings over its dial at every reading; its name stands on the case, where no needle
     // crosses it (on the dial the needle of a low or a conducting reading ran through it).
     void ohmmeterNameClearOfTheNeedle_data() {
