@@ -528,9 +528,17 @@ void ComputerHardware::drawDiskCalculation(const DiskResults& r) {
     // The entries as typed (a seek time of 0.092072s, not 0.0921s, which would give 95.10ms for 95.07ms).
     fraction(10, 30, QStringLiteral("Data Access Time "), true, QStringLiteral("0.5 ") + times() + " 60",
              kit::enteredText(RotationSpeed), c);
+    // The sum in seconds carries the digits its time needs: 0.0132 would read 13.20ms where the time is 13.17ms.
+    QString accessShown;
+    if (r.accessTime) {
+        const QString shown = values::TimeText(*r.accessTime);
+        accessShown = N(*r.accessTime);
+        for (int figures = 4; figures <= 15 && values::TimeText(accessShown.toDouble()) != shown; ++figures)
+            accessShown = QString::number(*r.accessTime, 'g', figures).toUpper();
+    }
     text(penX() + 10, 30,
          QStringLiteral(" + ") + kit::enteredText(SeekTime) + " " +
-             (r.accessTime ? QStringLiteral("= ") + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime)
+             (r.accessTime ? QStringLiteral("= ") + accessShown + " = " + values::TimeText(*r.accessTime)
                            : infiniteResult()),
          c);
     text(10, 65, QStringLiteral("Data Transfer Rate = ") + N(BytesPerSector) + x + N(Sectors) + " " + times(), c);

@@ -690,7 +690,9 @@ void ComponentTesting::DrawScrTestPage() {
         {450, 50, 240, 100, 11, 455, 230, 14, 58, 460, 60, 4}, step, [](int k) { return kScrSteps[size_t(k)].test; },
         int(kScrSteps.size()));
     DrawScrUnderTest(260, 205);
-    DrawOhmmeter(180, 15, kScrSteps[size_t(step)].needle, 0);
+    // The lowest ohms range: it drives the most current, enough to hold the SCR on once the gate is let go (the
+    // milliamp or so of the x 100 range is below a thyristor's holding current, and it would switch off).
+    DrawOhmmeter(180, 15, kScrSteps[size_t(step)].needle, 0, 1);
     switch (step) {
         case 1:
             // The meter's black (positive) lead briefly joined to the gate.

@@ -77,12 +77,13 @@ void drawMeterFace(const FaceLayout& f) {
     if (f.pivotDot) dot(int(px), int(py), 0);
 }
 
-void DrawOhmmeter(int x, int y, int angle, int route) {
+void DrawOhmmeter(int x, int y, int angle, int route, int range) {
     box(0, double(x), double(y), 140, 130, 7, drawing::kFilledBox);
     box(0, double(x), double(y), 140, 130, 0, drawing::kBox);
     box(0, double(x + 10), double(y + 10), 120, 70, 15, drawing::kFilledBox);
-    text(x + 42, y + 35, QStringLiteral("Ohmmeter"), 4);
-    text(x + 35, y + 85, QStringLiteral("Range ") + times() + QStringLiteral(" 100"), 0);
+    // The name stands on the case below the terminals: on the dial every reading's needle would cross it.
+    text(x + 38, y + 113, QStringLiteral("Ohmmeter"), 4);
+    text(x + 35, y + 85, QStringLiteral("Range ") + times() + QStringLiteral(" ") + QString::number(range), 0);
     circle(0, double(x + 70), double(y + 70), 60, 4, 1, 0.55850536, 2.6179938);
     box(kWide, double(x + 10), double(y + 10), 120, 70, 0, drawing::kBox);
     text(x - 50, y + 110, QStringLiteral("(+V)"), 4, 10, true);

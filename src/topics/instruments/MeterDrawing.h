@@ -34,8 +34,8 @@ struct FaceLayout {
 void drawMeterFace(const FaceLayout& face);
 
 // The ohmmeter at (x, y) with its needle at angle degrees and its leads on one of six routes (another route
-// draws no leads or probes).
-void DrawOhmmeter(int x, int y, int angle, int route);
+// draws no leads or probes), switched to the ohms range "Range x range".
+void DrawOhmmeter(int x, int y, int angle, int route, int range = 100);
 void DrawBlackProbe(int x, int y);
 void DrawRedProbe(int x, int y);
 // "Typical Resistance." over a sunken box with the reading right-aligned in it.

@@ -179,8 +179,9 @@ std::vector<OperandButton> PICLiteralInstructions::operandButtons(int page) cons
                 out.push_back({"WDT prescaler", kHexKind, byteText(m.WatchdogPrescaler)});
                 break;
             case Operand::Stack: {
-                // An entry is pushed, not kept: the label shows the address now on top of the stack.
-                const int top = processor::StackPointer;
+                // An entry is pushed, not kept: the label shows the address now on top of the stack. The stack is
+                // circular: below level 1 its top is level 8, the entry the next pop reads.
+                const int top = processor::StackPointer == 0 ? processor::PicStackLevels : processor::StackPointer;
                 out.push_back({"Load Stack", kHexKind,
                                top >= 1 && top <= processor::PicStackLevels
                                    ? stackEntryText(processor::PicStackEntry(top))

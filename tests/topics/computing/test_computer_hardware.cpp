@@ -342,7 +342,13 @@ private slots:
         // 0.0125 + 0.0921 is 0.1046, 104.60ms: the seek time as typed gives the shown 104.57ms.
         QTest::newRow("seek time 0.092072s: the seek time as typed gives the shown access time")
             << 1 << "0.092072"
-            << "+ 0.092072 = 0.105 = 104.57ms";
+            << "+ 0.092072 = 0.10457 = 104.57ms";
+        // The sum in seconds carries the digits of the time it equals: 0.0126 s is 12.60ms, not 12.62ms.
+        QTest::newRow("seek time 123.4us: 0.0126 would read 12.60ms for 12.62ms")
+            << 1 << "0.0001234"
+            << "+ 0.0001234 = 0.01262 = 12.62ms";
+        QTest::newRow("7000 r.p.m.: 0.0543 would read 54.30ms for 54.29ms") << 0 << "7000"
+                                                                            << "+ 0.05 = 0.05429 = 54.29ms";
     }
     void diskLinesAtAnEntry() {
         QFETCH(int, button);

@@ -517,6 +517,46 @@ private slots:
         }
     }
 
+    // The SCR stays on after the gate is let go only while its anode current is above the holding current: the
+    // meter is on its lowest ohms range, which drives the most current. The junction tests use the x 100 range.
+    void ohmmeterRange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("SCR: x 1, the x 100 range's milliamp is below the holding current") << 3 << "Range \u00d7 1";
+        QTest::newRow("diode: x 100") << 2 << "Range \u00d7 100";
+    }
+    void ohmmeterRange() {
+        QFETCH(int, page);
+        QFETCH(QString, range);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(texts(w->Picture1).filter(QStringLiteral("Range ")) == QStringList{range});
+    }
+
+    // The ohmmeter's needle swings over its dial at every reading; its name stands on the case, where no needle
+    // crosses it (on the dial the needle of a low or a conducting reading ran through it).
+    void ohmmeterNameClearOfTheNeedle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("diode: 1.5k at 80 degrees crossed the name") << 2 << 6;
+        QTest::newRow("SCR: conducting at 60 degrees crossed the name") << 3 << 4;
+        QTest::newRow("NPN: 1k at 75 degrees crossed the name") << 4 << 9;
+    }
+    void ohmmeterNameClearOfTheNeedle() {
+        QFETCH(int, page);
+        QFETCH(int, steps);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        for (int step = 0; step < steps; ++step) {
+            QVERIFY(texts(w->Picture1).contains(QStringLiteral("Ohmmeter")));
+            QVERIFY2(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Ohmmeter")).isEmpty(),
+                     qPrintable(QString::number(step)));
+            click(w);
+        }
+    }
+
     void logicProbePulse() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(7);

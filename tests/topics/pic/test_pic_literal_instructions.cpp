@@ -251,6 +251,23 @@ private slots:
         QCOMPARE(processor::StackPointer, 7);
     }
 
+    // After eight loads and eight pops the circular stack's top is level 8 again: "Load Stack" shows the address the
+    // next pop puts in the program counter (it showed 000h).
+    void loadStackLabelShowsTheNextPop() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(10);
+        QVERIFY(w);
+        for (int level = 1; level <= 8; ++level) QVERIFY(pagecheck::typeValue(w, 0, QString::number(level * 11)));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("088h"));
+        for (int pop = 0; pop < 8; ++pop) execute(w);
+        QCOMPARE(processor::StackPointer, 0);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("011h"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("088h"));
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("088h"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("077h"));
+    }
+
     // The stack pointer's arrow ends at the level it names, the highlighted top of the stack (it stood at level 3
     // whatever the pointer); an empty stack has none.
     void stackPointerArrowEndsAtItsLevel_data() {
