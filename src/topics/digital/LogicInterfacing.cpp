@@ -270,11 +270,16 @@ void LogicInterfacing::ClockGenerator() {
                 const double t = (double(x) + k / 4.0) / 40;
                 p.PSet(50 + 40 * t, voltsY(clockCapacitorVolts(t)) * drawing::YScale, magenta);
             }
+        // The output is low while C1 discharges to the lower threshold and high while it charges back to the
+        // upper one, so each 50-unit cycle is shared as the capacitor's fall and rise times.
+        const double fall = std::log(kSchmittUpper / kSchmittLower);
+        const double rise = std::log((kClockOutputHigh - kSchmittLower) / (kClockOutputHigh - kSchmittUpper));
+        const double lowPart = 50 * fall / (fall + rise), highPart = 50 - lowPart;
         for (int cycle = 0; cycle <= 3; ++cycle) {
             const double square = 350 + 50 * double(cycle);
-            drawing::DrawLine(0, square, 150, drawing::Relative, 25, 0, 4, drawing::kLine);
-            drawing::DrawLine(0, square + 25, 150, drawing::Relative, 0, -25, 4, drawing::kLine);
-            drawing::DrawLine(0, square + 25, 125, drawing::Relative, 25, 0, 4, drawing::kLine);
+            drawing::DrawLine(0, square, 150, drawing::Relative, lowPart, 0, 4, drawing::kLine);
+            drawing::DrawLine(0, square + lowPart, 150, drawing::Relative, 0, -25, 4, drawing::kLine);
+            drawing::DrawLine(0, square + lowPart, 125, drawing::Relative, highPart, 0, 4, drawing::kLine);
             drawing::DrawLine(0, square + 50, 125, drawing::Relative, 0, 25, 4, drawing::kLine);
         }
     });

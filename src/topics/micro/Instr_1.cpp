@@ -8,6 +8,8 @@
 #include "shell/SharedWindows.h"
 #include "values/ValueEntry.h"
 
+#include <QRegularExpression>
+
 namespace topics::micro {
 
 using namespace processor;
@@ -82,7 +84,9 @@ const InstructionPage catalogue[] = {
 void (*const executors[])() = {LDAsub, STAsub, ADCsub, ANDsub, ORAsub, EORsub,
                                CMPsub, SBCsub, LDXsub, LDYsub, STXsub, STYsub};
 
+constexpr int LDAPage = 0;
 constexpr int LDXPage = 8;
+constexpr int LDYPage = 9;
 constexpr int STXPage = 10;
 
 // The registers the second and third value buttons load, by row and page.
@@ -187,6 +191,17 @@ void Instr_1::enterFirstOperand() {
 
 bool Instr_1::zeroPageIndexedByY() const {
     return AddressingMode == 8 && (page() == LDXPage || page() == STXPage);
+}
+
+// A strip's "LDA = 7Ah" or "LDY = 20h" is a value to load before the instruction runs. On the page of the load
+// into that same register it would read as the result, which the instruction does not give (LDY F0h,X with
+// X = 20h loads AAh), so that entry is left out there.
+QString Instr_1::exampleText(int mode) const {
+    QString text = CatalogueSetFrame::exampleText(mode);
+    const QLatin1String loaded = page() == LDAPage ? QLatin1String("LDA") : page() == LDYPage ? QLatin1String("LDY")
+                                                                                                 : QLatin1String();
+    if (!loaded.isEmpty()) text.remove(QRegularExpression(QStringLiteral(" : %1 = [0-9A-F]{2}h").arg(loaded)));
+    return text;
 }
 
 }  // namespace topics::micro

@@ -14,6 +14,7 @@ public:
 protected:
     void enterFirstOperand() override;
     bool zeroPageIndexedByY() const override;
+    QString exampleText(int mode) const override;
 };
 
 }  // namespace topics::micro

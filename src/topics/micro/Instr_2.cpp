@@ -153,7 +153,8 @@ Theory theoryOf(int page) {
             return {
                 QStringLiteral("LSR is the reverse action of the ASL instruction, which as you might expect is a "
                                "logical shift right."),
-                QStringLiteral("The effect of an ASL instruction can be reversed by executing LSR."),
+                QStringLiteral("The effect of an ASL instruction can be reversed by executing LSR, provided bit-7 "
+                               "was 0: a 1 that ASL shifted out of bit-7 into the carry flag is not shifted back."),
                 QStringLiteral("A shift right divides the decimal equivalent by two, so repeated multiplication and "
                                "division can be carried out within a loop or counter."),
                 divisionExample()};

@@ -376,6 +376,11 @@ void Instr_3::ShowPageExample(int page) {
     drawExampleStrip(example ? QLatin1String(example) : QString(), example != nullptr);
 }
 
+QString Instr_3::exampleText(int) const {
+    const char* example = catalogue[page()].example;
+    return example ? QLatin1String(example) : QString();
+}
+
 // ---- Value entry and execution ----
 
 int Instr_3::hexDigitCount(int index) const {

@@ -24,6 +24,8 @@ protected:
     void enterOperand(int index) override;
     int shownAtSetUp() const override { return 3; }
     bool showsStack() const override;
+    // The strip under the table is the page's example, whatever row the table has selected.
+    QString exampleText(int mode) const override;
     void Trigger_Click(int index) override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
 

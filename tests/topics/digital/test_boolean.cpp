@@ -448,6 +448,26 @@ private slots:
         QVERIFY(highest <= 1.7 + 1e-9 && highest > 1.69);
     }
 
+    // The output beside the terminal is high while C1 charges from 0.9V to 1.7V towards 5V and low while it
+    // discharges from 1.7V to 0.9V towards 0V, as the capacitor waveform below it: high a quarter of each cycle,
+    // not the half the square wave showed.
+    void clockOutputFollowsTheCapacitor() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<LogicInterfacing>("LogicInterfacing", LogicInterfacing::ClockGeneratorPage);
+        QVERIFY(w);
+        double high = 0, low = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::paletteColour(4) || op.p1.y() != op.p2.y() ||
+                op.p1.x() < 350)
+                continue;
+            if (std::abs(op.p1.y() - 125 * 1.28) < 0.6) high += std::abs(op.p2.x() - op.p1.x());
+            if (std::abs(op.p1.y() - 150 * 1.28) < 0.6) low += std::abs(op.p2.x() - op.p1.x());
+        }
+        const double rise = std::log(4.1 / 3.3), fall = std::log(1.7 / 0.9);
+        QVERIFY(high > 0 && low > 0);
+        QVERIFY2(std::abs(high / (high + low) - rise / (rise + fall)) < 0.01, qPrintable(QString::number(high / (high + low))));
+    }
+
     void clockFrequencies_data() {
         QTest::addColumn<int>("presses0");
         QTest::addColumn<int>("presses1");

@@ -207,6 +207,12 @@ private slots:
             << 8 << 8 << Entries{} << false << "addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.";
         QTest::newRow("LDA zpage, X keeps its X example")
             << 0 << 8 << Entries{} << false << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+        QTest::newRow("LDY zpage, X: no LDY = 20h, as LDY F0h,X with X = 20h loads AAh")
+            << 9 << 8 << Entries{} << false << "addr(0010h) = AAh : LDX = 20h : zpage,X = F0h.";
+        QTest::newRow("LDA addr, Y: no LDA = 7Ah, as LDA 0500h,Y with Y = 04h loads 56h")
+            << 0 << 5 << Entries{} << false << "addr(0504h) = 56h : LDY = 04h : addr,Y = 0500h.";
+        QTest::newRow("ADC addr, Y keeps the accumulator to load")
+            << 2 << 5 << Entries{} << false << "addr(0504h) = 56h : LDY = 04h : LDA = 7Ah : addr,Y = 0500h.";
     }
     void exampleStripNamesTheHeldBytes() {
         QFETCH(int, page);

@@ -207,6 +207,8 @@ private slots:
         QTest::newRow("NOP") << 11 << 1 << "NOP means No Operation: the processor does nothing.";
         QTest::newRow("ASL: the shift that fills the carry also sets Z")
             << 4 << 4 << "That same shift leaves the register or memory location zero, so it sets the Z";
+        QTest::newRow("LSR undoes ASL only when bit-7 was 0 (C0h: ASL gives 80h, LSR 40h)")
+            << 5 << 2 << "provided bit-7 was 0";
     }
     void notesTeachTheInstruction() {
         QFETCH(int, page);

@@ -295,6 +295,32 @@ private slots:
         QVERIFY(!microtest::texts(w).contains(QStringLiteral("Random Access")));
     }
 
+    // The strip under the table is the page's own example: an entry on a single-instruction page redrew it as the
+    // absolute row's example of the load and store pages ("addr(0504h) = 56h : ...").
+    void entryKeepsThePageExample_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("BRK: the strip named LDA's absolute example") << 2 << "1234" << "Program counter = 1234h";
+        QTest::newRow("DEX: the strip named LDA's absolute example") << 3 << "7A" << "LDX #7Ah";
+        QTest::newRow("INX: the strip named LDA's absolute example") << 4 << "55" << "LDX #55h";
+        QTest::newRow("INY: the strip named LDA's absolute example") << 6 << "DC" << "LDY #DCh";
+        QTest::newRow("RTI: the strip named LDA's absolute example") << 7 << "1234" << "Program Counter =1234h";
+    }
+    void entryKeepsThePageExample() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, strip);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        QCOMPARE(microtest::lastTextAt(w, 36, 390.4), strip);
+        QVERIFY(microtest::enter(w, 0, entry));
+        QCOMPARE(microtest::lastTextAt(w, 36, 390.4), strip);
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(microtest::lastTextAt(w, 36, 390.4), strip);
+    }
+
     // The status register's bit 5 is not a flag, but a 6502 always reads it as 1: it showed 0.
     void unusedStatusBitReadsOne_data() {
         QTest::addColumn<int>("page");
