@@ -723,7 +723,13 @@ void TransistorConfigurations::CommonEmitterPage() {
     text(200, 35, T("+") + VoltageText(kCommonEmitterSupply), 4);
     resistorV(130, 67, T("1"), 6, ResistorR1);
     resistorV(130, 170, T("2"), 6, ResistorR2);
-    text(155, 135, VoltageText(c.base), 6);
+    // A wide reading (810.53mV) ends short of the base's letter "b", which the symbol writes 15 units right of its x.
+    const QString baseVolts = VoltageText(c.base);
+    constexpr int kBaseReadingEnd = 200 + 15 - 4;
+    if (155 + printedWidth(baseVolts) > kBaseReadingEnd)
+        rightText(kBaseReadingEnd, 135, baseVolts, 6);
+    else
+        text(155, 135, baseVolts, 6);
     verticalDimension(400, 247, 31, 2, true, stageVolts(c.emitter), false, true);
     line(0, 390, 169, 20, 0, 8);
     line(0, 390, 248, 20, 0, 8);

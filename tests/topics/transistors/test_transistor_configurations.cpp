@@ -503,6 +503,33 @@ private slots:
                  qPrintable(QStringLiteral("%1 at %2, %3").arg(reading).arg(label->p1.x()).arg(label->p1.y())));
     }
 
+    // The common-emitter base reading ends short of the transistor's "b" at every width it takes.
+    void baseReadingClearOfTheBaseLetter_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("defaults") << -1 << QString() << "1.57V";
+        QTest::newRow("saturated by R4 100 ohms: 810.53mV ran into the b") << 3 << "100" << "810.53mV";
+        QTest::newRow("cut off by R2 1k: 118.81mV ran into the b") << 1 << "1000" << "118.81mV";
+    }
+    void baseReadingClearOfTheBaseLetter() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, reading);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(4);
+        if (button >= 0) QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        const picture::DrawOp* label = pagecheck::findText(w->Picture1, reading);
+        const picture::DrawOp* base = pagecheck::findText(w->Picture1, QStringLiteral("b"));
+        QVERIFY2(label && base, qPrintable(pagecheck::joined(w->Picture1)));
+        const double end =
+            label->p1.x() + picture::textPixelWidth(label->fontName, label->fontSize, label->bold, label->text);
+        QVERIFY2(end + 2 <= base->p1.x(), qPrintable(QStringLiteral("%1 ends at %2, b at %3")
+                                                          .arg(reading)
+                                                          .arg(end)
+                                                          .arg(base->p1.x())));
+    }
+
     void levelShiftSwitch() {
         testsupport::ShellFixture fx(true);
         TransistorConfigurations* w = openPage(3);
