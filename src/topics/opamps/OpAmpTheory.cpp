@@ -393,8 +393,10 @@ void OpAmpTheory::feedbackPage(bool positive) {
     drawing::CurrentPicture = Picture1.data();
     // The time axis in the waves' own frame, through their zero crossings.
     line(0, 100, 120, 225, 0, 8);
-    const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
-                ae = f.scale * f.effective;
+    // The waves share the scale the original output (or a 1 V base, when that output is 0 V) sets; the original
+    // output's own wave is drawn at its own size, flat when it is 0 V.
+    const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.original,
+                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);
     if (f.newGainValid) {
         sineCurve(100, 120, positive ? af : -af, c.feedback, 90, 4, 2);
@@ -416,7 +418,12 @@ void OpAmpTheory::feedbackPage(bool positive) {
         const int lift = std::fabs(an - ai) < 14 ? 3 : -12;
         marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, lift);
     }
-    marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), 250, 0);
+    // Below the original output's trough from x 250, where a deeper wave (the new output with positive feedback,
+    // the input below unity gain) still runs 0.87 of its depth down; then the label stands right of the waves' end.
+    double deepest = std::max(std::fabs(ai), std::fabs(ao));
+    if (f.newGainValid) deepest = std::max({deepest, std::fabs(an), std::fabs(ae)});
+    const int originalX = values::kSqrt3 / 2 * deepest > std::fabs(ao) ? 282 : 250;
+    marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), originalX, 0);
     // Left of where the waves begin (x 100), so their first rise never runs through it.
     if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 8, -12);
 }
