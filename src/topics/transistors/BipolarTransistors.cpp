@@ -984,6 +984,11 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     const auto [gx, gy] = negative(189);
     trace(gx, gy, 190, 360, 2, negative);
     line(0, 414, 129, 9, 12, 2);
+    // The output stands at 0V where the input crosses it at the cycle's start and end, as at the crossover between:
+    // it joins its positive half late and leaves its negative half back to 0V.
+    line(0, 220, 120, 235 - 220, 110 - 120, 2);
+    const auto [ex, ey] = negative(360);
+    line(0, ex, ey, 580 - ex, 120 - ey, 2);
     // Left of the negative half cycle, where neither wave passes through the label.
     text(270, 150, T("Distorted Output Signal."), 2);
 
