@@ -232,7 +232,7 @@ const std::array<std::array<const char*, 4>, kPageCount> kTheory = {{
     {"Crossover distortion arises where the output current passes from one transistor to the other, in the "
      "non-linear part of the transistor's input curve.",
      "A small bias, slightly above 0.6V, keeps both transistors conducting through the transition.",
-     "RA, RB and RC make the base of TR1 positive and the base of TR2 negative with respect to the emitters, which "
+     "RA, RB and RC make the base of T1 positive and the base of T2 negative with respect to the emitters, which "
      "the speaker holds near 0V.",
      "The bias causes a quiescent collector current. RA and RC may be adjustable, and RB may be replaced by diodes "
      "in series, which also compensate for changes of temperature."},

@@ -1101,6 +1101,18 @@ private slots:
             QCOMPARE(shell::TheoryText4.isEmpty(), page == 2 || page == 3);
         }
     }
+    // The crossover page's notes name the pair as its circuit labels them, T1 and T2 (they said TR1 and TR2).
+    void crossoverTheoryNamesTheDrawnPair() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(5);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText3.contains(QStringLiteral("base of T1")) &&
+                     shell::TheoryText3.contains(QStringLiteral("base of T2")),
+                 qPrintable(shell::TheoryText3));
+    }
+
     // Worked lines after an entry: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
         pagecheck::workedLinesColumns();
