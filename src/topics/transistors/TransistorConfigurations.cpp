@@ -805,16 +805,19 @@ void TransistorConfigurations::CommonEmitterPage() {
         // The current with the digits the unreachable collector voltage needs (12 - 0.00096522 x 47000 = -33.37).
         const auto unclampedFactor = workedFactors<1>(
             {c.askedCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * r3; }, unclamped);
-        text(10, 100, T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);
-        text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
-        text(10, 125,
+        // One line, written smaller where a large R3 would run it past the box's edge.
+        workedLine(10, 100,
+                   T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3) +
+                       T(") = ") + N(unclamped) + T(" < Emitter V,"),
+                   c9);
+        workedLine(10, 125,
              T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +
                  CurrentText(c.emitterCurrent),
              c9);
-        text(10, 150,
-             T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +
-                 VoltageText(c.base),
-             c9);
+        workedLine(10, 150,
+                   T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +
+                       VoltageText(c.base),
+                   c9);
         return;
     }
     const auto current = workedFactors<1>(
