@@ -327,7 +327,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
     using Two = std::array<double, 2>;
     const auto original =
         shownFactors<2>({vin, av}, [](const Two& g) { return g[0] * g[1]; }, f.original, N, VoltageText);
-    text(10, 30,
+    workedLine(10, 30,
          T("Original Output Voltage = ") + original[0] + x + original[1] + T(" = ") + N(f.original) + T(" = ") +
              VoltageText(f.original),
          kCalculationColour);
@@ -363,19 +363,19 @@ void OpAmpTheory::feedbackPage(bool positive) {
         // a result of many figures (666666.67, 5.33191E-05) the decimals it needs.
         const auto out = workedFactorsUntil<2>(
             {v, f.newGain}, [](const Two& g) { return g[0] * g[1]; }, both(f.newOutput), 8);
-        text(10, 120,
+        workedLine(10, 120,
              T("New Output Voltage = ") + out.texts[0] + x + out.texts[1] + T(" = ") + N(f.newOutput) + T(" = ") +
                  VoltageText(f.newOutput),
              kCalculationColour);
         const auto back = workedFactorsUntil<2>(
             {share, f.newOutput}, [](const Two& o) { return o[0] * o[1]; }, both(f.feedback), 8);
-        text(10, 150,
+        workedLine(10, 150,
              T("Feedback Voltage = ") + back.texts[0] + x + back.texts[1] + T(" = ") + N(f.feedback) + T(" = ") +
                  VoltageText(f.feedback),
              kCalculationColour);
         const auto in = workedFactorsUntil<2>(
             {v, f.feedback}, [&](const Two& e) { return positive ? e[0] + e[1] : e[0] - e[1]; }, both(f.effective), 8);
-        text(10, 180,
+        workedLine(10, 180,
              T("Effective Input = ") + in.texts[0] + spaced(sign) + in.texts[1] + T(" = ") + N(f.effective) + T(" = ") +
                  VoltageText(f.effective),
              kCalculationColour);

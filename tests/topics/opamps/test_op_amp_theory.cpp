@@ -476,6 +476,20 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The feedback pages' worked lines stay within the calculations box at long entries.
+    void feedbackLinesWithinTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Output Voltage", "Feedback Voltage", "Effective Input ="};
+        QTest::newRow("negative, 12.345678V at gain 99999 and 0.012345%: the new output ran past the edge")
+            << "OpAmpTheory" << 2 << QStringList{"0=12.345678", "1=99999", "2=0.012345"} << parts;
+        QTest::newRow("positive, 99999V at gain 99999 and 0.0009%: the new output ran past the edge")
+            << "OpAmpTheory" << 3 << QStringList{"0=99999", "1=99999", "2=0.0009"} << parts;
+        QTest::newRow("positive defaults") << "OpAmpTheory" << 3 << QStringList{} << parts;
+    }
+    void feedbackLinesWithinTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // The gain-frequency graph's labels stand clear of the lines, the axis and each other at every gain decade.
     void gainFrequencyLabelsClear_data() {
         pagecheck::labelsClearColumns();
