@@ -476,10 +476,16 @@ void OpAmpTheory::DrawVirtualEarthPage() {
     beginCalculation(*this);
     calculationFraction(25, T("Iin"), enteredText(vin), enteredText(rin),
                         T(" = ") + N(v.current) + T(" = ") + CurrentText(v.current));
-    text(10, 50,
-         T("Virtual Earth = ") + N(vin) + T(" - (") + N(rin) + spaced(times()) + N(v.current) + T(")") + T(" = ") +
-             N(v.earth) + T(" = ") + VoltageText(v.earth),
-         kCalculationColour);
+    // The current with the figures that give the shown earth again: 0.20 - (99999999 x 2E-09) would leave 2nV.
+    const QString vinText = N(vin), rinText = N(rin);
+    const double shownVin = worked_detail::valueOf(vinText), shownRin = worked_detail::valueOf(rinText);
+    const auto current = workedFactorsUntil<1>(
+        {v.current}, [&](const std::array<double, 1>& i) { return shownVin - shownRin * i[0]; },
+        [&](double worked) { return std::fabs(worked - v.earth) <= 1e-9 * std::fabs(shownVin); }, 10);
+    workedLine(10, 50,
+               T("Virtual Earth = ") + vinText + T(" - (") + rinText + spaced(times()) + current.texts[0] + T(")") +
+                   T(" = ") + N(v.earth) + T(" = ") + VoltageText(v.earth),
+               kCalculationColour);
 }
 
 void OpAmpTheory::DrawGainFrequencyPage() {

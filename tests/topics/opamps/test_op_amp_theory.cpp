@@ -208,6 +208,10 @@ private slots:
         // 0.20 / 1.23 is 162.60mA, the virtual earth's 162.01mA needs Rin as entered.
         QTest::newRow("virtual earth at Rin 1.2345 ohms: the shown factors give the shown result")
             << 4 << 1 << "1.2345" << QStringList{"1.2345", "= 0.162 = 162.01mA"};
+        // 0.20 - (99999999 x 2E-09) is 2nV: the virtual earth's 0V needs the current's further figures.
+        QTest::newRow("virtual earth at Rin 99999999 ohms: the shown factors give the shown 0V")
+            << 4 << 1 << "99999999"
+            << QStringList{"Virtual Earth = 0.20 - (99999999" + x + "2.00000002E-09) = 0 = 0V"};
         // -12.35 x 5 is -61.75V, the pair's -61.73V needs Vin as entered.
         QTest::newRow("pair output at Vin 12.345V: the shown factors give the shown result")
             << 0 << 0 << "12.345" << QStringList{"Vout = -12.345" + x + "5 = -61.73V"};
