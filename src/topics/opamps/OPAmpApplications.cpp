@@ -33,6 +33,7 @@ constexpr int kTopicNumber = 49;
 constexpr int kPages = 5;
 constexpr int kTimerPage = 3;
 constexpr int kLightPage = 4;
+constexpr double kSchmittRailY = 40;  // the comparators' +12 V rail
 // One animation step a tick: a pass of 161 steps takes about two and a half seconds.
 constexpr int kAnimationInterval = 15;
 // The ticks the finished animation stays in view.
@@ -286,7 +287,7 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
 
 void OPAmpApplications::DrawComparatorCommon(int wiperTextX) {
     text(20, 25, T("+12V"), 4);
-    wires({{40, 40, "c0 r520"},
+    wires({{40, int(kSchmittRailY), "c0 r520"},
            {40, 280, "c0 r520"},
            {100, 40, "c0 d73"},
            {100, 169, "c0 d111"},
@@ -327,18 +328,20 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
     smallDots(0, {{410, 161}, {225, 181}});
     text(170, 165, VoltageText(schmittReference(SwitchState)), 12);
 
-    // The threshold scale: 5 units a volt, 0 V at y 95; the switching points are the two levels of the
-    // non-inverting input.
+    // The threshold scale: 5 units a volt up from 0 V at y 100, so that 12 V is the supply rail at y 40 that
+    // "+12V" names; the switching points are the two levels of the non-inverting input.
+    constexpr double kZeroLevel = kSchmittRailY + 5 * 12;
     text(460, 25, T("+12V"), 9);
-    text(358, 90, T("0V"), 9);
-    line(2, 392, 95 - 5 * kSchmittUpper, 100, 0, 9);
-    line(2, 392, 95 - 5 * kSchmittLower, 100, 0, 9);
-    text(492, 48, T("+8V"), 9);
-    text(492, 68, T("+4V"), 9);
-    const double level = 95 - 5 * WiperVoltage;
+    // "0V" stands with the scale's other marks at the right, where no input level runs through it.
+    text(492, int(kZeroLevel) - 7, T("0V"), 9);
+    line(2, 392, kZeroLevel - 5 * kSchmittUpper, 100, 0, 9);
+    line(2, 392, kZeroLevel - 5 * kSchmittLower, 100, 0, 9);
+    text(492, int(kZeroLevel - 5 * kSchmittUpper) - 7, T("+8V"), 9);
+    text(492, int(kZeroLevel - 5 * kSchmittLower) - 7, T("+4V"), 9);
+    const double level = kZeroLevel - 5 * WiperVoltage;
     line(12, 340, level, 100, 0, 9);
-    text(323, int(std::nearbyint(83 - 5 * WiperVoltage)), VoltageText(WiperVoltage), 9);
-    text(370, 105, T("Schmitt Trigger Threshold."), 9, 8, true);
+    text(323, int(std::nearbyint(level - 12)), VoltageText(WiperVoltage), 9);
+    text(370, int(kZeroLevel) + 10, T("Schmitt Trigger Threshold."), 9, 8, true);
     text(350, 290, SchmittChanged ? T("Output changes state.") : T("No change in output state."), 0, 8, true);
 }
 

@@ -327,7 +327,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
     using Two = std::array<double, 2>;
     const auto original =
         shownFactors<2>({vin, av}, [](const Two& g) { return g[0] * g[1]; }, f.original, N, VoltageText);
-    text(10, 30,
+    workedLine(10, 30,
          T("Original Output Voltage = ") + original[0] + x + original[1] + T(" = ") + N(f.original) + T(" = ") +
              VoltageText(f.original),
          kCalculationColour);
@@ -363,19 +363,19 @@ void OpAmpTheory::feedbackPage(bool positive) {
         // a result of many figures (666666.67, 5.33191E-05) the decimals it needs.
         const auto out = workedFactorsUntil<2>(
             {v, f.newGain}, [](const Two& g) { return g[0] * g[1]; }, both(f.newOutput), 8);
-        text(10, 120,
+        workedLine(10, 120,
              T("New Output Voltage = ") + out.texts[0] + x + out.texts[1] + T(" = ") + N(f.newOutput) + T(" = ") +
                  VoltageText(f.newOutput),
              kCalculationColour);
         const auto back = workedFactorsUntil<2>(
             {share, f.newOutput}, [](const Two& o) { return o[0] * o[1]; }, both(f.feedback), 8);
-        text(10, 150,
+        workedLine(10, 150,
              T("Feedback Voltage = ") + back.texts[0] + x + back.texts[1] + T(" = ") + N(f.feedback) + T(" = ") +
                  VoltageText(f.feedback),
              kCalculationColour);
         const auto in = workedFactorsUntil<2>(
             {v, f.feedback}, [&](const Two& e) { return positive ? e[0] + e[1] : e[0] - e[1]; }, both(f.effective), 8);
-        text(10, 180,
+        workedLine(10, 180,
              T("Effective Input = ") + in.texts[0] + spaced(sign) + in.texts[1] + T(" = ") + N(f.effective) + T(" = ") +
                  VoltageText(f.effective),
              kCalculationColour);
@@ -393,8 +393,10 @@ void OpAmpTheory::feedbackPage(bool positive) {
     drawing::CurrentPicture = Picture1.data();
     // The time axis in the waves' own frame, through their zero crossings.
     line(0, 100, 120, 225, 0, 8);
-    const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
-                ae = f.scale * f.effective;
+    // The waves share the scale the original output (or a 1 V base, when that output is 0 V) sets; the original
+    // output's own wave is drawn at its own size, flat when it is 0 V.
+    const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.original,
+                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);
     if (f.newGainValid) {
         sineCurve(100, 120, positive ? af : -af, c.feedback, 90, 4, 2);
@@ -416,7 +418,12 @@ void OpAmpTheory::feedbackPage(bool positive) {
         const int lift = std::fabs(an - ai) < 14 ? 3 : -12;
         marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, lift);
     }
-    marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), 250, 0);
+    // Below the original output's trough from x 250, where a deeper wave (the new output with positive feedback,
+    // the input below unity gain) still runs 0.87 of its depth down; then the label stands right of the waves' end.
+    double deepest = std::max(std::fabs(ai), std::fabs(ao));
+    if (f.newGainValid) deepest = std::max({deepest, std::fabs(an), std::fabs(ae)});
+    const int originalX = values::kSqrt3 / 2 * deepest > std::fabs(ao) ? 282 : 250;
+    marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), originalX, 0);
     // Left of where the waves begin (x 100), so their first rise never runs through it.
     if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 8, -12);
 }
@@ -469,10 +476,16 @@ void OpAmpTheory::DrawVirtualEarthPage() {
     beginCalculation(*this);
     calculationFraction(25, T("Iin"), enteredText(vin), enteredText(rin),
                         T(" = ") + N(v.current) + T(" = ") + CurrentText(v.current));
-    text(10, 50,
-         T("Virtual Earth = ") + N(vin) + T(" - (") + N(rin) + spaced(times()) + N(v.current) + T(")") + T(" = ") +
-             N(v.earth) + T(" = ") + VoltageText(v.earth),
-         kCalculationColour);
+    // The current with the figures that give the shown earth again: 0.20 - (99999999 x 2E-09) would leave 2nV.
+    const QString vinText = N(vin), rinText = N(rin);
+    const double shownVin = worked_detail::valueOf(vinText), shownRin = worked_detail::valueOf(rinText);
+    const auto current = workedFactorsUntil<1>(
+        {v.current}, [&](const std::array<double, 1>& i) { return shownVin - shownRin * i[0]; },
+        [&](double worked) { return std::fabs(worked - v.earth) <= 1e-9 * std::fabs(shownVin); }, 10);
+    workedLine(10, 50,
+               T("Virtual Earth = ") + vinText + T(" - (") + rinText + spaced(times()) + current.texts[0] + T(")") +
+                   T(" = ") + N(v.earth) + T(" = ") + VoltageText(v.earth),
+               kCalculationColour);
 }
 
 void OpAmpTheory::DrawGainFrequencyPage() {

@@ -232,7 +232,7 @@ const std::array<std::array<const char*, 4>, kPageCount> kTheory = {{
     {"Crossover distortion arises where the output current passes from one transistor to the other, in the "
      "non-linear part of the transistor's input curve.",
      "A small bias, slightly above 0.6V, keeps both transistors conducting through the transition.",
-     "RA, RB and RC make the base of TR1 positive and the base of TR2 negative with respect to the emitters, which "
+     "RA, RB and RC make the base of T1 positive and the base of T2 negative with respect to the emitters, which "
      "the speaker holds near 0V.",
      "The bias causes a quiescent collector current. RA and RC may be adjustable, and RB may be replaced by diodes "
      "in series, which also compensate for changes of temperature."},
@@ -984,6 +984,11 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     const auto [gx, gy] = negative(189);
     trace(gx, gy, 190, 360, 2, negative);
     line(0, 414, 129, 9, 12, 2);
+    // The output stands at 0V where the input crosses it at the cycle's start and end, as at the crossover between:
+    // it joins its positive half late and leaves its negative half back to 0V.
+    line(0, 220, 120, 235 - 220, 110 - 120, 2);
+    const auto [ex, ey] = negative(360);
+    line(0, ex, ey, 580 - ex, 120 - ey, 2);
     // Left of the negative half cycle, where neither wave passes through the label.
     text(270, 150, T("Distorted Output Signal."), 2);
 

@@ -723,7 +723,13 @@ void TransistorConfigurations::CommonEmitterPage() {
     text(200, 35, T("+") + VoltageText(kCommonEmitterSupply), 4);
     resistorV(130, 67, T("1"), 6, ResistorR1);
     resistorV(130, 170, T("2"), 6, ResistorR2);
-    text(155, 135, VoltageText(c.base), 6);
+    // A wide reading (810.53mV) ends short of the base's letter "b", which the symbol writes 15 units right of its x.
+    const QString baseVolts = VoltageText(c.base);
+    constexpr int kBaseReadingEnd = 200 + 15 - 4;
+    if (155 + printedWidth(baseVolts) > kBaseReadingEnd)
+        rightText(kBaseReadingEnd, 135, baseVolts, 6);
+    else
+        text(155, 135, baseVolts, 6);
     verticalDimension(400, 247, 31, 2, true, stageVolts(c.emitter), false, true);
     line(0, 390, 169, 20, 0, 8);
     line(0, 390, 248, 20, 0, 8);
@@ -799,16 +805,19 @@ void TransistorConfigurations::CommonEmitterPage() {
         // The current with the digits the unreachable collector voltage needs (12 - 0.00096522 x 47000 = -33.37).
         const auto unclampedFactor = workedFactors<1>(
             {c.askedCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * r3; }, unclamped);
-        text(10, 100, T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);
-        text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
-        text(10, 125,
+        // One line, written smaller where a large R3 would run it past the box's edge.
+        workedLine(10, 100,
+                   T("Collector V = 12 - (") + unclampedFactor.texts[0] + T(" ") + x + T(" ") + N(ResistorR3) +
+                       T(") = ") + N(unclamped) + T(" < Emitter V,"),
+                   c9);
+        workedLine(10, 125,
              T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +
                  CurrentText(c.emitterCurrent),
              c9);
-        text(10, 150,
-             T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +
-                 VoltageText(c.base),
-             c9);
+        workedLine(10, 150,
+                   T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +
+                       VoltageText(c.base),
+                   c9);
         return;
     }
     const auto current = workedFactors<1>(

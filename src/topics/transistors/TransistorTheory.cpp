@@ -867,7 +867,8 @@ void TransistorTheory::DcAmplifierPage() {
         const auto rc = workedFactors<2>(
             {double(d.supply), d.collectorVolts}, [&](const Two& v) { return (v[0] - v[1]) / (ie * 0.98); },
             *d.collectorResistor);
-        calculationFraction(140, T("RC"), rc.texts[0] + T(" - ") + rc.texts[1], N(d.emitter) + T(" ") + x + T(" .98"),
+        // IE as typed, as on the RE line: 0.0123 for 0.012345 would give 442.87, not the 441.26 shown.
+        calculationFraction(140, T("RC"), rc.texts[0] + T(" - ") + rc.texts[1], ieText + T(" ") + x + T(" .98"),
                             T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
     }
     const auto vbLine = workedFactors<1>({d.emitterVolts}, [](const std::array<double, 1>& v) { return v[0] + 0.6; },
@@ -880,7 +881,7 @@ void TransistorTheory::DcAmplifierPage() {
         const auto r1 = workedFactors<2>(
             {double(d.supply), d.baseVolts}, [&](const Two& v) { return (v[0] - v[1]) / (ib * 11); },
             *d.biasResistor1);
-        calculationFraction(230, T("R1"), r1.texts[0] + T(" - ") + r1.texts[1], N(d.base) + T(" ") + x + T(" 11"),
+        calculationFraction(230, T("R1"), r1.texts[0] + T(" - ") + r1.texts[1], ibText + T(" ") + x + T(" 11"),
                             T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
     }
     if (d.biasResistor2) {

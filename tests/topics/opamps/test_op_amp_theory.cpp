@@ -129,6 +129,40 @@ private slots:
         QVERIFY2(waveStarts >= 3, qPrintable(QString::number(waveStarts)));
     }
 
+    // The original output's wave stands as high as that output on the waves' common scale: flat at a gain of 0,
+    // whose 0V output was drawn 80 or 100 units high on the 1 V base.
+    void originalOutputWaveAtItsSize_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<double>("height");
+        QTest::newRow("positive defaults, 80 units") << 3 << QString() << 3 << 80.0;
+        QTest::newRow("negative defaults, 100 units") << 2 << QString() << 1 << 100.0;
+        QTest::newRow("positive, gain 0: a 0V output drawn 80 units high") << 3 << "0" << 3 << 0.0;
+        QTest::newRow("negative, gain 0: a 0V output drawn 100 units high") << 2 << "0" << 1 << 0.0;
+    }
+    void originalOutputWaveAtItsSize() {
+        QFETCH(int, page);
+        QFETCH(QString, gain);
+        QFETCH(int, colour);
+        QFETCH(double, height);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        if (!gain.isEmpty()) QVERIFY(opamptest::enter(w, 1, gain));
+        // The wave's strokes, not its marker: the lines of its colour that rise or fall.
+        double reach = 0;
+        int strokes = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(colour) && op.p1.x() >= 100 &&
+                op.p2.x() <= 280.5 && std::fabs(op.p2.x() - op.p1.x() - 2) < 0.01) {
+                ++strokes;
+                reach = std::max({reach, std::fabs(op.p1.y() - 120), std::fabs(op.p2.y() - 120)});
+            }
+        QCOMPARE(strokes, 90);
+        // Sampled every 4 degrees, the highest point is at 88 degrees: 0.9994 of the height.
+        QVERIFY2(std::fabs(reach - height) < 0.1, qPrintable(QString::number(reach)));
+    }
+
     // The feedback pages work an ideal amplifier: an output beyond 24Vp-p, which an op-amp on +/-12V rails cannot
     // give, is said to be ideal.
     void feedbackBeyondTheRailsIsCalledIdeal_data() {
@@ -174,6 +208,10 @@ private slots:
         // 0.20 / 1.23 is 162.60mA, the virtual earth's 162.01mA needs Rin as entered.
         QTest::newRow("virtual earth at Rin 1.2345 ohms: the shown factors give the shown result")
             << 4 << 1 << "1.2345" << QStringList{"1.2345", "= 0.162 = 162.01mA"};
+        // 0.20 - (99999999 x 2E-09) is 2nV: the virtual earth's 0V needs the current's further figures.
+        QTest::newRow("virtual earth at Rin 99999999 ohms: the shown factors give the shown 0V")
+            << 4 << 1 << "99999999"
+            << QStringList{"Virtual Earth = 0.20 - (99999999" + x + "2.00000002E-09) = 0 = 0V"};
         // -12.35 x 5 is -61.75V, the pair's -61.73V needs Vin as entered.
         QTest::newRow("pair output at Vin 12.345V: the shown factors give the shown result")
             << 0 << 0 << "12.345" << QStringList{"Vout = -12.345" + x + "5 = -61.73V"};
@@ -384,7 +422,8 @@ private slots:
         QCOMPARE(w->OpenLoopGain, 0.0);
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Open-Loop Voltage Gain = 0", "= 0 dB"});
         QVERIFY(fx.boxes.empty());
-        // A zero stage gain leaves a zero output whose wave is drawn at full size on the 1 V base.
+        // A zero stage gain leaves a zero output, whose wave lies flat on the axis (the waves keep the 1 V base's
+        // scale).
         w = openPage(2);
         QVERIFY(opamptest::enter(w, 1, "0"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0Vp-p"), "Effective input = 200mVp-p",
@@ -429,8 +468,29 @@ private slots:
         QTest::newRow("gain 250, 0.1% feedback, 10mV in")
             << "OpAmpTheory" << 2 << QStringList{"0=0.01", "1=250", "2=0.1"} << parts;
         QTest::newRow("no feedback") << "OpAmpTheory" << 2 << QStringList{"2=0"} << parts;
+        QTest::newRow("negative, gain 0.5: the deeper input wave ran through the original's label")
+            << "OpAmpTheory" << 2 << QStringList{"1=0.5"} << QStringList{"Original Output."};
+        QTest::newRow("positive defaults") << "OpAmpTheory" << 3 << QStringList{} << QStringList{"Original Output."};
+        QTest::newRow("positive, gain 1000 at 0.05%: the deeper new output ran through the original's label")
+            << "OpAmpTheory" << 3 << QStringList{"1=1000", "2=0.05"} << QStringList{"Original Output."};
+        QTest::newRow("positive, gain 0: the original's label on the axis, clear of the input wave")
+            << "OpAmpTheory" << 3 << QStringList{"1=0"} << QStringList{"Original Output."};
     }
     void feedbackWaveLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The feedback pages' worked lines stay within the calculations box at long entries.
+    void feedbackLinesWithinTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Output Voltage", "Feedback Voltage", "Effective Input ="};
+        QTest::newRow("negative, 12.345678V at gain 99999 and 0.012345%: the new output ran past the edge")
+            << "OpAmpTheory" << 2 << QStringList{"0=12.345678", "1=99999", "2=0.012345"} << parts;
+        QTest::newRow("positive, 99999V at gain 99999 and 0.0009%: the new output ran past the edge")
+            << "OpAmpTheory" << 3 << QStringList{"0=99999", "1=99999", "2=0.0009"} << parts;
+        QTest::newRow("positive defaults") << "OpAmpTheory" << 3 << QStringList{} << parts;
+    }
+    void feedbackLinesWithinTheBox() {
         pagecheck::verifyLabelsClear();
     }
 

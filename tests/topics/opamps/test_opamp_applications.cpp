@@ -285,6 +285,46 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {reference, verdict});
     }
 
+    // The threshold scale is one scale from the supply rail, which "+12V" names, down through the 8V and 4V
+    // switching lines: the input's level lies on the line of its voltage.
+    void schmittLevelOnItsScale_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<int>("onLine");  // 0 the rail, 1 the 8V line, 2 the 4V line
+        QTest::newRow("12V on the +12V rail: it stood 5 units above it") << "12" << 0;
+        QTest::newRow("8V on the upper switching line") << "8" << 1;
+        QTest::newRow("4V on the lower switching line") << "4" << 2;
+    }
+    void schmittLevelOnItsScale() {
+        QFETCH(QString, volts);
+        QFETCH(int, onLine);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(1);
+        QVERIFY(opamptest::enter(w, 0, volts));
+        double rail = 1e9, level = -1;
+        QList<double> dotted;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || std::fabs(op.p1.y() - op.p2.y()) > 1e-9) continue;
+            const double length = std::fabs(op.p2.x() - op.p1.x());
+            if (op.colour == QColor(0, 0, 0) && std::fabs(length - 520) < 0.5) rail = std::min(rail, op.p1.y());
+            if (op.colour == QColor(0, 0, 255) && std::fabs(length - 100) < 0.5) {
+                if (op.width == 2)
+                    level = op.p1.y();
+                else
+                    dotted << op.p1.y();
+            }
+        }
+        QCOMPARE(dotted.size(), 2);
+        std::sort(dotted.begin(), dotted.end());
+        // 12V to 8V and 8V to 4V are 4V each: the same distance on one scale.
+        QVERIFY2(std::fabs((dotted[0] - rail) - (dotted[1] - dotted[0])) < 0.01,
+                 qPrintable(QStringLiteral("rail %1, 8V %2, 4V %3").arg(rail).arg(dotted[0]).arg(dotted[1])));
+        const double expected = onLine == 0 ? rail : dotted[onLine - 1];
+        QVERIFY2(std::fabs(level - expected) < 0.01, qPrintable(QStringLiteral("%1 at %2, not %3")
+                                                                     .arg(volts)
+                                                                     .arg(level)
+                                                                     .arg(expected)));
+    }
+
     void schmittRulesDirectly() {
         using namespace topics::opamps;
         QCOMPARE(schmittState(8, kOutputHigh), kOutputHigh);

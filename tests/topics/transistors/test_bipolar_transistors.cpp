@@ -600,6 +600,38 @@ private slots:
         QVERIFY(drawn.contains(QStringLiteral("+0.6V")) && drawn.contains(QStringLiteral("-0.6V")));
     }
 
+    // The distorted output stands at 0V where the input crosses 0V at the cycle's start and end.
+    void crossoverOutputAtZeroWithTheInput_data() {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("start: the output began 10 units above 0V at x 235") << true;
+        QTest::newRow("end: the output stopped 9 units below 0V at x 566") << false;
+    }
+    void crossoverOutputAtZeroWithTheInput() {
+        QFETCH(bool, start);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(5);
+        QVERIFY(w);
+        const double axis = 120 * 1.28;
+        QPointF input(start ? 1e9 : -1e9, 0), output = input;
+        const auto further = [&](const QPointF& p, const QPointF& than) {
+            return start ? p.x() < than.x() : p.x() > than.x();
+        };
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const bool isInput = op.colour == drawing::colourOf(9), isOutput = op.colour == drawing::colourOf(2);
+            if (op.kind != picture::DrawOp::Line || !(isInput || isOutput)) continue;
+            QPointF& end = isInput ? input : output;
+            for (const QPointF& p : {op.p1, op.p2})
+                if (further(p, end)) end = p;
+        }
+        QVERIFY2(std::fabs(input.y() - axis) < 0.01, qPrintable(QStringLiteral("input at %1").arg(input.y())));
+        QVERIFY2(std::fabs(output.x() - input.x()) < 0.01 && std::fabs(output.y() - axis) < 0.01,
+                 qPrintable(QStringLiteral("output at %1, %2; input at %3, %4")
+                                .arg(output.x())
+                                .arg(output.y())
+                                .arg(input.x())
+                                .arg(input.y())));
+    }
+
     // The crossover page's labels are not drawn through by the waves or the axes beside them.
     void crossoverLabelsClearOfTheLines_data() {
         QTest::addColumn<QString>("label");
@@ -1069,6 +1101,18 @@ private slots:
             QCOMPARE(shell::TheoryText4.isEmpty(), page == 2 || page == 3);
         }
     }
+    // The crossover page's notes name the pair as its circuit labels them, T1 and T2 (they said TR1 and TR2).
+    void crossoverTheoryNamesTheDrawnPair() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(5);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText3.contains(QStringLiteral("base of T1")) &&
+                     shell::TheoryText3.contains(QStringLiteral("base of T2")),
+                 qPrintable(shell::TheoryText3));
+    }
+
     // Worked lines after an entry: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
         pagecheck::workedLinesColumns();

@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/transistors/TransistorConfigurations.h"
 #include "topics/transistors/TransistorTests.h"
 
@@ -264,7 +265,8 @@ private slots:
             << 4 << 1 << "0.0234567" << QStringLiteral("\u00d7 0.0234567 = 2.8148E-06 = 2.81\u00b5V");
         // 12 - 0.000965 x 47000 is -33.36, the saturating R3's -33.37 needs the current's 0.00096522.
         QTest::newRow("unreachable collector voltage at R3 47k: the shown factors give the shown result")
-            << 4 << 2 << "47000" << QStringLiteral("Collector V = 12 - (0.00096522 \u00d7 47000");
+            << 4 << 2 << "47000"
+            << QStringLiteral("Collector V = 12 - (0.00096522 \u00d7 47000) = (-33.37) < Emitter V,");
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
@@ -501,6 +503,47 @@ private slots:
         const double ny = std::clamp(body->p1.y(), label->p1.y(), label->p1.y() + height);
         QVERIFY2(std::hypot(nx - body->p1.x(), ny - body->p1.y()) > body->radius,
                  qPrintable(QStringLiteral("%1 at %2, %3").arg(reading).arg(label->p1.x()).arg(label->p1.y())));
+    }
+
+    // The common-emitter worked lines stay within the calculations box at the widest entries.
+    void commonEmitterLinesWithinTheBox_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Collector V", "Emitter V", "saturates"};
+        QTest::newRow("defaults") << "TransistorConfigurations" << 4 << QStringList{} << parts;
+        QTest::newRow("R3 99999999 ohms: the unreachable collector voltage ran past the edge")
+            << "TransistorConfigurations" << 4 << QStringList{"2=99999999"} << parts;
+        QTest::newRow("R3 and R4 99999999 ohms") << "TransistorConfigurations" << 4
+                                                 << QStringList{"2=99999999", "3=99999999", "1=99999999"} << parts;
+    }
+    void commonEmitterLinesWithinTheBox() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The common-emitter base reading ends short of the transistor's "b" at every width it takes.
+    void baseReadingClearOfTheBaseLetter_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("defaults") << -1 << QString() << "1.57V";
+        QTest::newRow("saturated by R4 100 ohms: 810.53mV ran into the b") << 3 << "100" << "810.53mV";
+        QTest::newRow("cut off by R2 1k: 118.81mV ran into the b") << 1 << "1000" << "118.81mV";
+    }
+    void baseReadingClearOfTheBaseLetter() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, reading);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(4);
+        if (button >= 0) QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        const picture::DrawOp* label = pagecheck::findText(w->Picture1, reading);
+        const picture::DrawOp* base = pagecheck::findText(w->Picture1, QStringLiteral("b"));
+        QVERIFY2(label && base, qPrintable(pagecheck::joined(w->Picture1)));
+        const double end =
+            label->p1.x() + picture::textPixelWidth(label->fontName, label->fontSize, label->bold, label->text);
+        QVERIFY2(end + 2 <= base->p1.x(), qPrintable(QStringLiteral("%1 ends at %2, b at %3")
+                                                          .arg(reading)
+                                                          .arg(end)
+                                                          .arg(base->p1.x())));
     }
 
     void levelShiftSwitch() {

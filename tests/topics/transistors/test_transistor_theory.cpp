@@ -448,6 +448,9 @@ private slots:
         // (12.35 - 8.6378) / 0.0049 is 757.59 and (12.35 - 2.4536) / 0.0011 is 8996.73: the supply as entered.
         QTest::newRow("DC amplifier RC and R1 at 12.345V: the shown factors give the shown result")
             << 6 << 0 << "12.345" << QStringList{"12.345 - 8.6378", "= 756.57 = 756.57R", "12.345 - 2.4536"};
+        // (12 - 8.3964) / (0.0123 x .98) is 298.96, RC 297.85 needs IE as typed, as the RE line writes it.
+        QTest::newRow("DC amplifier RC at IE 0.0123456A: the shown factors give the shown result")
+            << 6 << 1 << "0.0123456" << QStringList{"0.0123456" + x + ".98", "= 297.85 = 297.85R"};
         // 2 x pi x 12.35 is 77.60, w 77.57.
         QTest::newRow("AC amplifier w at 12.345Hz: the shown factors give the shown result")
             << 7 << 0 << "12.345" << QStringList{"w = 2" + x + "\u03c0" + x + "12.345 = 77.57"};
