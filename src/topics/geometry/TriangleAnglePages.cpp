@@ -545,6 +545,8 @@ void drawLocus(double objectX, double iconLeft, double iconTop) {
     middles.push_back({std::max(end, iconRight) + 4 + half, 119 + kGlyphMidY});
     for (int step = 1; step <= 20; ++step)
         for (double top : {127.0, 109.0}) middles.push_back({r(objectX - 10) + 10.0 * step + half, top + kGlyphMidY});
+    // Only places on the picture: an object dropped at its left edge leaves no room to its left.
+    std::erase_if(middles, [half](const Point& m) { return m.x - half < 0; });
     const Point locus = clearPlace(middles, lines, half);
     text(r(locus.x), r(locus.y), QStringLiteral("Locus"), 12);
     // Below the figure, clear of the lines and of the icon wherever it is dropped.

@@ -3,6 +3,7 @@
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include "drawing/Context.h"
+#include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
@@ -206,6 +207,13 @@ const TheoryNotes kTheory[] = {
     kConversionNotes,
 };
 
+// A mark beside the axis: where it stands, and where it goes instead when the value's marker would run through it
+// there ({0, 0}: it never would). The second place lies across the axis from the marker, clear of the curve and the
+// guides.
+struct AxisMark {
+    QPoint at, instead;
+};
+
 // What the three single-curve pages do differently.
 struct CurveStyle {
     const char* name;   // Sin, Cos, Tan
@@ -216,17 +224,47 @@ struct CurveStyle {
     int guideStyle, guide270;
     int valueX;
     std::array<int, 3> valueY;
-    // Where the 90°, 180° and 270° marks stand: beside the guide and on the side of the axis the curve leaves free,
-    // so that neither the curve nor the 180° guide runs through them.
-    std::array<QPoint, 3> marks;
+    // Where the 0°, 90°, 180°, 270° and 360° marks stand: beside the guide and on the side of the axis the curve
+    // leaves free, so that neither the curve nor the 180° guide runs through them; +y and -y stand left of the y
+    // axis, where the marker, which ends on it, never runs.
+    std::array<AxisMark, 5> marks;
 };
 
-const CurveStyle kSine{"Sin",      75,       12,  12,           215, 150, {100, 65}, {100, 205}, 3, 235, 350,
-                       {30, 60, 90}, {{{135, 140}, {193, 128}, {225, 128}}}};
-const CurveStyle kCosine{"Cos",      75,       1,   15,           215, 150, {82, 65}, {100, 205}, 3, 235, 400,
-                         {30, 60, 90}, {{{149, 128}, {193, 140}, {239, 140}}}};
-const CurveStyle kTangent{"Tan",      0,        12,  12,           250, 230, {105, 25}, {105, 238}, 2, 234, 400,
-                          {30, 50, 70}, {{{135, 140}, {193, 140}, {225, 128}}}};
+const CurveStyle kSine{"Sin", 75, 12, 12, 215, 150, {82, 65}, {82, 205}, 3, 235, 350, {30, 60, 90},
+                       {{{{102, 140}, {82, 140}},
+                         {{135, 140}, {120, 128}},
+                         {{193, 128}, {}},
+                         {{225, 128}, {}},
+                         {{270, 128}, {}}}}};
+const CurveStyle kCosine{"Cos", 75, 1, 15, 215, 150, {82, 65}, {82, 205}, 3, 235, 400, {30, 60, 90},
+                         {{{{102, 140}, {102, 128}},
+                           {{149, 128}, {151, 140}},
+                           {{193, 128}, {193, 140}},
+                           {{239, 140}, {}},
+                           {{282, 140}, {}}}}};
+const CurveStyle kTangent{"Tan", 0, 12, 12, 250, 230, {105, 25}, {105, 238}, 2, 234, 400, {30, 50, 70},
+                          {{{{102, 140}, {}},
+                            {{135, 140}, {}},
+                            {{193, 140}, {}},
+                            {{225, 128}, {}},
+                            {{270, 128}, {}}}}};
+
+// Whether the value's marker, up (or down) from the axis at markerX by w and then along to the y axis, runs through
+// a size 8 text at the place: its letters fill the band from 2 to 9.5 units below the text's top.
+bool markerRunsThrough(QPoint place, const QString& text, double markerX, double w) {
+    int width = 16;
+    draw([&] { width = drawing::SubSupTextWidth(text, 8, false); });
+    const double left = place.x(), right = place.x() + width, top = place.y() + 2.0, bottom = place.y() + 9.5;
+    const double legY = 140 - w;
+    const bool along = legY > top && legY < bottom && markerX > left;
+    const bool up = markerX >= left && markerX <= right && std::max(140.0, legY) > top && std::min(140.0, legY) < bottom;
+    return along || up;
+}
+
+QPoint markPlace(const AxisMark& m, const QString& text, double markerX, double w) {
+    if (m.instead.isNull() || !markerRunsThrough(m.at, text, markerX, w)) return m.at;
+    return m.instead;
+}
 
 constexpr int kGrey = 8;
 constexpr int kLightBlue = 9;
@@ -315,13 +353,6 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     line(c.guideStyle, 190, 65, 0, 150, kGrey);
     line(c.guideStyle, double(c.guide270), 140, 0, 75, kGrey);
     line(c.guideStyle, 280, 140, 0, 75, kGrey);
-    const QString deg = degree();
-    labels({{102, 140, "0" + deg, kLightBlue},
-            {c.marks[0].x(), c.marks[0].y(), "90" + deg, kLightBlue},
-            {c.marks[1].x(), c.marks[1].y(), "180" + deg, kLightBlue},
-            {c.marks[2].x(), c.marks[2].y(), "270" + deg, kLightBlue},
-            {270, 128, "360" + deg, kLightBlue}});
-
     const double v = curve == Curve::Sine     ? curves::sineValue(peak, phase)
                     : curve == Curve::Cosine ? curves::cosineValue(peak, phase)
                                              : curves::tangentValue(phase);
@@ -361,6 +392,12 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
 
     line(2, 100 + phase / 2, 140, 0, -w, 2);
     line(2, 100 + phase / 2, 140 - w, -phase / 2, 0, 2);
+    const QString deg = degree();
+    const std::array<QString, 5> markTexts{"0" + deg, "90" + deg, "180" + deg, "270" + deg, "360" + deg};
+    for (size_t i = 0; i < markTexts.size(); ++i) {
+        const QPoint at = markPlace(c.marks[i], markTexts[i], 100 + phase / 2, w);
+        text(at.x(), at.y(), markTexts[i], kLightBlue);
+    }
 
     const QString x = times();
     switch (curve) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "drawing/Arrows.h"
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
@@ -483,9 +484,20 @@ void PersonalFinance::DrawIncomeTaxPage() {
     calc(25,
          "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " + money(AnnualIncome));
     const QString difference = number(AnnualIncome) + " - " + number(finance::wholePence(Allowances));
-    calc(50, t.belowAllowance
-                 ? "Taxable income = " + money(t.taxable) + " (" + difference + " is below the allowance: no tax)"
-                 : "Taxable income = " + difference + " = " + money(t.taxable));
+    if (t.belowAllowance) {
+        // The sums and the reason share one line: sums of six figures and pence set it smaller, so that it ends
+        // inside the box.
+        const QString below = "Taxable income = " + money(t.taxable) + " (" + difference +
+                              " is below the allowance: no tax)";
+        const double room = Calcbox ? double(Calcbox->pixelWidth()) - 4 : 1e9;
+        int size = 8;
+        draw([&] {
+            while (size > 6 && 10 + drawing::SubSupTextWidth(below, int16_t(size), false) > room) --size;
+        });
+        text(10, 50, below, kCalculationColour, size);
+    } else {
+        calc(50, "Taxable income = " + difference + " = " + money(t.taxable));
+    }
     calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
                         x + " " + held(LowTaxRate) + " = " + money(t.lowerTax));
     const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);

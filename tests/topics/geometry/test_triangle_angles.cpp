@@ -260,6 +260,7 @@ private slots:
         QTest::newRow("just past the start") << true << 160.0 << 160.0 << 12;
         QTest::newRow("at the far fixed point") << true << 330.0 << 330.0 << 12;
         QTest::newRow("far right") << true << 600.0 << 600.0 << 12;
+        QTest::newRow("at the left edge: the name stood left of the picture") << true << 0.0 << 0.0 << 15;
     }
     void locusDrops() {
         QFETCH(bool, icon);
@@ -282,6 +283,7 @@ private slots:
         const picture::DrawOp* locus = findText(w->Picture1, QStringLiteral("Locus"));
         QVERIFY(locus);
         QVERIFY(std::abs(locus->p1.y() - 125) <= 16);
+        QVERIFY(locus->p1.x() >= 0);
         for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
             QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         const QRectF iconBox(icon ? objectX : 45, 105, 33, 33);

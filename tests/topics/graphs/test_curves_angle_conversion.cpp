@@ -237,8 +237,9 @@ private slots:
 
     // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
     // a negative value keeps its brackets.
-    // The 90°, 180° and 270° marks and +y stand clear of the curves and the guides: the cosine crosses the axis at
-    // 90° and 270° and starts at its crest on the y axis, and the 180° guide runs the full height on every page.
+    // The 90°, 180°, 270° and 360° marks, +y and -y stand clear of the curves, the guides and the value's marker:
+    // the cosine crosses the axis at 90° and 270° and starts at its crest on the y axis, and the 180° guide runs the
+    // full height on every page.
     void marksKeepClearOfTheCurves_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -247,6 +248,18 @@ private slots:
         QTest::newRow("sine at 300") << 0 << 1 << "300";
         QTest::newRow("cosine") << 2 << 1 << "45";
         QTest::newRow("cosine at 180") << 2 << 1 << "180";
+        // The value's marker runs from the axis to the curve and on to the y axis: it ran through the marks below the
+        // axis where the cosine is negative, through 360° above it near the end, and along the foot of -y.
+        QTest::newRow("cosine at 200: the marker ran through 180° and -y") << 2 << 1 << "200";
+        QTest::newRow("cosine at 240: the marker ran through 180°") << 2 << 1 << "240";
+        QTest::newRow("cosine at 350: the marker ran through 360°") << 2 << 1 << "350";
+        QTest::newRow("sine at 250: the marker ran through -y") << 0 << 1 << "250";
+        QTest::newRow("sine at 70: the marker ran through +y") << 0 << 1 << "70";
+        // A small value's marker runs along the axis, through the marks beside it on its side.
+        QTest::newRow("cosine at 95: the marker ran along the axis through 0°") << 2 << 1 << "95";
+        QTest::newRow("cosine at 275: the marker ran along the axis through 90°") << 2 << 1 << "275";
+        QTest::newRow("sine at 185: the marker ran along the axis through 0° and 90°") << 0 << 1 << "185";
+        QTest::newRow("sine at 355: the marker ran along the axis through 0° and 90°") << 0 << 1 << "355";
         QTest::newRow("tangent") << 3 << 0 << "45";
         // On the combined page A falls through the axis at 180° and B at 180° + the angle: the marks stand where
         // every curve leaves room, whatever the angle between A and B.

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/kit/Statements.h"
 #include "topics/numbers/PersonalFinance.h"
 
@@ -353,6 +354,30 @@ private slots:
         for (int i = 0; i < int(entries.size()); ++i) QVERIFY(typeValue(w, i, entries[i]));
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
+    // Below the allowance the taxable-income line gives the sums and the reason, and ends inside the box whatever
+    // the sums' digits.
+    void belowAllowanceLineFits_data() {
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("allowances");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("income 1000.25, allowances 12570.50: the reason ran past the box's edge")
+            << "1000.25" << "12570.5" << u("Taxable income = £0.00 (12003 - 12570.50 is below the allowance: no tax)");
+        QTest::newRow("income 5000000.55, allowances 99999999.99: the sums ran past the box's edge")
+            << "5000000.55" << "99999999.99"
+            << u("Taxable income = £0.00 (60000006.60 - 99999999.99 is below the allowance: no tax)");
+    }
+    void belowAllowanceLineFits() {
+        QFETCH(QString, income);
+        QFETCH(QString, allowances);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(5);
+        QVERIFY(typeValue(w, 0, income));
+        QVERIFY(typeValue(w, 1, allowances));
+        VERIFY_SHOWS(w->Calcbox, line);
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList());
     }
 
     // At both rates 100 % the tax is the whole taxable income, each pound taxed once.
