@@ -1,9 +1,9 @@
 // The geometry of the angle and vector pages: random figures with their accepted and rejected attempts, and sums.
 #include "topics/geometry/GeometryFigures.h"
-#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "values/Constants.h"
 
 #include <QLineF>
 #include <algorithm>
@@ -152,7 +152,8 @@ Point quadV3(const QuadrilateralFigure& q) {
 }
 
 int octagonOffset(int r) {
-    return rounded(0.707 * double(r));
+    // A corner of a regular octagon stands at 45°: cos 45° = 1/√2 of the radius along each axis.
+    return rounded(values::kInvSqrt2 * double(r));
 }
 
 int octagonAfter(int size, bool larger) {
