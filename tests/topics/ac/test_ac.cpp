@@ -447,6 +447,33 @@ private slots:
         QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
     }
 
+    // The current wave of the three component pages is drawn on one scale: at 100 mA it swings 70 units either side
+    // of the axis (179.2 on the picture), on the resistor page as on the capacitor and inductor pages.
+    void componentCurrentWavesShareTheirScale_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("colour");  // the page's current colour
+        QTest::newRow("R, 100 mA") << 0 << 9;
+        QTest::newRow("C, 100 mA: the current had swung 7 units, a tenth of the resistor page's") << 1 << 1;
+        QTest::newRow("L, 100 mA: the current had swung 7 units, a tenth of the resistor page's") << 2 << 6;
+    }
+    void componentCurrentWavesShareTheirScale() {
+        QFETCH(int, page);
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + page);
+        double top = 1e9, bottom = -1e9;
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(colour)) continue;
+            if (std::min(op.p1.x(), op.p2.x()) < 155 || std::max(op.p1.x(), op.p2.x()) > 247) continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QVERIFY2(std::fabs(bottom - top - 179.2) < 1, qPrintable(QString::number(bottom - top)));
+    }
+
     // The voltage and current waves of the Ohm's law, R, C and L pages stay inside their axis (64 to 192 on the
     // picture on the R, C and L pages), however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {
