@@ -346,7 +346,11 @@ void AcVoltsCurrent::ParallelogramPage() {
     text(360, 260, QStringLiteral("Resultant Voltage VR = ") + VoltageText(resultant), 9, 8, true);
     phasorSum(100, 160, 200, VoltageA, VoltageB, PhaseA, PhaseB, QStringLiteral("Va"), QStringLiteral("Vb"),
               QStringLiteral("Vr"), 12, 5, 9);
-    text(360, 275, QStringLiteral("Phase = ") + AngleText(PhaseAngle), 9, 8, true);
+    // Two equal voltages at +90 and -90 degrees cancel: a resultant of nothing has no direction.
+    text(360, 275,
+         resultant == 0 ? QStringLiteral("Phase: none, no resultant")
+                        : QStringLiteral("Phase = ") + AngleText(PhaseAngle),
+         9, 8, true);
 }
 
 }  // namespace topics::ac
