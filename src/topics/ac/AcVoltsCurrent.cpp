@@ -222,10 +222,12 @@ void AcVoltsCurrent::componentPage(int page) {
     horizontalDimension(339, 220, 60, vc, QStringLiteral("AC voltage V"), false, true);
     fraction(380, 260, name, true, QStringLiteral("V"), QStringLiteral("I"), d.formulaColour, 8, true);
     phaseWaveform(95, 150, Voltage * kWaveShare, 1, vc);
+    // The current is drawn on one scale on all three pages (100 mA to 100 units before the share), as the voltage is,
+    // so that a current of a few milliamperes still shows its phase beside the voltage's.
     if (d.currentKind == 0)
         sineChain({95, 150, 90, 1, 4, Current * 1000 * kWaveShare, ic});
     else
-        phaseWaveform(95, 150, Current * 100 * kWaveShare, d.currentKind, ic);
+        phaseWaveform(95, 150, Current * 1000 * kWaveShare, d.currentKind, ic);
     switch (page) {
         case 0:
             resistorH(d.symbolX, 180, QString(), 2, haveResult ? result : 0);
@@ -344,7 +346,11 @@ void AcVoltsCurrent::ParallelogramPage() {
     text(360, 260, QStringLiteral("Resultant Voltage VR = ") + VoltageText(resultant), 9, 8, true);
     phasorSum(100, 160, 200, VoltageA, VoltageB, PhaseA, PhaseB, QStringLiteral("Va"), QStringLiteral("Vb"),
               QStringLiteral("Vr"), 12, 5, 9);
-    text(360, 275, QStringLiteral("Phase = ") + AngleText(PhaseAngle), 9, 8, true);
+    // Two equal voltages at +90 and -90 degrees cancel: a resultant of nothing has no direction.
+    text(360, 275,
+         resultant == 0 ? QStringLiteral("Phase: none, no resultant")
+                        : QStringLiteral("Phase = ") + AngleText(PhaseAngle),
+         9, 8, true);
 }
 
 }  // namespace topics::ac

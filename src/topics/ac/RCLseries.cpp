@@ -451,12 +451,13 @@ void RCLseries::PhaseAnglePage(int page) {
     text(380, 80, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + AngleText(phase), 9, 8, true);
 
     // However flat the triangles, the right one's reactance label ends inside the picture and the left one's
-    // "Opposite" stands clear of the right one: a long base moves them left.
+    // "Opposite" stands clear of the right one and of its angle's letter, which a thin triangle prints 12 units left
+    // of its corner: a long base moves them left.
     const QString opposite = QStringLiteral("Opposite");
     const double total = std::fabs(R) + std::fabs(X);
     const double base = total > 0 ? d.triangleSize * std::fabs(R) / total : 0;
     const int right = std::min(500, int(std::floor(695 - base - 3 - kit::printedWidth(name))));
-    const int left = std::min(320, int(std::floor(right - 8 - base - 3 - kit::printedWidth(opposite))));
+    const int left = std::min(320, int(std::floor(right - 12 - 6 - base - 3 - kit::printedWidth(opposite))));
     triangle(left, d.triangleY, d.triangleSize, R, X, 0, 0, 0, QStringLiteral("Base"), opposite,
              QStringLiteral("Hypotenuse"), d.inductive);
     triangle(right, d.triangleY, d.triangleSize, R, X, 12, d.reactanceColour, 6, QStringLiteral("R"), name,

@@ -447,6 +447,58 @@ private slots:
         QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
     }
 
+    // The current wave of the three component pages is drawn on one scale: at 100 mA it swings 70 units either side
+    // of the axis (179.2 on the picture), on the resistor page as on the capacitor and inductor pages.
+    void componentCurrentWavesShareTheirScale_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("colour");  // the page's current colour
+        QTest::newRow("R, 100 mA") << 0 << 9;
+        QTest::newRow("C, 100 mA: the current had swung 7 units, a tenth of the resistor page's") << 1 << 1;
+        QTest::newRow("L, 100 mA: the current had swung 7 units, a tenth of the resistor page's") << 2 << 6;
+    }
+    void componentCurrentWavesShareTheirScale() {
+        QFETCH(int, page);
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + page);
+        double top = 1e9, bottom = -1e9;
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(colour)) continue;
+            if (std::min(op.p1.x(), op.p2.x()) < 155 || std::max(op.p1.x(), op.p2.x()) > 247) continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QVERIFY2(std::fabs(bottom - top - 179.2) < 1, qPrintable(QString::number(bottom - top)));
+    }
+
+    // The parallelogram's resultant and its phase; two equal voltages at +90 and -90 degrees leave no resultant and
+    // so no phase.
+    void parallelogramResultant_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("resultant");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("defaults, at right angles") << QStringList{} << "Resultant Voltage VR = 125V"
+                                                   << u("Phase = 23.13°");
+        QTest::newRow("12.5V at 45.5 and 3.3V at 0")
+            << QStringList{"0=12.5", "1=45.5", "2=3.3", "3=0"} << "Resultant Voltage VR = 15V" << u("Phase = 36.47°");
+        QTest::newRow("100V at 90 and -90: a resultant of 0V had been given the phase 0")
+            << QStringList{"1=90", "2=100", "3=-90"} << "Resultant Voltage VR = 0V" << "Phase: none, no resultant";
+    }
+    void parallelogramResultant() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, resultant);
+        QFETCH(QString, phase);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 5);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        QVERIFY2(findText(w->Picture1, resultant), qPrintable(texts(w->Picture1).join(u'|')));
+        QVERIFY2(findText(w->Picture1, phase), qPrintable(texts(w->Picture1).join(u'|')));
+    }
+
     // The voltage and current waves of the Ohm's law, R, C and L pages stay inside their axis (64 to 192 on the
     // picture on the R, C and L pages), however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {

@@ -774,6 +774,48 @@ private slots:
     }
 
     // The worked lines at an entered value: the shown factors give the shown results.
+    // On the phase-angle pages the left triangle's "Opposite" stands clear of the right triangle's angle letter,
+    // however flat the two triangles are.
+    void oppositeClearsTheAngleLetter_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("reactance");
+        QTest::newRow("RC, defaults") << kSeries + 4 << "" << "";
+        QTest::newRow("RC, R 1G and Xc 1: \"Opposite\" ran into the right triangle's letter")
+            << kSeries + 4 << "999999999" << "1";
+        QTest::newRow("RC, R 1k and Xc 1: \"Opposite\" ran into the right triangle's letter")
+            << kSeries + 4 << "1000" << "1";
+        QTest::newRow("RL, R 1G and XL 1: \"Opposite\" ran into the right triangle's letter")
+            << kSeries + 5 << "999999999" << "1";
+    }
+    void oppositeClearsTheAngleLetter() {
+        QFETCH(int, position);
+        QFETCH(QString, resistance);
+        QFETCH(QString, reactance);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        if (!resistance.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, resistance));
+        if (!reactance.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, reactance));
+        const auto rect = [](const picture::DrawOp& op) {
+            return QRectF(op.p1, QSizeF(picture::textPixelWidth(op.fontName, op.fontSize, op.bold, op.text),
+                                        picture::textPixelHeight(op.fontName, op.fontSize, op.bold)));
+        };
+        QRectF opposite;
+        QList<QRectF> letters;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Text) continue;
+            if (op.text == QLatin1String("Opposite")) opposite = rect(op);
+            if (op.text == QString(QChar(0xf8))) letters << rect(op);
+        }
+        QVERIFY(!opposite.isEmpty());
+        QCOMPARE(letters.size(), 2);
+        for (const QRectF& letter : letters)
+            QVERIFY2(!opposite.adjusted(0, 2, 0, -2).intersects(letter),
+                     qPrintable(QStringLiteral("Opposite at %1,%2 to %3; the letter at %4,%5")
+                                    .arg(opposite.left()).arg(opposite.top()).arg(opposite.right())
+                                    .arg(letter.left()).arg(letter.top())));
+    }
+
     void workedLinesAtAnEntry_data() {
         pagecheck::workedLinesColumns();
         // (25 - 12.35)^2 + 5^2 roots to 13.60 and tan-1 of 12.35 / 45 is 15.35 degrees: the voltage as entered
