@@ -352,7 +352,13 @@ void OhmsLaw::calculationPage(int page) {
 
     if (worked || d.result != I) text(155, 50, QStringLiteral("I = ") + current, 1);
     text(160, 95, QStringLiteral("V = ") + voltage, 4);
-    resistorV(250, 55, QString(), 2, CircuitResistance);
+    // An open circuit's resistor is labelled with the infinite resistance the texts give, not the last value worked.
+    if (infinite && d.result == R) {
+        resistorV(250, 55, QString(), 2, 0);
+        text(261, 81, failed, 2, 7);
+    } else {
+        resistorV(250, 55, QString(), 2, CircuitResistance);
+    }
 
     beginCalculation(*this);
     const QString nV = N(CircuitVoltage), nI = N(CircuitCurrent), nR = N(CircuitResistance);

@@ -502,10 +502,23 @@ void SeriesParallelResistors::FurtherSeriesParallelPage() {
     // The resistors as entered (12.345, not 12.35) give the shown equivalent.
     const QString r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3), r4 = enteredText(R4),
                   r5 = enteredText(R5);
-    fraction(penX() + 10, 25, QString(), true, product(r1, r2), sum(r1, r2), c);
-    workedLine(penX() + 10, 25, QStringLiteral(" + ") + r3 + QStringLiteral(" + "), c);
-    fraction(penX(), 25, QString(), false, product(r4, r5), sum(r4, r5), c);
-    workedLine(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
+    const int firstX = penX() + 10;
+    fraction(firstX, 25, QString(), true, product(r1, r2), sum(r1, r2), c);
+    // Long entries take the second section and the result to a line of their own, under the first section or as
+    // far left of it as they need, so neither runs past the box.
+    const QString plusR3 = QStringLiteral(" + ") + r3 + QStringLiteral(" + ");
+    const QString tail = resultTail(Req, ResistanceText(Req));
+    const double rest =
+        printedWidth(plusR3.trimmed()) + drawing::FractionWidth(8, product(r4, r5), sum(r4, r5), 0) + 10 +
+        printedWidth(tail.trimmed());
+    int x = penX() + 10, y = 25;
+    if (x + rest > startWithin(1 << 20, 0)) {
+        x = std::max(10, startWithin(firstX, rest));
+        y = 65;
+    }
+    workedLine(x, y, plusR3, c);
+    fraction(penX(), y, QString(), false, product(r4, r5), sum(r4, r5), c);
+    workedLine(penX() + 10, y, tail, c);
 }
 
 void SeriesParallelResistors::TriangleMethodPage() {

@@ -231,6 +231,9 @@ private slots:
         for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
             QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && t != "R = 12.50k" && !t.contains("12500"),
                      qPrintable(t));
+        // The drawn resistor is the open circuit's too: it carries the infinite resistance, not the last 12.50k.
+        QVERIFY(!findText(w->Picture1, "12.50k"));
+        QVERIFY(findText(w->Picture1, QStringLiteral("\u221E")));
         // On the voltage page a zero current is a zero voltage.
         w = openPosition(kFirstPosition + 1);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));

@@ -311,6 +311,10 @@ private slots:
             << "SeriesParallelResistors" << 5 << QStringList{} << QStringList{"R1 ×", "Requ", "(.5"};
         QTest::newRow("further at 0.0082: the equivalent's result ran past the box")
             << "SeriesParallelResistors" << 4 << QStringList{"0=0.0082"} << QStringList{"122.01"};
+        QTest::newRow("further at 100M each: the second section and the result ran past the box")
+            << "SeriesParallelResistors" << 4
+            << QStringList{"0=99999999", "1=99999999", "2=99999999", "3=99999999", "4=99999999"}
+            << QStringList{"99999999", "199999998", "200M"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
