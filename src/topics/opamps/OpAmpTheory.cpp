@@ -593,8 +593,11 @@ void OpAmpTheory::DrawCmrrPage() {
     dot(417, 135, 5);
     fractionThen(220, 250, T("Common Mode Gain"), true, T("Output V"), T("Common input V"), 2, T(" = ") + acmText, true,
                  10, true);
+    // With no open-loop gain the ratio is 0, whose logarithm has no value: no decibels are shown (0 dB is a ratio
+    // of 1).
+    const bool inDecibels = r.ratio > 0;
     fractionThen(170, 290, T("CMRR = 20 logsub(10)"), false, T("Open-Loop Voltage Gain"), T("Common Mode Gain"), 1,
-                 T(" = ") + cmrrText + T(" dB"), true, 10, true);
+                 inDecibels ? T(" = ") + cmrrText + T(" dB") : T(" cannot be worked"), true, 10, true);
 
     beginCalculation(*this);
     const auto common = shownFactors<2>(
@@ -619,7 +622,9 @@ void OpAmpTheory::DrawCmrrPage() {
                                  width);
     });
     // On its own line: a small common mode gain written with the ratio's digits leaves no room on the first.
-    text(10, 95, T("CMRR = ") + cmrrText + T(" dB"), kCalculationColour);
+    text(10, 95,
+         inDecibels ? T("CMRR = ") + cmrrText + T(" dB") : T("CMRR cannot be worked: the logarithm of 0 has no value."),
+         kCalculationColour);
 }
 
 }  // namespace topics::opamps

@@ -377,7 +377,8 @@ void DiodeTheory::SimpleDiodeCircuitPage() {
     box(0, 220, 70, 170, 165, 11, drawing::kFilledBox);
     box(0, 220, 70, 170, 165, 12, drawing::kBox);
     text(272, 80, T("Symbols"), 1, 8, true);
-    text(245, 105, T("ANODE-CATHODE"), 1);
+    // Above the first symbol, clear of its triangle and bar (at 105 their tops ran into the letters).
+    text(245, 100, T("ANODE-CATHODE"), 1);
     commands(283, 120, T("c2 l20 r30 u7 m+12,+7 r30 l30 m-12,+7 u7 br2 bd2 p2,2"));
     box(0, 305, 113, 2, 14, 2, drawing::kFilledBox);
     text(290, 138, T("OR"), 1);

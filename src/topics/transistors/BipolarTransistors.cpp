@@ -1274,6 +1274,36 @@ CascadeTexts cascadeTexts(const CascadeAnalysis& a, double v1) {
             roundedDecimal(a.av),   VoltageText(a.v3),   VoltageText(a.vb),     roundedDecimal(a.overall)};
 }
 
+// A worked line's factors with the digits its shown result needs, the result written by unitText (and as N writes
+// it before that where plain is set).
+template <size_t Count, typename Op>
+std::array<QString, Count> digits(const std::array<double, Count>& factors, Op op, double result,
+                                  QString (*unitText)(double), bool plain = false) {
+    return workedFactors<Count>(factors, op, result, unitText, plain).texts;
+}
+
+// The output resistance 1 / Yo and the impedance it makes in parallel with the stage's own resistor r: with no output
+// admittance the resistance is infinite and the impedance is r alone.
+void outputResistance(int x, int y, const QString& name, const QString& impedanceName, double yo, double ro, double r,
+                      double z, const QString& rName, bool roFirst) {
+    const int c = kCalculationColour;
+    const QString is = T(" = "), times = QString(QChar(0xD7));
+    if (std::isinf(ro)) {
+        fractionValue(x, y, name, true, T("1"), N(yo), c, is + ResistanceText(ro));
+        textValue(x, y + 35, impedanceName + T(" = ") + rName + T(" = ") + N(r), c, is + ResistanceText(z));
+        return;
+    }
+    const auto rt = digits<1>({yo}, [](const auto& f) { return 1 / f[0]; }, ro, ResistanceText, true);
+    fractionValue(x, y, name, true, T("1"), rt[0], c, is + N(ro) + is + ResistanceText(ro));
+    const auto zt = digits<2>({r, ro}, [](const auto& f) { return f[0] * f[1] / (f[0] + f[1]); }, z, ResistanceText,
+                              true);
+    // In the order of the formula beside it: Rc x Ro for TR1, Ro x Re for TR2.
+    const QString& first = roFirst ? zt[1] : zt[0];
+    const QString& second = roFirst ? zt[0] : zt[1];
+    fractionValue(x, y + 35, impedanceName, true, first + T(" ") + times + T(" ") + second, first + T(" + ") + second,
+                  c, is + N(z) + is + ResistanceText(z));
+}
+
 void title(int x, int y, const QString& s) {
     text(x, y, s, 0, 8, true, 1);
 }
@@ -1480,47 +1510,73 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             break;
         }
         case 1:
-            fractionValue(10, 20, T("Equ. TR1 load RL"), true, N(CascadeRc1) + T(" ") + x + T(" ") + N(a.ri2),
-                          N(CascadeRc1) + T(" + ") + N(a.ri2), c, is + N(a.rl) + is + t.rl);
-            fractionValue(10, 55, T("TR1 current gain Ai1"), true, N(-T1Hfe),
-                          T("1 + ") + N(T1Hoe) + T(" ") + x + T(" ") + N(a.rl), c, is + t.ai1);
+        {
+            // Every figure worked from an earlier one carries the digits its shown result needs (1 / 0.0171 is
+            // 58.48, where the line shows 58.58R).
+            const auto rl = digits<2>({CascadeRc1, a.ri2}, [](const auto& f) { return f[0] * f[1] / (f[0] + f[1]); },
+                                      a.rl, ResistanceText, true);
+            fractionValue(10, 20, T("Equ. TR1 load RL"), true, rl[0] + T(" ") + x + T(" ") + rl[1],
+                          rl[0] + T(" + ") + rl[1], c, is + N(a.rl) + is + t.rl);
+            const auto ai1 = digits<3>({-T1Hfe, T1Hoe, a.rl}, [](const auto& f) { return f[0] / (1 + f[1] * f[2]); },
+                                       a.ai1, roundedDecimal);
+            fractionValue(10, 55, T("TR1 current gain Ai1"), true, ai1[0], T("1 + ") + ai1[1] + T(" ") + x + T(" ") + ai1[2],
+                          c, is + t.ai1);
+            const auto ri1 = digits<4>({T1Hie, T1Hre, a.ai1, a.rl},
+                                       [](const auto& f) { return f[0] + f[1] * f[2] * f[3]; }, a.ri1, ResistanceText);
             textValue(10, 90,
-                      T("TR1 input impedance Ri = ") + N(T1Hie) + T(" + ") + N(T1Hre) + T(" ") + x + T(" ") + N(a.ai1) +
-                          T(" ") + x + T(" ") + N(a.rl),
+                      T("TR1 input impedance Ri = ") + ri1[0] + T(" + ") + ri1[1] + T(" ") + x + T(" ") + ri1[2] +
+                          T(" ") + x + T(" ") + ri1[3],
                       c, is + t.ri1);
-            fractionValue(10, 125, T("TR1 voltage gain Av1"), true, N(a.ai1) + T(" ") + x + T(" ") + N(a.rl), N(a.ri1),
-                          c, is + t.av1);
+            const auto av1 = digits<3>({a.ai1, a.rl, a.ri1}, [](const auto& f) { return f[0] * f[1] / f[2]; }, a.av1,
+                                       roundedDecimal);
+            fractionValue(10, 125, T("TR1 voltage gain Av1"), true, av1[0] + T(" ") + x + T(" ") + av1[1], av1[2], c,
+                          is + t.av1);
             // The admittance ends with its unit text only: both forms ran past the box; the next line divides by it.
             fractionValue(10, 160, T("Output admittance Yo = ") + N(T1Hoe) + T(" - "), false,
                           N(T1Hfe) + T(" ") + x + T(" ") + N(T1Hre), N(T1Hie) + T(" + ") + N(CascadeRs), c,
                           is + t.yo1);
-            fractionValue(10, 195, T("Output resistance Ro"), true, T("1"), N(a.yo1), c, is + N(a.ro1) + is + t.ro1);
-            fractionValue(10, 230, T("Output Impedance Zo"), true, N(CascadeRc1) + T(" ") + x + T(" ") + N(a.ro1),
-                          N(CascadeRc1) + T(" + ") + N(a.ro1), c, is + N(a.zo1) + is + t.zo1);
+            outputResistance(10, 195, T("Output resistance Ro"), T("Output Impedance Zo"), a.yo1, a.ro1, CascadeRc1,
+                             a.zo1, T("Rc"), false);
             break;
+        }
         case 2:
-            fractionValue(10, 20, T("Current gain Ai2"), true, N(-T2Hfc),
-                          T("1 + ") + N(T2Hoc) + T(" ") + x + T(" ") + N(CascadeRe2), c, is + t.ai2);
+        {
+            const auto ai2 = digits<3>({-T2Hfc, T2Hoc, CascadeRe2},
+                                       [](const auto& f) { return f[0] / (1 + f[1] * f[2]); }, a.ai2, roundedDecimal);
+            fractionValue(10, 20, T("Current gain Ai2"), true, ai2[0],
+                          T("1 + ") + ai2[1] + T(" ") + x + T(" ") + ai2[2], c, is + t.ai2);
+            const auto ri2 = digits<4>({T2Hic, T2Hrc, a.ai2, CascadeRe2},
+                                       [](const auto& f) { return f[0] + f[1] * f[2] * f[3]; }, a.ri2, ResistanceText);
             textValue(10, 55,
-                      T("Input impedance Ri = ") + N(T2Hic) + T(" + ") + N(T2Hrc) + T(" ") + x + T(" ") + N(a.ai2) +
-                          T(" ") + x + T(" ") + N(CascadeRe2),
+                      T("Input impedance Ri = ") + ri2[0] + T(" + ") + ri2[1] + T(" ") + x + T(" ") + ri2[2] + T(" ") +
+                          x + T(" ") + ri2[3],
                       c, is + t.ri2);
-            fractionValue(10, 90, T("Voltage gain Av2 = ") + N(a.ai2) + T(" ") + x + T(" "), false, N(CascadeRe2),
-                          N(a.ri2), c, is + t.av2);
+            const auto av2 = digits<3>({a.ai2, CascadeRe2, a.ri2}, [](const auto& f) { return f[0] * f[1] / f[2]; },
+                                       a.av2, roundedDecimal);
+            fractionValue(10, 90, T("Voltage gain Av2 = ") + av2[0] + T(" ") + x + T(" "), false, av2[1], av2[2], c,
+                          is + t.av2);
             break;
+        }
         default:
-            fractionValue(10, 20, T("Output admittance Yo = ") + N(T2Hoc) + T(" - "), false,
-                          N(T2Hfc) + T(" ") + x + T(" ") + N(T2Hrc), N(T2Hic) + T(" + ") + N(a.zo1), c,
-                          is + t.yo2);
-            fractionValue(10, 55, T("Output Resistance Ro"), true, T("1"), N(a.yo2), c, is + N(a.ro2) + is + t.ro2);
-            fractionValue(10, 90, T("Output impedance Z"), true, N(a.ro2) + T(" ") + x + T(" ") + N(CascadeRe2),
-                          N(a.ro2) + T(" + ") + N(CascadeRe2), c, is + N(a.z) + is + t.z);
-            fractionValue(10, 125,
-                          T("Current gain Ai = ") + N(a.ai2) + T(" ") + x + T(" ") + N(a.ai1) + T(" ") + x + T(" "),
-                          false, N(CascadeRc1), N(a.ri2) + T(" + ") + N(CascadeRc1), c, is + t.ai);
-            fractionValue(10, 170, T("Voltage gain Av = ") + N(a.ai) + T(" ") + x + T(" "), false, N(CascadeRe2),
-                          N(a.ri1), c, is + t.av);
+        {
+            const auto yo2 = digits<5>({T2Hoc, T2Hfc, T2Hrc, T2Hic, a.zo1},
+                                       [](const auto& f) { return f[0] - f[1] * f[2] / (f[3] + f[4]); }, a.yo2,
+                                       AmpsPerVoltText);
+            fractionValue(10, 20, T("Output admittance Yo = ") + yo2[0] + T(" - "), false,
+                          yo2[1] + T(" ") + x + T(" ") + yo2[2], yo2[3] + T(" + ") + yo2[4], c, is + t.yo2);
+            outputResistance(10, 55, T("Output Resistance Ro"), T("Output impedance Z"), a.yo2, a.ro2, CascadeRe2,
+                             a.z, T("Re"), true);
+            const auto ai = digits<4>({a.ai2, a.ai1, CascadeRc1, a.ri2},
+                                      [](const auto& f) { return f[0] * f[1] * f[2] / (f[3] + f[2]); }, a.ai,
+                                      roundedDecimal);
+            fractionValue(10, 125, T("Current gain Ai = ") + ai[0] + T(" ") + x + T(" ") + ai[1] + T(" ") + x + T(" "),
+                          false, ai[2], ai[3] + T(" + ") + ai[2], c, is + t.ai);
+            const auto av = digits<3>({a.ai, CascadeRe2, a.ri1}, [](const auto& f) { return f[0] * f[1] / f[2]; },
+                                      a.av, roundedDecimal);
+            fractionValue(10, 170, T("Voltage gain Av = ") + av[0] + T(" ") + x + T(" "), false, av[1], av[2], c,
+                          is + t.av);
             break;
+        }
     }
 }
 

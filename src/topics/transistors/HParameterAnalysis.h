@@ -24,13 +24,13 @@ struct CascadeAnalysis {
     double ri1 = 0;  // TR1's input impedance
     double av1 = 0;  // TR1's voltage gain
     double yo1 = 0;  // TR1's output admittance
-    double ro1 = 0;  // TR1's output resistance
+    double ro1 = 0;  // TR1's output resistance, infinite where it has no output admittance
     double zo1 = 0;  // first stage's output impedance: Ro1 in parallel with Rc1
     double vb = 0;   // signal at TR1's base: V1 shared between Rs and TR1's input, V1 x Ri1 / (Rs + Ri1)
     double overall = 0;  // V3 / V1, the source's divider included
     double v2 = 0;   // signal at TR1's collector
     double yo2 = 0;  // TR2's output admittance, driven from Zo1
-    double ro2 = 0;  // TR2's output resistance
+    double ro2 = 0;  // TR2's output resistance, infinite where it has no output admittance
     double z = 0;    // the amplifier's output impedance: Ro2 in parallel with Re2
     double ai = 0;   // overall current gain
     double av = 0;   // overall voltage gain

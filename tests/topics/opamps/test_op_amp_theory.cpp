@@ -250,6 +250,9 @@ private slots:
         // 20 log 0.273 is -11.28 dB: the ratio 250 / 916.67 with its fourth decimal gives the shown -11.29 dB.
         QTest::newRow("CMRR at 2200V common input: the ratio carries the digits its decibels need")
             << 6 << 0 << "2200" << QStringList{" ( 0.2727 )", "CMRR = (-11.29) dB"};
+        // 250 / 0.0208 with no open-loop gain is a ratio of 0, whose logarithm has no value (it read 0 dB, a ratio of 1).
+        QTest::newRow("CMRR at open-loop gain 0: log 0 cannot be worked, not 0 dB")
+            << 6 << 2 << "0" << QStringList{"CMRR cannot be worked: the logarithm of 0 has no value."};
         // 12.35 / 2.40 is 5.15, the common mode gain 5.14.
         QTest::newRow("common mode gain at 12.345V: the shown factors give the shown result")
             << 6 << 0 << "12.345" << QStringList{"12.345", "= 5.14"};
@@ -420,7 +423,9 @@ private slots:
         OpAmpTheory* w = openPage(6);
         QVERIFY(opamptest::enter(w, 2, "0"));
         QCOMPARE(w->OpenLoopGain, 0.0);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Open-Loop Voltage Gain = 0", "= 0 dB"});
+        // No open-loop gain: a CMRR ratio of 0, whose logarithm has no value (0 dB would be a ratio of 1).
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Open-Loop Voltage Gain = 0", "cannot be worked"});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("= 0 dB")));
         QVERIFY(fx.boxes.empty());
         // A zero stage gain leaves a zero output, whose wave lies flat on the axis (the waves keep the 1 V base's
         // scale).

@@ -189,6 +189,15 @@ private slots:
     }
     void reverseBiasLabelClearOfTheAxis() { pagecheck::verifyLabelsClear(); }
 
+    // The symbols panel's heading stands clear of the first symbol below it.
+    void symbolsHeadingClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("forward: the triangle and bar ran into ANODE-CATHODE")
+            << "DiodeTheory" << 1 << QStringList{} << QStringList{"ANODE-CATHODE"};
+        QTest::newRow("reverse") << "DiodeTheory" << 1 << QStringList{"click=Trigger(0)"} << QStringList{"ANODE-CATHODE"};
+    }
+    void symbolsHeadingClear() { pagecheck::verifyLabelsClear(); }
+
     void reversePageAtLimit() {
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);

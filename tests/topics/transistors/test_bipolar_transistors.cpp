@@ -924,6 +924,40 @@ private slots:
         VERIFY_SHOWS(crossover->Picture1, QStringLiteral("0V"));
     }
 
+    // The analysis views' worked lines: figures worked from earlier ones carry the digits their shown results need,
+    // and a stage without output admittance has an infinite output resistance, not 1 / 0 = 0.
+    void cascadeAnalysisLines_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("TR2 view: 45.33 x 5000 is 226650, Ri's 228.67k needs Ai2 to 45.333")
+            << 2 << QStringList{} << 0 << QStringList{"Input impedance Ri = 2000 + 1" + x + "45.333" + x + "5000"};
+        QTest::newRow("overall view: 1 / 0.0171 is 58.48, Ro's 58.58R needs Yo to 0.01707")
+            << 3 << QStringList{} << 0 << QStringList{"0.01707", "= 58.58 = 58.58R"};
+        QTest::newRow("TR1 hre and hoe 0: Ro is open, not 1 / 0 = 0, and Zo is Rc alone")
+            << 1 << QStringList{"2=0", "3=0"} << 0
+            << QStringList{QStringLiteral("= \u221e"), "Output Impedance Zo = Rc = 1000", "= 1k"};
+        QTest::newRow("TR1 hre and hoe 0: TR2 is driven from Zo = Rc, Yo 17.03mA/V and Ro 58.74R, not 39.18R")
+            << 1 << QStringList{"2=0", "3=0"} << 2
+            << QStringList{"2000 + 1000", "= 17.03mA/V", "= 58.74 = 58.74R", "= 58.06 = 58.06R"};
+    }
+    void cascadeAnalysisLines() {
+        QFETCH(int, before);
+        QFETCH(QStringList, entries);
+        QFETCH(int, after);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        QVERIFY(w);
+        for (int k = 0; k < before; ++k) transistortest::click(w, 0);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        for (int k = 0; k < after; ++k) transistortest::click(w, 0);
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
     void cascadeAdmittancesFitTheirLines() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);

@@ -84,8 +84,33 @@ private slots:
         QVERIFY(close(a.overall, share * a.av1 * a.av2));
     }
 
+    // A stage with no output admittance (1 / 0): an infinite output resistance, and the stage's own resistor alone
+    // as its output impedance, not 0.
+    void openOutputs_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        CascadeValues v = defaults();
+        v.hoe = 0;
+        v.hre = 0;
+        const CascadeAnalysis one = analyseCascade(v);
+        QTest::newRow("TR1 hoe and hre 0: Zo1 is Rc1, not 0") << one.zo1 << 1000.0;
+        QTest::newRow("TR1 hoe and hre 0: Ro2 from Zo1 = Rc1, 58.74, not 39.18") << one.ro2 << 1 / (0.000025 + 51.0 / 3000);
+        v = defaults();
+        v.hoc = 0;
+        v.hrc = 0;
+        const CascadeAnalysis two = analyseCascade(v);
+        QTest::newRow("TR2 hoc and hrc 0: Z is Re2, not 0") << two.z << 5000.0;
+        QTest::newRow("TR2 hoc and hrc 0: Ro2 open") << (std::isinf(two.ro2) ? 1.0 : 0.0) << 1.0;
+    }
+    void openOutputs() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(close(actual, expected), qPrintable(QString::number(actual)));
+    }
+
     void failingAndUnusualSteps() {
-        // No output admittance: the output resistance cannot be formed and stays 0, as does everything after it.
+        // No output admittance: TR1's collector is an ideal current source, its output resistance infinite and
+        // the stage's output impedance Rc alone, which drives TR2.
         CascadeValues v = defaults();
         v.hoe = 0;
         v.hre = 0;
@@ -93,9 +118,9 @@ private slots:
         QCOMPARE(a.ai1, -50.0);
         QCOMPARE(a.ri1, 2000.0);
         QCOMPARE(a.yo1, 0.0);
-        QCOMPARE(a.ro1, 0.0);
-        QCOMPARE(a.zo1, 0.0);
-        QVERIFY(close(a.yo2, 0.000025 + 51.0 / 2000));
+        QVERIFY(std::isinf(a.ro1) && a.ro1 > 0);
+        QCOMPARE(a.zo1, 1000.0);
+        QVERIFY(close(a.yo2, 0.000025 + 51.0 / 3000));
 
         // No collector resistor: TR1 has no load and no signal passes.
         v = defaults();
