@@ -292,6 +292,59 @@ private slots:
         QVERIFY(lines >= 2);
     }
 
+    // The conversion pages' pie: n over d on a white card holding its digits, on the pie's centre while it leaves the
+    // sectors showing round it, else clear of the disc at its right.
+    void pieCardLeavesThePieShowing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("percentages at 2/5: one digit stays on the centre") << 7 << QStringList{} << false;
+        QTest::newRow("percentages at 12/13: two digits stay on the centre") << 7 << QStringList{"0=12", "1=13"} << false;
+        QTest::newRow("percentages at 1234/5678: the card covered the pie")
+            << 7 << QStringList{"0=1234", "1=5678"} << true;
+        QTest::newRow("percentages at 32766/32767: the card covered the pie and the digits ran past the card")
+            << 7 << QStringList{"0=32766", "1=32767"} << true;
+        QTest::newRow("percentages at 32767/16384: beside the pie after the whole part")
+            << 7 << QStringList{"0=32767", "1=16384"} << true;
+        QTest::newRow("decimals at 123/456: the card hid the sectors") << 6 << QStringList{"0=123", "1=456"} << true;
+    }
+    void pieCardLeavesThePieShowing() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, beside);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        const picture::DrawOp* disc = nullptr;
+        QRectF card;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (!disc && op.kind == picture::DrawOp::Circle && near(op.radius, 20, 0.01)) disc = &op;
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(Qt::white))
+                card = QRectF(op.p1, op.p2).normalized();
+        }
+        QVERIFY(disc);
+        QVERIFY(!card.isEmpty());
+        // The card holds the numerator and the denominator.
+        const int d = entries.isEmpty() ? 5 : entries.last().section(u'=', 1).toInt();
+        const int n = (entries.isEmpty() ? 2 : entries.first().section(u'=', 1).toInt()) % d;
+        for (const QString& digits : {QString::number(n), QString::number(d)}) {
+            const picture::DrawOp* t = nullptr;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == digits && card.contains(op->p1 + QPointF(1, 1))) t = op;
+            QVERIFY2(t, qPrintable(digits));
+            const double width = picture::textPixelWidth(t->fontName, t->fontSize, t->bold, t->text);
+            QVERIFY2(t->p1.x() >= card.left() && t->p1.x() + width <= card.right(), qPrintable(digits));
+        }
+        const QPointF c = disc->p1;
+        const double nearX = std::clamp(c.x(), card.left(), card.right()),
+                     nearY = std::clamp(c.y(), card.top(), card.bottom());
+        const bool clear = std::hypot(nearX - c.x(), nearY - c.y()) > disc->radius + 2;
+        if (beside)
+            QVERIFY2(clear && card.left() > c.x(), qPrintable(QStringLiteral("card from %1").arg(card.left())));
+        else
+            QVERIFY(near(card.center().x(), c.x(), 1));
+    }
+
     // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
     void productBarOnlyForProperFractions_data() {
         QTest::addColumn<QStringList>("entries");
