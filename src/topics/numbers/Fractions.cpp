@@ -291,7 +291,8 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour, 
     centredText(cardX, y - 12, nt, 12, 8, true);
     centredText(cardX, y + 2, dt, 12, 8, true);
     box(double(cardX) - (card - 4) / 2, y, card - 4, 1, 12, true);
-    return x + 40;
+    // The pen stands as far back from the card's right edge as it does from the disc's when the card is on it.
+    return cardX == x + 35 ? x + 40 : int(std::ceil(cardX + card / 2)) - 15;
 }
 
 Fractions::Fractions()
@@ -441,9 +442,9 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     const int colour = subtract ? 5 : 1;
     valueLines(o, 220, subtract ? 3 : 6);
 
-    int x = DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7) + 25;
+    int x = DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7, true) + 25;
     x += text(x, 223, op, 0, 10, true);
-    x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7) + 25;
+    x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7, true) + 25;
     const int resultX = x + text(x, 223, QStringLiteral("="), 0, 10, true);
 
     const double L = ShowOperandsAndLcm(o, op);
@@ -471,7 +472,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
             // Nor more parts than a pie can be cut into: such a result is written too.
             fraction(resultX + 10, 223, QString(), false, twoDecimals(N), o.d1Text, 4, 10, true);
         else
-            draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
+            draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7, true); });
     }
 
     x = fraction(20, 270, QString(), false, QStringLiteral("n1"), QStringLiteral("d1"), colour, 8, true) + 10;
