@@ -6,8 +6,11 @@
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace topics::algebra {
@@ -93,6 +96,10 @@ struct Algebra2Page {
     QPoint sampleAt, editorAt;
     std::vector<const char*> editorLines;
     std::vector<Row> calculation;
+    // Where the example says that a zero below a line leaves it without a value, when its result row has no room
+    // for the words (the result follows the last fraction, a step note beside it): under the last step note.
+    // None: the result row says it in place of the value.
+    std::optional<QPoint> failedAt{};
 };
 
 const std::vector<Algebra2Page>& pagesDrawn() {
@@ -159,7 +166,8 @@ const std::vector<Algebra2Page>& pagesDrawn() {
                          calcFraction(10, 60, P::Equals, "3 {*} {a}", "4"),
                          calcFraction(after(10), 60, P::Times, "6 {*} {a}", "5"),
                          calcFraction(after(10), 60, P::Equals, "18 {*} {a} {*} {a}", "20"),
-                         calcFraction(10, 95, P::Equals, "9 {*} {a}{^2}", "10"), calc(after(10), 95, "= {s}")}},
+                         calcFraction(10, 95, P::Equals, "9 {*} {a}{^2}", "10"), calc(after(10), 95, "= {s}")},
+         .failedAt = QPoint(390, 190)},
         {.rules = {40, 240},
          .ruleColour = 14,
          .values = {440, 250},
@@ -201,7 +209,8 @@ const std::vector<Algebra2Page>& pagesDrawn() {
                          calcFraction(after(1), 95, P::None, "9 {*} {a}{^2} {*} {b}", "4"),
                          calcFraction(0, 130, P::Equals, "4", "2"), divide(130, kCalculationColour, false),
                          calcFraction(after(1), 130, P::None, "9 {*} {a} {*} {b}", "4"),
-                         calc(after(10), 130, " = {s}")}},
+                         calc(after(10), 130, " = {s}")},
+         .failedAt = QPoint(460, 225)},
     };
     return table;
 }
@@ -289,6 +298,8 @@ void Algebra2::drawPage(int page) {
     // worked from the values themselves and is the one the shown values give.
     fill.s = resultOf(algebra2Result(page, ValueA, ValueB, ValueC));
     fill.r = fill.s;
+    const bool failed = algebra2DividesByZero(page, ValueA, ValueB, ValueC);
+    if (failed && !d.failedAt) fill.r = notWorked();
 
     for (int y : d.rules) separatorRule(y, d.ruleColour);
     const std::array<std::pair<const char*, QString>, 3> values = {{{"a", fill.a}, {"b", fill.b}, {"c", fill.c}}};
@@ -298,10 +309,18 @@ void Algebra2::drawPage(int page) {
                       values[size_t(i)].second,
                   d.valueColour, 10, true);
     drawRows(d.example, fill);
+    if (failed && d.failedAt) {
+        const auto result = std::find_if(d.example.begin(), d.example.end(), [](const Row& row) {
+            return row.text && std::string_view(row.text).find("{r}") != std::string_view::npos;
+        });
+        const QString why = notWorked();
+        kit::text(d.failedAt->x(), d.failedAt->y(), why.left(1).toUpper() + why.mid(1),
+                  result != d.example.end() ? result->colour : kCalculationColour, 8);
+    }
     drawEditorHint({.example = d.sampleAt, .values = d.sampleValues, .editor = d.editorAt, .lines = d.editorLines});
 
     beginCalculation(*this);
-    if (!algebra2DividesByZero(page, ValueA, ValueB, ValueC)) {
+    if (!failed) {
         drawRows(d.calculation, fill);
         return;
     }

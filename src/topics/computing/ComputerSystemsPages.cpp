@@ -228,12 +228,13 @@ void ComputerSystems::DrawLocalAreaNetworks() {
 void ComputerSystems::DrawWideAreaNetwork() {
     captionPage();
     clickOverTip();
-    // The links first: each network's server covers their ends.
+    // The links first: each network's server covers their ends. London's link to Tokyo crosses Tokyo's cable
+    // below its last drop, clear of it, on its way into the server.
     struct Span {
         int x, y, length;
         double angle;
     };
-    for (const Span& s : {Span{177, 126, 460, 352}, Span{380, 300, 300, 30}})
+    for (const Span& s : {Span{177, 126, 449, 350.6}, Span{380, 300, 300, 30}})
         draw([&] { drawing::DrawLineAtAngle(kThick, s.x, s.y, s.length, s.angle, 9, 0); });
     // London's link to New York runs above New York's computers and comes down on the right of them into its
     // server: straight, it would cross New York's cable and drops.

@@ -67,18 +67,18 @@ void wideLineAtAngle(QPoint from, int length, double angle, int colour, bool arr
 
 // The arcs of the parallel pages, each between two angles that depend on the slider's angle.
 enum class ArcSpan { OneToAngle, AngleTo180, OppositeTo1 };
-void spanArc(QPoint at, int colour, ArcSpan span, int theta) {
+void spanArc(QPoint at, int radius, int colour, ArcSpan span, int theta) {
     const double t = radians(double(theta));
     const double one = radians(1);
     switch (span) {
         case ArcSpan::OneToAngle:
-            arc(at, 30, colour, one, t);
+            arc(at, radius, colour, one, t);
             break;
         case ArcSpan::AngleTo180:
-            arc(at, 30, colour, t, kPi);
+            arc(at, radius, colour, t, kPi);
             break;
         case ArcSpan::OppositeTo1:
-            arc(at, 30, colour, radians(double(theta + 180)), one);
+            arc(at, radius, colour, radians(double(theta + 180)), one);
             break;
     }
 }
@@ -329,6 +329,15 @@ void AnglesParallel::DrawParallelAngles(int page) {
     setLabel(utf8(p.label));
 
     const QPoint upper = lineEnd(kCentre, 80, double(theta));
+    const QPoint lower = lineEnd(kCentre, 80, double(theta + 180));
+    // An arc stays 6 units short of the other parallel where the lines close up (30 units apart at 11 degrees): an
+    // arc round past the perpendicular reaches its whole radius towards it, one from the line up to the transversal
+    // only radius x sin(angle). Both arcs of a page keep one radius, as the equal angles they mark.
+    const auto reach = [theta](ArcSpan span) {
+        return span == ArcSpan::OneToAngle ? std::sin(double(radians(double(theta)))) : 1.0;
+    };
+    const double most = std::max(reach(p.upperArc), reach(p.lowerArc));
+    const int radius = int(std::clamp(std::floor(double(lower.y() - upper.y() - 6) / most), 10.0, 30.0));
     parallelLine(upper.y(), p.upperColour);
     wideLineAtAngle(kCentre, 180, double(theta), p.transversalColour, true);
     arrowRight(600, upper.y(), p.upperColour, 9);
@@ -338,13 +347,12 @@ void AnglesParallel::DrawParallelAngles(int page) {
         text(crossing.x() + offset.x(), crossing.y() + offset.y(), utf8(l.text), l.colour);
     };
     labelAt(upper, p.upperArc, p.upperLabel);
-    spanArc(upper, p.upperArcColour, p.upperArc, theta);
+    spanArc(upper, radius, p.upperArcColour, p.upperArc, theta);
 
-    const QPoint lower = lineEnd(kCentre, 80, double(theta + 180));
     parallelLine(lower.y(), p.lowerColour);
     wideLineAtAngle(kCentre, 180, double(theta + 180), p.transversalColour, false);
     arrowRight(600, lower.y(), p.lowerColour, 9);
-    spanArc(lower, p.lowerArcColour, p.lowerArc, theta);
+    spanArc(lower, radius, p.lowerArcColour, p.lowerArc, theta);
     labelAt(lower, p.lowerArc, p.lowerLabel);
 
     if (p.secondLine) text(50, 75, utf8(p.secondLine) + AngleText(double(theta)), 2, 10, true);

@@ -260,7 +260,7 @@ void productFormula(const QString& op, const QString& numerators, const QString&
 // The most parts a pie's sectors are counted in.
 constexpr double kMostPieParts = 32767;
 
-int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) {
+int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour, bool roomBeside) {
     // A zero denominator has no pie; the signs after it keep their places.
     if (d == 0) return x + 40;
     if (n > d) {
@@ -279,13 +279,20 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
                values::kRadiansPerDegree * 1e-4);
     for (double angle : pieLineAngles(d)) lineAtAngle(x + 35, y, 20, angle, 8, false);
     // The fraction's digits on a white card over the pie's centre, so that its sectors and lines never cross them.
+    // The card is at least as wide as its digits print, with a margin each side.
     const QString nt = QString::number(n), dt = QString::number(d);
-    const double card = 6.0 * double(std::max(nt.size(), dt.size())) + 6;
-    box(double(x + 35) - card / 2, double(y - 13), card, 26, 15, true);
-    centredText(x + 35, y - 12, nt, 12, 8, true);
-    centredText(x + 35, y + 2, dt, 12, 8, true);
-    box(double(x + 35) - (card - 4) / 2, y, card - 4, 1, 12, true);
-    return x + 40;
+    const double digits = std::max(printedWidth(nt, 8, true), printedWidth(dt, 8, true));
+    const double card = std::max(6.0 * double(std::max(nt.size(), dt.size())) + 6, digits + 4);
+    // A card across more than 60 % of the pie's 40-unit width (three digits or more) would hide the sectors it
+    // explains: with room at the right, it stands there, 6 units clear of the disc.
+    constexpr double kRadius = 20, kMostCard = 0.6 * 2 * kRadius;
+    const int cardX = roomBeside && card > kMostCard ? int(std::ceil(cx + kRadius + 6 + card / 2)) : x + 35;
+    box(double(cardX) - card / 2, double(y - 13), card, 26, 15, true);
+    centredText(cardX, y - 12, nt, 12, 8, true);
+    centredText(cardX, y + 2, dt, 12, 8, true);
+    box(double(cardX) - (card - 4) / 2, y, card - 4, 1, 12, true);
+    // The pen stands as far back from the card's right edge as it does from the disc's when the card is on it.
+    return cardX == x + 35 ? x + 40 : int(std::ceil(cardX + card / 2)) - 15;
 }
 
 Fractions::Fractions()
@@ -435,9 +442,9 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     const int colour = subtract ? 5 : 1;
     valueLines(o, 220, subtract ? 3 : 6);
 
-    int x = DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7) + 25;
+    int x = DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7, true) + 25;
     x += text(x, 223, op, 0, 10, true);
-    x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7) + 25;
+    x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7, true) + 25;
     const int resultX = x + text(x, 223, QStringLiteral("="), 0, 10, true);
 
     const double L = ShowOperandsAndLcm(o, op);
@@ -465,7 +472,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
             // Nor more parts than a pie can be cut into: such a result is written too.
             fraction(resultX + 10, 223, QString(), false, twoDecimals(N), o.d1Text, 4, 10, true);
         else
-            draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
+            draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7, true); });
     }
 
     x = fraction(20, 270, QString(), false, QStringLiteral("n1"), QStringLiteral("d1"), colour, 8, true) + 10;
@@ -600,7 +607,7 @@ QString undefinedQuotient() { return QStringLiteral("undefined (division by zero
 
 void Fractions::FractionsToDecimalsPage() {
     const double n = Numerator1, d = Denominator1;
-    DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
+    DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7, true);
     fraction(200, 50, QString(), false, rounded(n), rounded(d), 9, 10, true);
     text(200, 90,
          QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
@@ -624,7 +631,7 @@ void Fractions::FractionsToDecimalsPage() {
 void Fractions::FractionsToPercentagesPage() {
     const double n = Numerator1, d = Denominator1;
     const QString hundred = QStringLiteral(" ") + times() + QStringLiteral(" 100");
-    DrawFractionPie(450, 50, Numerator1, Denominator1, 2, 7);
+    DrawFractionPie(450, 50, Numerator1, Denominator1, 2, 7, true);
     int x = fraction(200, 50, QString(), false, rounded(n), rounded(d), 2, 10, true);
     text(x + 10, 50, hundred, 2, 10, true);
     text(200, 100,

@@ -40,6 +40,9 @@ private:
 // The pie of n/d with its centre 35 units right of x: the sector n/d in the fill colour, the rest in the rest colour,
 // dividing lines every 360 / d degrees, and n over d on it; a numerator above d first writes the whole part at the
 // left and moves the pie right. Nothing is drawn for a denominator of 0. Returns the pen x after it (x + 40).
-int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour);
+// Where the page leaves room at the pie's right (roomBeside), n over d too wide to leave the pie showing round it
+// (three digits or more) stands on its card clear of the pie at its right instead, and the pen x returned is as far
+// back from the card's right edge.
+int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour, bool roomBeside = false);
 
 }  // namespace topics::numbers

@@ -138,8 +138,9 @@ PICLiteralInstructions::PICLiteralInstructions()
 std::span<const kit::BoxInfo> PICLiteralInstructions::formatSpots() const {
     const auto spaces = [](int n) { return std::string(size_t(n), ' '); };
     static const std::string literal =
-        "Bits <13:8>, specifies the instruction type. Each has a unique six bit binary "
-        "number.\ne.g. ADDLW\nMSb" +
+        "Bits <13:8>, specifies the instruction type. Each has a unique binary number of up to six bits, the "
+        "bits marked x being don't care: MOVLW 1100xx, RETLW 1101xx, SUBLW 11110x and ADDLW 11111x. CLRWDT, "
+        "RETFIE, RETURN and SLEEP share 000000, which bits <7:0> tell apart.\ne.g. ADDLW\nMSb" +
         spaces(34) + "LSb\n1 1 1 1 1 x" + spaces(5) + "k k k k k k k k";
     static const std::string address =
         "Bits <13:11>, specifies the instruction type. Each has a unique 3 bit binary "

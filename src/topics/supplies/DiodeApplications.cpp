@@ -522,26 +522,29 @@ void DiodeApplications::ProtectionDiode(bool connected, bool freewheeling) {
     // While the relay is energised D1 is reverse biased and carries nothing: its current loop is drawn only for
     // the switch-off that the oscilloscope shows.
     const int path = connected && freewheeling ? 9 : 15;
-    commands(150, 71, T("c") + QString::number(c) + T(" d67 m+10,+12 l10 d60 u60 l10 m+10,-12"));
+    commands(150, 101, T("c") + QString::number(c) + T(" d37 m+10,+12 l10 d60 u60 l10 m+10,-12"));
     text(440, 200, connected ? T("Diode Connected.") : T("Diode Disconnected."), 4);
     box(0, 140, 135, 20, 2, c, drawing::kFilledBox);
     text(115, 115, T("D1"), c);
     text(97, 125, T("1N4001"), c);  // clear of D1's wire
-    line(2, 210, 125, 0, -50, path);
+    line(2, 210, 125, 0, -15, path);
     draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -40, 0, path, drawing::kLine); });
-    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 120, path, drawing::kLine); });
+    draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 85, path, drawing::kLine); });
     // The coil's current keeps flowing from A down to B as the field collapses, and returns up through D1 (anode
     // at the bottom, cathode at the + rail): the loop's arrows point up beside D1 and down into A.
-    arrowUp(170, 90, path, 7);
+    arrowUp(170, 125, path, 7);
     arrowDown(210, 125, path, 7);
 }
 
 void DiodeApplications::RelayProtectionDiodePage() {
     captionPage();
     battery(70, 120, 4, true);
-    commands(70, 120, T("c0 U50 R45 br20 r100 br22 r73 D58 bd24 d59 L260 U50"));
+    // The relay's contacts switch the lamp's own feed from the battery; S1 switches only the coil, on a wire of its
+    // own from the junction at x 95, so that the contacts, not S1, turn the lamp on and off.
+    commands(70, 120, T("c0 U50 R165 br22 r73 D58 bd24 d59 L260 U50"));
+    commands(95, 70, T("c0 D30 R20 br20 r85"));
     box(0, 200, 135, 40, 15, 1, drawing::kBox);
-    line(0, 220, 70, 0, 65, 1);
+    line(0, 220, 100, 0, 35, 1);
     line(0, 220, 150, 0, 60, 1);
     text(260, 45, T("RLA 1."), 1);
     text(225, 121, T("A"), 1);
@@ -550,13 +553,13 @@ void DiodeApplications::RelayProtectionDiodePage() {
     text(20, 145, T("6V"), 12);
     text(280, 145, T("6V"), 9);
     text(280, 155, T("100mA"), 9);
-    smallDot(220, 70, 1);
+    smallDot(95, 70, 0);
     smallDot(220, 211, 1);
     OscilloscopeScreen();
     const bool diode = TriggerFlag1 != 0, energised = TriggerFlag0 != 0;
     captionTrigger(1, diode ? "Disconnect Diode" : "Connect Diode");
     if (diode) {
-        smallDot(150, 70, 9);
+        smallDot(150, 100, 9);
         smallDot(150, 211, 9);
     }
     captionTrigger(0, energised ? "De-energize" : "Energize Relay");
@@ -566,16 +569,18 @@ void DiodeApplications::RelayProtectionDiodePage() {
         commands(430, 118, T("c12 r55"));
         text(450, 125, T("0V"), 1);
     } else if (diode) {
+        // 0 V at y 131 on every trace, 6 V to 13 units: the dip to -0.732 V stands below it, labelled under it.
         commands(430, 118, T("c12 r55 d10 m+2,5 m+10,-2 r30"));
-        text(523, 132, T("0V"), 1);
-        text(490, 120, T("-0.732V"), 1);
+        text(520, 119, T("0V"), 1);
+        text(485, 136, T("-0.732V"), 1);
     } else {
-        commands(430, 118, T("c12 r55 d70 m+7,-55 m+10,-5 m+20,-5 r30"));
-        text(523, 108, T("0V"), 1);
+        // The spike leaves the screen and the coil's voltage returns to the same 0 V level.
+        commands(430, 118, T("c12 r55 d70 m+7,-50 m+10,-4 m+20,-3 r30"));
+        text(530, 119, T("0V"), 1);
         text(490, 180, T("-301V"), 1);
     }
     const int pressed = energised ? -1 : 0;
-    draw([&] { drawing::symbols::PushToMakeSymbol(110, 55, pressed, T("S1")); });
+    draw([&] { drawing::symbols::PushToMakeSymbol(110, 85, pressed, T("S1")); });
     draw([&] { drawing::symbols::RelayContactsSymbol(238, 70, pressed); });
     draw([&] { drawing::symbols::LampSymbol(330, 140, lamp); });
     ProtectionDiode(diode, !energised);

@@ -306,8 +306,6 @@ void VoltageRegulation::RegulatedSupplyPage() {
     const DiscreteRegulator d = discreteRegulator(SetVolts, LoadResistance, LoadCurrent);
     LoadCurrent = d.loadCurrent;
     text(230, 35, VoltageText(d.emitterVolts), 4);
-    text(490, 105, T("Rload"), 2);
-    text(498, 115, ResistanceText(LoadResistance), 2);
     text(468, 70, CurrentText(LoadCurrent), 1);
     text(480, 35, VoltageText(d.outputVolts), 4);
     text(180, 220, VoltageText(d.emitterVolts + 1.2), 4);
@@ -334,6 +332,10 @@ void VoltageRegulation::RegulatedSupplyPage() {
     } else {
         commands(60, 60, T("c9 d70 bd25 d15 r10 br25 r90 d38 r165 d6 bd65 d20"));
     }
+    // The load's name and value beside its box (x 530 to 550), below the divider current's label, where the longest
+    // value (999.99M) ends clear of the box and of R6's label; after the overload's blanking, which they outlast.
+    text(470, 150, T("Rload"), 2);
+    text(470, 162, ResistanceText(LoadResistance), 2);
 
     beginCalculation(*this);
     const int c = kCalculationColour;

@@ -178,6 +178,35 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, "= " + topics::kit::notWorked());
     }
 
+    // A zero below a line: the example's picture says why its value is missing, clear of the lines and notes beside it.
+    void zeroDivisorSaidInThePicture_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("said");
+        const QString inPlace = "= " + topics::kit::notWorked();
+        const QString asNote = QStringLiteral("Cannot be worked: division by zero");
+        QTest::newRow("division, a zero b: the result row was left out without a word")
+            << 1 << QStringList{"1=0"} << inPlace;
+        QTest::newRow("multiplication and division, a zero c: the last value was left out without a word")
+            << 2 << QStringList{"2=0"} << asNote;
+        QTest::newRow("further division, a zero a: the last value was left out without a word")
+            << 3 << QStringList{"0=0"} << asNote;
+        QTest::newRow("further division, a long a and a zero b: the note stays inside the picture") << 3 << QStringList{"0=-99999", "1=0"} << asNote;
+    }
+    void zeroDivisorSaidInThePicture() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, said);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS(w->Picture1, said);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"overlap:") && !finding.startsWith(u"crosses:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
+    }
+
     // Choosing a page again brings the defaults back in the labels and every line.
     void pageChoiceRestoresDefaults() {
         testsupport::ShellFixture fx(true);

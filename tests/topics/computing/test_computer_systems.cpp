@@ -7,6 +7,8 @@
 #include "support/PressAreas.h"
 #include "topics/computing/ComputerSystems.h"
 
+#include <optional>
+
 using topics::computing::ComputerSystems;
 
 namespace {
@@ -328,6 +330,40 @@ private slots:
                 for (const QRectF& frame : frames) QVERIFY2(!frame.contains(p), qPrintable(where()));
             }
         }
+    }
+
+    // The links into Tokyo's server cross its cable below the last drop (the cable runs down to the left of the
+    // server), keeping clear of every drop.
+    void linksIntoTokyoClearOfItsDrops_data() {
+        QTest::addColumn<QPointF>("from");  // where the link starts, under the other network's server
+        QTest::newRow("from London: the link met the last drop where it leaves the cable") << QPointF(177, 161.28);
+        QTest::newRow("from New York") << QPointF(380, 384);
+    }
+    void linksIntoTokyoClearOfItsDrops() {
+        QFETCH(QPointF, from);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(3);
+        QVERIFY(w);
+        const QRectF tokyo = kSymbols[1].bounds.adjusted(-1, -1, 1, 1);
+        std::optional<QLineF> link;
+        std::vector<QLineF> drops;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const QLineF l(op.p1, op.p2);
+            if (op.colour == QColor(0, 0, 255) && QLineF(l.p1(), from).length() < 1) link = l;
+            if (op.colour == QColor(0, 0, 0) && op.width == 2 && tokyo.contains(op.p1) && tokyo.contains(op.p2) &&
+                std::fabs(l.dy()) < 0.01 && pagecheck::near(std::fabs(l.dx()), 30, 0.5))
+                drops.push_back(l);
+        }
+        QVERIFY(link);
+        QCOMPARE(drops.size(), size_t(5));
+        for (const QLineF& drop : drops)
+            for (int k = 0; k <= 400; ++k) {
+                const QPointF p = link->pointAt(k / 400.0);
+                const double x = std::clamp(p.x(), std::min(drop.x1(), drop.x2()), std::max(drop.x1(), drop.x2()));
+                QVERIFY2(std::hypot(p.x() - x, p.y() - drop.y1()) >= 5,
+                         qPrintable(QStringLiteral("at %1,%2, the drop at %3").arg(p.x()).arg(p.y()).arg(drop.y1())));
+            }
     }
 
     void triggerOnlyOnTheNetworkPage() {

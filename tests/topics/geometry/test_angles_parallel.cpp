@@ -255,6 +255,50 @@ private slots:
         QCOMPARE(names, 4);
     }
 
+    // The arcs at the two crossings keep clear of the other parallel line, however close the lines come.
+    void arcsClearOfTheOtherParallel_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<bool>("fullRadius");  // the arcs keep their radius of 30
+        QTest::newRow("supplementary at 10: the arc of a ran onto the lower parallel") << 4 << 10 << false;
+        QTest::newRow("supplementary at 11: the arc of a reached the lower parallel") << 4 << 11 << false;
+        QTest::newRow("alternate at 10: both arcs of a ran onto the other parallel") << 2 << 10 << false;
+        QTest::newRow("corresponding at 10: its narrow arcs stay clear at full size") << 3 << 10 << true;
+        QTest::newRow("supplementary at 50, the default") << 4 << 50 << true;
+    }
+    void arcsClearOfTheOtherParallel() {
+        QFETCH(int, page);
+        QFETCH(int, degrees);
+        QFETCH(bool, fullRadius);
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(page);
+        QVERIFY(w);
+        w->Slider1->setValue(degrees);
+        QList<double> parallels;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && pagecheck::near(std::fabs(op.p2.x() - op.p1.x()), 550, 0.5) &&
+                pagecheck::near(op.p1.y(), op.p2.y(), 0.01))
+                parallels << op.p1.y();
+        QCOMPARE(parallels.size(), 2);
+        int arcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The arcs of the angles; the arrowheads are pie slices, drawn with negative angles.
+            if (op.kind != picture::DrawOp::Circle || op.start == op.end || op.start < 0 || op.end < 0) continue;
+            ++arcs;
+            const double other = pagecheck::near(op.p1.y(), parallels[0], 0.5) ? parallels[1] : parallels[0];
+            double from = op.start, to = op.end;
+            if (to < from) to += 2 * M_PI;
+            for (int i = 0; i <= 200; ++i) {
+                const double a = from + (to - from) * i / 200;
+                const double y = op.p1.y() - op.radius * std::sin(a);
+                QVERIFY2(std::fabs(y - other) >= 4,
+                         qPrintable(QStringLiteral("arc at %1 reaches %2, the line at %3").arg(op.p1.x()).arg(y).arg(other)));
+            }
+            QCOMPARE(pagecheck::near(op.radius, 30, 0.01), fullRadius);
+        }
+        QCOMPARE(arcs, 2);
+    }
+
     // A page chosen again starts at its default angle, whatever the slider was moved to.
     void pageChoiceRestoresAngle() {
         testsupport::ShellFixture fx(true);

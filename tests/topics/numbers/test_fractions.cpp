@@ -292,6 +292,84 @@ private slots:
         QVERIFY(lines >= 2);
     }
 
+    // A pie's n over d on a white card holding its digits, on the pie's centre while it leaves the sectors showing
+    // round it, else clear of the disc at its right: on the conversion pages and in the sum and difference's row.
+    void pieCardLeavesThePieShowing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("cards");  // each pie's n/d in drawing order
+        QTest::addColumn<QList<bool>>("beside");
+        QTest::newRow("percentages at 2/5: one digit stays on the centre")
+            << 7 << QStringList{} << QStringList{"2/5"} << QList<bool>{false};
+        QTest::newRow("percentages at 12/13: two digits stay on the centre")
+            << 7 << QStringList{"0=12", "1=13"} << QStringList{"12/13"} << QList<bool>{false};
+        QTest::newRow("percentages at 1234/5678: the card covered the pie")
+            << 7 << QStringList{"0=1234", "1=5678"} << QStringList{"1234/5678"} << QList<bool>{true};
+        QTest::newRow("percentages at 32766/32767: the card covered the pie and the digits ran past the card")
+            << 7 << QStringList{"0=32766", "1=32767"} << QStringList{"32766/32767"} << QList<bool>{true};
+        QTest::newRow("percentages at 32767/16384: beside the pie after the whole part")
+            << 7 << QStringList{"0=32767", "1=16384"} << QStringList{"16383/16384"} << QList<bool>{true};
+        QTest::newRow("decimals at 123/456: the card hid the sectors")
+            << 6 << QStringList{"0=123", "1=456"} << QStringList{"123/456"} << QList<bool>{true};
+        QTest::newRow("addition at 2/5 + 1/8, the defaults")
+            << 2 << QStringList{} << QStringList{"2/5", "1/8", "21/40"} << QList<bool>{false, false, false};
+        QTest::newRow("addition at 1234/5678 + 1/8: the first card covered its pie")
+            << 2 << QStringList{"0=1234", "1=5678"} << QStringList{"1234/5678", "1/8", "7775/22712"}
+            << QList<bool>{true, false, true};
+        QTest::newRow("subtraction at 32766/32767 - 1/32767: both cards covered their pies")
+            << 3 << QStringList{"0=32766", "1=32767", "2=1", "3=32767"}
+            << QStringList{"32766/32767", "1/32767", "32765/32767"} << QList<bool>{true, true, true};
+    }
+    void pieCardLeavesThePieShowing() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, cards);
+        QFETCH(QList<bool>, beside);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        // Each pie's disc (its sectors share a centre) and card, 26 units high, in drawing order.
+        std::vector<QPointF> discs;
+        std::vector<QRectF> boxes;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Circle && near(op.radius, 20, 0.01) &&
+                (discs.empty() || QLineF(discs.back(), op.p1).length() > 1))
+                discs.push_back(op.p1);
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(Qt::white) &&
+                near(std::fabs(op.p2.y() - op.p1.y()), 26 * 1.28, 0.5))
+                boxes.push_back(QRectF(op.p1, op.p2).normalized());
+        }
+        QCOMPARE(int(discs.size()), cards.size());
+        QCOMPARE(int(boxes.size()), cards.size());
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            const QRectF card = boxes[size_t(i)];
+            const QPointF c = discs[size_t(i)];
+            // The card holds the numerator and the denominator.
+            for (const QString& digits : cards[i].split(u'/')) {
+                const picture::DrawOp* t = nullptr;
+                for (const picture::DrawOp* op : w->Picture1->texts())
+                    if (op->text == digits && card.contains(op->p1 + QPointF(1, 1))) t = op;
+                QVERIFY2(t, qPrintable(cards[i]));
+                const double width = picture::textPixelWidth(t->fontName, t->fontSize, t->bold, t->text);
+                QVERIFY2(t->p1.x() >= card.left() && t->p1.x() + width <= card.right(), qPrintable(cards[i]));
+            }
+            const double nearX = std::clamp(c.x(), card.left(), card.right()),
+                         nearY = std::clamp(c.y(), card.top(), card.bottom());
+            const bool clear = std::hypot(nearX - c.x(), nearY - c.y()) > 20 + 2;
+            if (beside[i])
+                QVERIFY2(clear && card.left() > c.x(),
+                         qPrintable(cards[i] + QStringLiteral(": card from %1").arg(card.left())));
+            else
+                QVERIFY2(near(card.center().x(), c.x(), 1), qPrintable(cards[i]));
+        }
+        // Nothing in the row runs into the cards.
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            for (const QString& part : cards.join(u'/').split(u'/'))
+                QVERIFY2(!finding.contains(QStringLiteral(": ") + part + QStringLiteral(" |")) &&
+                             !finding.endsWith(QStringLiteral("| ") + part),
+                         qPrintable(finding));
+    }
+
     // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
     void productBarOnlyForProperFractions_data() {
         QTest::addColumn<QStringList>("entries");

@@ -481,6 +481,10 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::newRow("8-bit OPCODE") << 0 << 100.0 << 90.0 << "OPCODE"
                                       << "e.g. ADDLW";
+        QTest::newRow("8-bit OPCODE: MOVLW and RETLW leave two bits don't care, so not every opcode is six bits")
+            << 0 << 100.0 << 90.0 << "OPCODE" << "up to six bits, the bits marked x being don't care: MOVLW 1100xx";
+        QTest::newRow("8-bit OPCODE: the control operations share 000000 and differ in the low byte")
+            << 0 << 100.0 << 90.0 << "OPCODE" << "CLRWDT, RETFIE, RETURN and SLEEP share 000000";
         QTest::newRow("above the bar") << 0 << 100.0 << 70.0 << ""
                                        << "";
         QTest::newRow("8-bit literal") << 0 << 400.0 << 90.0 << "k(literal)"

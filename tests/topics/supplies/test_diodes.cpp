@@ -643,6 +643,92 @@ private slots:
         QCOMPARE(loop, diodeCurrent);
     }
 
+    // The relay circuit as drawn: the battery's + side reaches the relay's contacts along black wire without S1's
+    // gap (the contacts switch the lamp's own feed), but not the coil (S1 switches it); the oscilloscope's traces
+    // come back to one 0 V level, with the dip to -0.732 V below it.
+    void relayCircuitAndTrace_data() {
+        QTest::addColumn<int>("check");
+        QTest::newRow("the lamp's feed reached the contacts only through S1") << 0;
+        QTest::newRow("S1 still switches the coil") << 1;
+        QTest::newRow("the -0.732V label stood above 0V, the dip being below 0 V") << 2;
+        QTest::newRow("without the diode the trace came back to a level 8 units above 0 V") << 3;
+    }
+    void relayCircuitAndTrace() {
+        QFETCH(int, check);
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(4);
+        const double ys = 1.28, xo = 60;
+        // Whether a point lies on one of the picture's black wires reached from the battery's upward wire.
+        const auto reached = [&](QPointF target) {
+            std::vector<QLineF> wires;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(0))
+                    wires.emplace_back(op.p1, op.p2);
+            const auto onWire = [](QPointF p, const QLineF& l) {
+                const QPointF d = l.p2() - l.p1();
+                const double len2 = QPointF::dotProduct(d, d);
+                const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / len2, 0.0, 1.0) : 0;
+                const QPointF n = l.p1() + t * d;
+                return std::hypot(n.x() - p.x(), n.y() - p.y()) <= 4;
+            };
+            std::vector<bool> seen(wires.size(), false);
+            std::vector<size_t> todo;
+            for (size_t i = 0; i < wires.size(); ++i)
+                if (onWire(QPointF(70 + xo, 100 * ys), wires[i])) todo.push_back(i), seen[i] = true;
+            while (!todo.empty()) {
+                const QLineF a = wires[todo.back()];
+                todo.pop_back();
+                if (onWire(target, a)) return true;
+                for (size_t j = 0; j < wires.size(); ++j)
+                    if (!seen[j] && (onWire(a.p1(), wires[j]) || onWire(a.p2(), wires[j]) ||
+                                     onWire(wires[j].p1(), a) || onWire(wires[j].p2(), a)))
+                        seen[j] = true, todo.push_back(j);
+            }
+            return false;
+        };
+        // The final level of the trace (colour 12): the y of its last horizontal stroke.
+        const auto zeroLevel = [&] {
+            double y = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(12) &&
+                    std::fabs(op.p1.y() - op.p2.y()) < 0.01 && op.p1.x() > 480 + xo)
+                    y = op.p1.y();
+            return y;
+        };
+        switch (check) {
+            case 0:
+                QVERIFY(reached(QPointF(238 + xo, 70 * ys)));
+                break;
+            case 1: {
+                // The coil's upper lead: the dark blue vertical ending on the coil's box at y 135.
+                QPointF top(-1, -1);
+                for (const picture::DrawOp& op : w->Picture1->drawLog())
+                    if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) &&
+                        near(op.p1.x(), 220 + xo, 0.5) && near(op.p2.x(), 220 + xo, 0.5) &&
+                        near(std::max(op.p1.y(), op.p2.y()), 135 * ys, 0.5))
+                        top = QPointF(220 + xo, std::min(op.p1.y(), op.p2.y()));
+                QVERIFY(top.x() > 0);
+                QVERIFY(!reached(top));
+                break;
+            }
+            case 2: {
+                w->trigger(1)->click();
+                const picture::DrawOp* dip = findText(w->Picture1, QStringLiteral("-0.732V"));
+                const picture::DrawOp* zero = findText(w->Picture1, QStringLiteral("0V"));
+                QVERIFY(dip && zero);
+                QVERIFY2(dip->p1.y() > zeroLevel() && zero->p1.y() < zeroLevel(),
+                         qPrintable(QStringLiteral("%1 %2 %3").arg(dip->p1.y()).arg(zero->p1.y()).arg(zeroLevel())));
+                break;
+            }
+            case 3: {
+                const double without = zeroLevel();
+                w->trigger(1)->click();
+                QCOMPARE(without, zeroLevel());
+                break;
+            }
+        }
+    }
+
     void relayAfterLitLed() {
         testsupport::ShellFixture fx(true);
         DiodeApplications* w = applicationsPage(0);

@@ -346,6 +346,40 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The load's name and value stand clear of the load's box and lead at the longest values, overload or not.
+    void loadLabelsClearOfTheLoad_data() {
+        QTest::addColumn<int>("volts");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("999.99M ran across the load's lead") << 0 << "999990000" << "999.99M";
+        QTest::newRow("999.99k ran across the load's lead") << 0 << "999990" << "999.99k";
+        QTest::newRow("1k") << 12 << "" << "1k";
+        QTest::newRow("overload at 10 ohms: the labels outlast its blanking") << 25 << "10" << "10R";
+    }
+    void loadLabelsClearOfTheLoad() {
+        QFETCH(int, volts);
+        QFETCH(QString, load);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        dragSlider(w->Slider1, volts);
+        if (!load.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, load));
+        // The load's box: green, 20 wide, from x 530 (590 in pixels).
+        QRectF box;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == drawing::colourOf(2))
+                box = QRectF(op.p1, op.p2).normalized();
+        QVERIFY(near(box.left(), 590, 1));
+        for (const QString& label : {QStringLiteral("Rload"), shown}) {
+            const picture::DrawOp* t = findText(w->Picture1, label);
+            QVERIFY2(t, qPrintable(label));
+            const double right = t->p1.x() + picture::textPixelWidth(t->fontName, t->fontSize, t->bold, t->text);
+            QVERIFY2(right <= box.left() - 4, qPrintable(QStringLiteral("%1 ends at %2").arg(label).arg(right)));
+        }
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.contains(shown) && !finding.contains(u"Rload"), qPrintable(finding));
+    }
+
     void loadChangeAfterOverloadUsesTheSlidersVoltage() {
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(2);
