@@ -111,11 +111,11 @@ const std::array<NpnStep, 9> kNpnSteps = {{
     {"Collector Base Forward Bias.", 1, 75, "1k", NpnStep::None},
     {"Collector Base Junction S/C.", 1, 30, "0R", NpnStep::BaseCollectorLink},
     {"Collector Base Junction O/C.", 1, 160, ">10M", NpnStep::CollectorOpen},
-    {"Collector Base Reverse Bias.", 2, 150, "5M", NpnStep::Mirrored},
+    {"Collector Base Reverse Bias.", 2, 150, "10M", NpnStep::Mirrored},
     {"Base Emitter Forward Bias.", 3, 75, "1k", NpnStep::None},
     {"Base Emitter Junction S/C.", 3, 30, "0R", NpnStep::BaseEmitterLink},
     {"Base Emitter Junction O/C.", 3, 160, ">10M", NpnStep::EmitterOpen},
-    {"Collector Base High Resistance.", 1, 150, "5M", NpnStep::Leakage},
+    {"Collector Base High Resistance.", 1, 140, "5M", NpnStep::Leakage},
     {"Collector Emitter S/C.", 4, 30, "0R", NpnStep::CollectorEmitterLink},
 }};
 

@@ -356,6 +356,13 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     workedLine(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
     const RailedOutput out = railed(-s.w);
     if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
+    // With the output held at the rail the (-) input is no virtual earth: the currents above are worked from the
+    // summing point's own voltage.
+    if (s.saturated)
+        text(10, 135,
+             T("No virtual earth: the (-) input is at ") + VoltageText(s.node) + T(", so I1 = (V1 - ") +
+                 QString::number(s.node, 'g', 6) + T(") / R."),
+             kCalculationColour);
 }
 
 void SumDiffAmp::DrawIntegratorAmplifierPage() {

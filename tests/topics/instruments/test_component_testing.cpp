@@ -246,14 +246,16 @@ private slots:
                              << QStringList{"Forward Biased Gate Disconnected.", "Connect Gate.", "Disconnect Gate.",
                                             "Remove Anode Volts."}
                              << QList<int>{160, 60, 60, 160} << QStringList{};
-        QTest::newRow("NPN") << 4 << "Select Test." << 475.0 << 38.0
+        // The meter of the diode page: a good reverse junction reads 10M at 150 degrees, a 5M leakage 140 degrees.
+        QTest::newRow("NPN: a good reverse junction reads 10M as the diode's, the 5M leakage lower on the scale")
+            << 4 << "Select Test." << 475.0 << 38.0
                              << QStringList{"Collector Base Forward Bias.", "Collector Base Junction S/C.",
                                             "Collector Base Junction O/C.", "Collector Base Reverse Bias.",
                                             "Base Emitter Forward Bias.",   "Base Emitter Junction S/C.",
                                             "Base Emitter Junction O/C.",   "Collector Base High Resistance.",
                                             "Collector Emitter S/C."}
-                             << QList<int>{75, 30, 160, 150, 75, 30, 160, 150, 30}
-                             << QStringList{"1k", "0R", ">10M", "5M", "1k", "0R", ">10M", "5M", "0R"};
+                             << QList<int>{75, 30, 160, 150, 75, 30, 160, 140, 30}
+                             << QStringList{"1k", "0R", ">10M", "10M", "1k", "0R", ">10M", "5M", "0R"};
         QTest::newRow("type") << 5 << "Select Test." << 410.0 << 38.0
                               << QStringList{"Base to Emitter and Collector Low.",
                                              "Emitter and Collector to Base High.",
