@@ -212,13 +212,23 @@ void symbolAt(const std::function<void()>& statement) {
     draw(statement);
 }
 
-// The charge graph's value at a time of the ramp, and its segment between two points on the picture.
+// The charge graph's value at a time of the ramp, and its segment between two points on the picture. The axes'
+// corner is the ramp's start: time 0 at x 509, the eleven ticks' 1.54 at the end of the time axis (x 649); no
+// charge on the time axis (y 110), the full voltage at the top of the voltage axis (y 17). A charge so starts from
+// the corner, a discharge from the top, and both ramps share the scale.
 double rampValue(double time, bool discharging) {
     return (discharging ? 3.5 : 2.5) - chargeShare(time, discharging);
 }
+double rampX(double time) {
+    return 509 + time * (140 / 1.54);
+}
+double rampY(double value, bool discharging) {
+    return 110 - 93 * ((discharging ? 3.5 : 2.5) - value);
+}
 void rampLine(double fromTime, double fromValue, double toTime, double toValue, bool discharging) {
-    const double base = discharging ? 240.0 : 120.0;
-    lineTo(kWide, 495 + 100 * fromTime, 100 * fromValue - base, 495 + 100 * toTime, 100 * toValue - base, 9);
+    // The first segment runs from the ramp's start, not from the stored zeros.
+    if (fromTime == 0) fromValue = rampValue(0, discharging);
+    lineTo(kWide, rampX(fromTime), rampY(fromValue, discharging), rampX(toTime), rampY(toValue, discharging), 9);
 }
 
 // One digit of the meter display: lit segments black, dark ones in the button face.

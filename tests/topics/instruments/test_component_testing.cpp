@@ -440,6 +440,58 @@ private slots:
         }
     }
 
+    // The charge graph's segments (the light blue lines right of the voltmeter), in drawing order.
+    static QList<QLineF> rampSegments(const picture::PictureBox* pic) {
+        QList<QLineF> out;
+        for (const picture::DrawOp& op : pic->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.width == 2 && op.p1.x() >= 495 && op.p2.x() >= 495 &&
+                op.colour != QColor(Qt::black))
+                out.append(QLineF(op.p1, op.p2));
+        return out;
+    }
+
+    // The curve starts where the ramp does, at the axes' corner for a charge and at the top for a discharge, and its
+    // points hold the share of the voltage the needle shows, on one scale for both: no charge on the time axis
+    // (y 110), full charge at the voltage axis's top (y 17), the eleventh tick at the time axis's end (x 649).
+    void capacitorCurveOnTheAxes_data() {
+        QTest::addColumn<bool>("discharge");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        const auto share = [](double t, bool down) { return down ? std::pow(10.0, -t) : 1 - std::pow(10.0, -t); };
+        const double tick = 140 / 11.0;
+        QTest::newRow("charge: the first segment leaves the corner, not 21 units below the time axis")
+            << false << 1 << QPointF(509, 110) << QPointF(509 + tick, 110 - 93 * share(0.14, false));
+        QTest::newRow("charge: the eleventh tick ends at the time axis's end")
+            << false << 11 << QPointF(509 + 10 * tick, 110 - 93 * share(1.40, false))
+            << QPointF(649, 110 - 93 * share(1.54, false));
+        QTest::newRow("discharge: the first segment leaves the full voltage at the voltage axis's top")
+            << true << 1 << QPointF(509, 17) << QPointF(509 + tick, 110 - 93 * share(0.14, true));
+    }
+    void capacitorCurveOnTheAxes() {
+        QFETCH(bool, discharge);
+        QFETCH(int, ticks);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w && w->Timer1);
+        if (discharge) click(w);
+        for (int k = 0; k < ticks; ++k) w->Timer1->fire();
+        const QList<QLineF> segments = rampSegments(w->Picture1);
+        QVERIFY(!segments.isEmpty());
+        const QLineF last = segments.last();
+        const auto near = [&](QPointF drawn, QPointF units) {
+            return std::abs(drawn.x() - units.x()) < 0.6 && std::abs(drawn.y() - units.y() * kYScale) < 0.6;
+        };
+        QVERIFY2(near(last.p1(), start) && near(last.p2(), end),
+                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4)")
+                                .arg(last.p1().x())
+                                .arg(last.p1().y() / kYScale)
+                                .arg(last.p2().x())
+                                .arg(last.p2().y() / kYScale)));
+    }
+
     void capacitorRampTickByTick() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(1);
