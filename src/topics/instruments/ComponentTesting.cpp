@@ -126,11 +126,13 @@ struct TypeStep {
     int route;
     int needle;
 };
+// The needle where the NPN page reads the same junctions on the same range: forward 1k at 75 degrees, reverse
+// 10M at 150 (not 40, next to a short circuit's 30, nor 140, a leaky junction's 5M).
 const std::array<TypeStep, 4> kTypeSteps = {{
-    {"Base to Emitter and Collector Low.", TypeStep::Npn, "T1", 3, 40},
-    {"Emitter and Collector to Base High.", TypeStep::NpnLeft, "T1", 5, 140},
-    {"Emitter and Collector to Base Low.", TypeStep::PnpLeft, "T2", 5, 40},
-    {"Base to Emitter and Collector High.", TypeStep::PnpDown, "T2", 3, 140},
+    {"Base to Emitter and Collector Low.", TypeStep::Npn, "T1", 3, 75},
+    {"Emitter and Collector to Base High.", TypeStep::NpnLeft, "T1", 5, 150},
+    {"Emitter and Collector to Base Low.", TypeStep::PnpLeft, "T2", 5, 75},
+    {"Base to Emitter and Collector High.", TypeStep::PnpDown, "T2", 3, 150},
 }};
 
 // The transistor's terminals as drawn at (198, 249), and mirrored at (278, 249).

@@ -256,12 +256,14 @@ private slots:
                                             "Collector Emitter S/C."}
                              << QList<int>{75, 30, 160, 150, 75, 30, 160, 140, 30}
                              << QStringList{"1k", "0R", ">10M", "10M", "1k", "0R", ">10M", "5M", "0R"};
-        QTest::newRow("type") << 5 << "Select Test." << 410.0 << 38.0
+        // The same junctions as on the NPN page, so the same needles: forward 75 degrees, reverse 150.
+        QTest::newRow("type: a low junction reads as the NPN page's 1k, not beside a short circuit's 30 degrees")
+            << 5 << "Select Test." << 410.0 << 38.0
                               << QStringList{"Base to Emitter and Collector Low.",
                                              "Emitter and Collector to Base High.",
                                              "Emitter and Collector to Base Low.",
                                              "Base to Emitter and Collector High."}
-                              << QList<int>{40, 140, 40, 140} << QStringList{};
+                              << QList<int>{75, 150, 75, 150} << QStringList{};
     }
     void steppedTests() {
         QFETCH(int, page);
