@@ -47,6 +47,31 @@ private slots:
         QVERIFY(!shell::TheoryText2.contains("63%"));
     }
 
+    // The theory's sentences against the textbook: a phrase each must hold and one it must not.
+    void theorySentences_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("notHolds");
+        // An integrator's output follows the integral of its input; following the input's change is a
+        // differentiator.
+        QTest::newRow("integrator: the output follows the input's integral, not its change")
+            << 2 << 1 << "the integral of the input" << "change of the input";
+    }
+    void theorySentences() {
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, holds);
+        QFETCH(QString, notHolds);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(page);
+        w->TheoryButton();
+        const QString text = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                         shell::TheoryText4}[paragraph - 1];
+        QVERIFY2(text.contains(holds), qPrintable(text));
+        QVERIFY2(!text.contains(notHolds), qPrintable(text));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
