@@ -111,11 +111,11 @@ const std::array<NpnStep, 9> kNpnSteps = {{
     {"Collector Base Forward Bias.", 1, 75, "1k", NpnStep::None},
     {"Collector Base Junction S/C.", 1, 30, "0R", NpnStep::BaseCollectorLink},
     {"Collector Base Junction O/C.", 1, 160, ">10M", NpnStep::CollectorOpen},
-    {"Collector Base Reverse Bias.", 2, 150, "5M", NpnStep::Mirrored},
+    {"Collector Base Reverse Bias.", 2, 150, "10M", NpnStep::Mirrored},
     {"Base Emitter Forward Bias.", 3, 75, "1k", NpnStep::None},
     {"Base Emitter Junction S/C.", 3, 30, "0R", NpnStep::BaseEmitterLink},
     {"Base Emitter Junction O/C.", 3, 160, ">10M", NpnStep::EmitterOpen},
-    {"Collector Base High Resistance.", 1, 150, "5M", NpnStep::Leakage},
+    {"Collector Base High Resistance.", 1, 140, "5M", NpnStep::Leakage},
     {"Collector Emitter S/C.", 4, 30, "0R", NpnStep::CollectorEmitterLink},
 }};
 
@@ -126,11 +126,13 @@ struct TypeStep {
     int route;
     int needle;
 };
+// The needle where the NPN page reads the same junctions on the same range: forward 1k at 75 degrees, reverse
+// 10M at 150 (not 40, next to a short circuit's 30, nor 140, a leaky junction's 5M).
 const std::array<TypeStep, 4> kTypeSteps = {{
-    {"Base to Emitter and Collector Low.", TypeStep::Npn, "T1", 3, 40},
-    {"Emitter and Collector to Base High.", TypeStep::NpnLeft, "T1", 5, 140},
-    {"Emitter and Collector to Base Low.", TypeStep::PnpLeft, "T2", 5, 40},
-    {"Base to Emitter and Collector High.", TypeStep::PnpDown, "T2", 3, 140},
+    {"Base to Emitter and Collector Low.", TypeStep::Npn, "T1", 3, 75},
+    {"Emitter and Collector to Base High.", TypeStep::NpnLeft, "T1", 5, 150},
+    {"Emitter and Collector to Base Low.", TypeStep::PnpLeft, "T2", 5, 75},
+    {"Base to Emitter and Collector High.", TypeStep::PnpDown, "T2", 3, 150},
 }};
 
 // The transistor's terminals as drawn at (198, 249), and mirrored at (278, 249).
@@ -212,13 +214,23 @@ void symbolAt(const std::function<void()>& statement) {
     draw(statement);
 }
 
-// The charge graph's value at a time of the ramp, and its segment between two points on the picture.
+// The charge graph's value at a time of the ramp, and its segment between two points on the picture. The axes'
+// corner is the ramp's start: time 0 at x 509, the eleven ticks' 1.54 at the end of the time axis (x 649); no
+// charge on the time axis (y 110), the full voltage at the top of the voltage axis (y 17). A charge so starts from
+// the corner, a discharge from the top, and both ramps share the scale.
 double rampValue(double time, bool discharging) {
     return (discharging ? 3.5 : 2.5) - chargeShare(time, discharging);
 }
+double rampX(double time) {
+    return 509 + time * (140 / 1.54);
+}
+double rampY(double value, bool discharging) {
+    return 110 - 93 * ((discharging ? 3.5 : 2.5) - value);
+}
 void rampLine(double fromTime, double fromValue, double toTime, double toValue, bool discharging) {
-    const double base = discharging ? 240.0 : 120.0;
-    lineTo(kWide, 495 + 100 * fromTime, 100 * fromValue - base, 495 + 100 * toTime, 100 * toValue - base, 9);
+    // The first segment runs from the ramp's start, not from the stored zeros.
+    if (fromTime == 0) fromValue = rampValue(0, discharging);
+    lineTo(kWide, rampX(fromTime), rampY(fromValue, discharging), rampX(toTime), rampY(toValue, discharging), 9);
 }
 
 // One digit of the meter display: lit segments black, dark ones in the button face.

@@ -1,5 +1,6 @@
 // The arithmetic of the op-amp application, summing and converter pages, in single precision.
 #include "topics/opamps/ApplicationCalculations.h"
+#include "topics/opamps/OpAmpCalculations.h"
 
 #include "values/Arithmetic.h"
 #include "values/Conversions.h"
@@ -111,6 +112,16 @@ SummingStage summingStage(double r, double rf, double v1, double v2, double v3) 
     s.sum = s.i1 + s.i2 + s.i3;
     double ratio = 0;
     if (values::divideInto(ratio, rf, r)) s.w = (v1 + v2 + v3) * ratio;
+    const RailedOutput out = railed(-s.w);
+    if (out.saturated && r > 0 && rf > 0) {
+        s.saturated = true;
+        // Kirchhoff at the summing point: (V1 + V2 + V3 - 3 node) / R = (node - rail) / Rf.
+        s.node = ((v1 + v2 + v3) / r + out.output / rf) / (3 / r + 1 / rf);
+        s.i1 = (v1 - s.node) / r;
+        s.i2 = (v2 - s.node) / r;
+        s.i3 = (v3 - s.node) / r;
+        s.sum = s.i1 + s.i2 + s.i3;
+    }
     return s;
 }
 

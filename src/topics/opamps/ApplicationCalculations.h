@@ -82,8 +82,12 @@ struct DifferenceStage {
 DifferenceStage differenceStage(double r, double rf, double va, double vb);
 
 // The summing amplifier: gain Rf / R, the three input currents and their sum, W = (V1 + V2 + V3) × Rf / R.
+// While the output is within the rails the summing point is a virtual earth and each current is V / R. An output
+// held at a rail leaves the point free: it rises to the voltage node at which the input currents and the current
+// through Rf to the rail balance, and each current is (V - node) / R.
 struct SummingStage {
-    double gain = 0, i1 = 0, i2 = 0, i3 = 0, sum = 0, w = 0;
+    double gain = 0, i1 = 0, i2 = 0, i3 = 0, sum = 0, w = 0, node = 0;
+    bool saturated = false;
 };
 SummingStage summingStage(double r, double rf, double v1, double v2, double v3);
 

@@ -86,8 +86,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "V2 and V3 drive currents through the equal input resistors R1, R2 and R3.",
      "By Ohm's law these currents combine at the summing point, a virtual earth, and flow on through Rf.",
      "The negative sign means that the output is phase inverted.", nullptr},
-    {"An integrator is made by replacing the feedback resistor with a capacitor. Its output results from the "
-     "change of the input over a period, shown here between t1 and t2.",
+    {"An integrator is made by replacing the feedback resistor with a capacitor. Over a period its output changes "
+     "by the integral of the input over that period, shown here between t1 and t2.",
      "The (-) input is a virtual earth, so C charges at the constant current Vin / R: the output is a straight "
      "ramp, not the exponential curve of a plain RC circuit. After one time constant C x R it has changed by Vin "
      "itself, and it ramps on until it reaches a supply rail.",
@@ -356,6 +356,13 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     workedLine(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
     const RailedOutput out = railed(-s.w);
     if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
+    // With the output held at the rail the (-) input is no virtual earth: the currents above are worked from the
+    // summing point's own voltage.
+    if (s.saturated)
+        text(10, 135,
+             T("No virtual earth: the (-) input is at ") + VoltageText(s.node) + T(", so I1 = (V1 - ") +
+                 QString::number(s.node, 'g', 6) + T(") / R."),
+             kCalculationColour);
 }
 
 void SumDiffAmp::DrawIntegratorAmplifierPage() {

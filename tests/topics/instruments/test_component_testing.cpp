@@ -246,20 +246,24 @@ private slots:
                              << QStringList{"Forward Biased Gate Disconnected.", "Connect Gate.", "Disconnect Gate.",
                                             "Remove Anode Volts."}
                              << QList<int>{160, 60, 60, 160} << QStringList{};
-        QTest::newRow("NPN") << 4 << "Select Test." << 475.0 << 38.0
+        // The meter of the diode page: a good reverse junction reads 10M at 150 degrees, a 5M leakage 140 degrees.
+        QTest::newRow("NPN: a good reverse junction reads 10M as the diode's, the 5M leakage lower on the scale")
+            << 4 << "Select Test." << 475.0 << 38.0
                              << QStringList{"Collector Base Forward Bias.", "Collector Base Junction S/C.",
                                             "Collector Base Junction O/C.", "Collector Base Reverse Bias.",
                                             "Base Emitter Forward Bias.",   "Base Emitter Junction S/C.",
                                             "Base Emitter Junction O/C.",   "Collector Base High Resistance.",
                                             "Collector Emitter S/C."}
-                             << QList<int>{75, 30, 160, 150, 75, 30, 160, 150, 30}
-                             << QStringList{"1k", "0R", ">10M", "5M", "1k", "0R", ">10M", "5M", "0R"};
-        QTest::newRow("type") << 5 << "Select Test." << 410.0 << 38.0
+                             << QList<int>{75, 30, 160, 150, 75, 30, 160, 140, 30}
+                             << QStringList{"1k", "0R", ">10M", "10M", "1k", "0R", ">10M", "5M", "0R"};
+        // The same junctions as on the NPN page, so the same needles: forward 75 degrees, reverse 150.
+        QTest::newRow("type: a low junction reads as the NPN page's 1k, not beside a short circuit's 30 degrees")
+            << 5 << "Select Test." << 410.0 << 38.0
                               << QStringList{"Base to Emitter and Collector Low.",
                                              "Emitter and Collector to Base High.",
                                              "Emitter and Collector to Base Low.",
                                              "Base to Emitter and Collector High."}
-                              << QList<int>{40, 140, 40, 140} << QStringList{};
+                              << QList<int>{75, 150, 75, 150} << QStringList{};
     }
     void steppedTests() {
         QFETCH(int, page);
@@ -436,6 +440,58 @@ private slots:
             QVERIFY2(texts(w->Picture1).contains(QStringLiteral("49.40V")), qPrintable(QString::number(s)));
             click(w);
         }
+    }
+
+    // The charge graph's segments (the light blue lines right of the voltmeter), in drawing order.
+    static QList<QLineF> rampSegments(const picture::PictureBox* pic) {
+        QList<QLineF> out;
+        for (const picture::DrawOp& op : pic->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.width == 2 && op.p1.x() >= 495 && op.p2.x() >= 495 &&
+                op.colour != QColor(Qt::black))
+                out.append(QLineF(op.p1, op.p2));
+        return out;
+    }
+
+    // The curve starts where the ramp does, at the axes' corner for a charge and at the top for a discharge, and its
+    // points hold the share of the voltage the needle shows, on one scale for both: no charge on the time axis
+    // (y 110), full charge at the voltage axis's top (y 17), the eleventh tick at the time axis's end (x 649).
+    void capacitorCurveOnTheAxes_data() {
+        QTest::addColumn<bool>("discharge");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        const auto share = [](double t, bool down) { return down ? std::pow(10.0, -t) : 1 - std::pow(10.0, -t); };
+        const double tick = 140 / 11.0;
+        QTest::newRow("charge: the first segment leaves the corner, not 21 units below the time axis")
+            << false << 1 << QPointF(509, 110) << QPointF(509 + tick, 110 - 93 * share(0.14, false));
+        QTest::newRow("charge: the eleventh tick ends at the time axis's end")
+            << false << 11 << QPointF(509 + 10 * tick, 110 - 93 * share(1.40, false))
+            << QPointF(649, 110 - 93 * share(1.54, false));
+        QTest::newRow("discharge: the first segment leaves the full voltage at the voltage axis's top")
+            << true << 1 << QPointF(509, 17) << QPointF(509 + tick, 110 - 93 * share(0.14, true));
+    }
+    void capacitorCurveOnTheAxes() {
+        QFETCH(bool, discharge);
+        QFETCH(int, ticks);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w && w->Timer1);
+        if (discharge) click(w);
+        for (int k = 0; k < ticks; ++k) w->Timer1->fire();
+        const QList<QLineF> segments = rampSegments(w->Picture1);
+        QVERIFY(!segments.isEmpty());
+        const QLineF last = segments.last();
+        const auto near = [&](QPointF drawn, QPointF units) {
+            return std::abs(drawn.x() - units.x()) < 0.6 && std::abs(drawn.y() - units.y() * kYScale) < 0.6;
+        };
+        QVERIFY2(near(last.p1(), start) && near(last.p2(), end),
+                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4)")
+                                .arg(last.p1().x())
+                                .arg(last.p1().y() / kYScale)
+                                .arg(last.p2().x())
+                                .arg(last.p2().y() / kYScale)));
     }
 
     void capacitorRampTickByTick() {

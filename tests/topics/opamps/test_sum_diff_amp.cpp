@@ -47,6 +47,31 @@ private slots:
         QVERIFY(!shell::TheoryText2.contains("63%"));
     }
 
+    // The theory's sentences against the textbook: a phrase each must hold and one it must not.
+    void theorySentences_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("notHolds");
+        // An integrator's output follows the integral of its input; following the input's change is a
+        // differentiator.
+        QTest::newRow("integrator: the output follows the input's integral, not its change")
+            << 2 << 1 << "the integral of the input" << "change of the input";
+    }
+    void theorySentences() {
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, holds);
+        QFETCH(QString, notHolds);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(page);
+        w->TheoryButton();
+        const QString text = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                         shell::TheoryText4}[paragraph - 1];
+        QVERIFY2(text.contains(holds), qPrintable(text));
+        QVERIFY2(!text.contains(notHolds), qPrintable(text));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
@@ -149,13 +174,21 @@ private slots:
             << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
             << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
             << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
+        // Held at the rail the output leaves the (-) input free: Kirchhoff there puts it at 1.742V, so the
+        // currents are (V - 1.742V) / R (-64.19uA, 45.81uA, 155.81uA), not V / R as at a virtual earth.
+        QTest::newRow("summing saturated: the currents leave a summing point that is no virtual earth")
+            << 1 << QStringList{"1", "100000"}
+            << QStringList{QStringLiteral("I1 = -64.19\u00b5A"), QStringLiteral("I3 = 155.81\u00b5A"),
+                           QStringLiteral("Sum I = 137.42\u00b5A")}
+            << QStringList{"No virtual earth: the (-) input is at 1.74V, so I1 = (V1 - 1.74194) / R."};
         // R 100M, Rf 1 ohm and microvolt inputs: the output's exponent form goes on below, not past the box's edge.
         QTest::newRow("summing at 100M and microvolts: the output stays in the box")
             << 1 << QStringList{"0", "99999999", "1", "1", "2", "0.0000012", "3", "0.0000034", "4", "0.0000056"}
             << QStringList{"Vout = -0.10pV"} << QStringList{"= -0.10pV"};
         // R 7.3 ohms: 0.151 + 0.301 + 0.452 is 904.00mA; the currents' further digits give the shown 904.11mA.
+        // Rf 10 ohms keeps the output (-9.04V) within the rails, the summing point a virtual earth.
         QTest::newRow("summing 7.3 ohms: the shown factors give the shown result")
-            << 1 << QStringList{"0", "7.3"} << QStringList{"Sum I = 904.11mA"}
+            << 1 << QStringList{"0", "7.3", "1", "10"} << QStringList{"Sum I = 904.11mA"}
             << QStringList{"Sum I = 0.150685 + 0.30137 + 0.452055 = 904.11mA"};
         // 10000 / 12.35 x 0.40 is 323.89, the output -324.02V needs R as entered.
         QTest::newRow("difference R 12.345 ohms: the shown factors give the shown result")
