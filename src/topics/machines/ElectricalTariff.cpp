@@ -355,14 +355,15 @@ void ElectricalTariff::EnergyTariffPage() {
     const auto amps = kit::workedFactors<2>({e.current, ElementResistance},
                                             [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
                                             e.power, values::PowerText);
-    text(10, 60,
+    // Long lines (large entries) wrap inside the box as the energy line does.
+    workedLine(10, 60,
          T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + amps.texts[1] + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
     const auto watts = kit::workedFactors<2>({e.power, UsageTime},
                                              [](const std::array<double, 2>& v) { return v[0] * v[1]; }, e.joules,
                                              values::EnergyText);
-    text(10, 90,
+    workedLine(10, 90,
          T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + watts.texts[1] + T(" = ") + N(e.joules) +
              T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);

@@ -258,6 +258,26 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, shown);
     }
 
+    // The worked lines stay inside the calculations box at the entries' limits.
+    void workedLinesInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::newRow("tariff defaults") << 1 << QStringList{};
+        QTest::newRow("tariff at 0.01R, 99999V, 99999999s: the work line ran past the box's edge")
+            << 1 << QStringList{"0.01", "99999", "99999999", "99999"};
+        QTest::newRow("tariff at 0.01R, 99999V: the power line fits as well") << 1 << QStringList{"0.01", "99999"};
+    }
+    void workedLinesInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        const QStringList past = pagedump::pastRightEdgeFindings(w->Calcbox.data());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(" | ")));
+    }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);
