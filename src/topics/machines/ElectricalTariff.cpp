@@ -421,9 +421,17 @@ void ElectricalTariff::MeteringPage() {
     line(0, 345, 335, 0, 20, 15);
     draw([&] { drawing::symbols::WattmeterSymbol(270, 100, CircuitCurrent, SupplyVoltage); });
     // A unit is a kWh: the meter reads the units as the energy line reads the kWh (0.000833, not 0.001).
-    rightText(343, 338, values::WorkedText(m.units), 0, true);
-    text(50, 300, T("Period of use = ") + values::TimeText(UsageTime), 2, 8, true);
-    text(50, 330, T("Energy used = ") + values::KilowattHourText(m.wattHours), 6, 8, true);
+    // Long readings are written smaller so that they stay in the meter's window, and the two lines beside it end
+    // before the meter.
+    const QString reading = values::WorkedText(m.units);
+    const int readingSize = sizeWithin(reading, 8, true, 86);
+    const bool readingBold = printedWidth(reading, readingSize, true) <= 86;
+    draw([&] {
+        int bold = readingBold ? 1 : 0;
+        drawing::PrintTextRight(343, 338, reading, 0, readingSize, bold);
+    });
+    lineWithin(50, 300, T("Period of use = ") + values::TimeText(UsageTime), 245, 2, 8, true);
+    lineWithin(50, 330, T("Energy used = ") + values::KilowattHourText(m.wattHours), 245, 6, 8, true);
     centredText(290, 260, T("Power (watts) = Current ") + times() + T(" Volts = ") + values::PowerText(m.power), 5, 10,
                 true);
 }

@@ -278,6 +278,19 @@ private slots:
         QVERIFY2(past.isEmpty(), qPrintable(past.join(" | ")));
     }
 
+    // The metering page's lines beside the meter and the meter's reading stay clear of the meter at any entry.
+    void meterLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("defaults") << "ElectricalTariff" << 2 << QStringList{} << QStringList{"Energy used", "2.50"};
+        QTest::newRow("8.00059E-06kWh: the energy line ran into the meter")
+            << "ElectricalTariff" << 2 << QStringList{"0=0.3333", "1=12.345", "2=7"}
+            << QStringList{"Energy used", "8.00059E-06"};
+        QTest::newRow("277772219472.28 units: the reading ran out of the meter's window, the lines into it")
+            << "ElectricalTariff" << 2 << QStringList{"0=99999", "1=99999", "2=99999999"}
+            << QStringList{"Energy used", "Period of use", "277772219472.28"};
+    }
+    void meterLabelsClear() { pagecheck::verifyLabelsClear(); }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);
