@@ -355,14 +355,15 @@ void ElectricalTariff::EnergyTariffPage() {
     const auto amps = kit::workedFactors<2>({e.current, ElementResistance},
                                             [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
                                             e.power, values::PowerText);
-    text(10, 60,
+    // Long lines (large entries) wrap inside the box as the energy line does.
+    workedLine(10, 60,
          T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + amps.texts[1] + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
     const auto watts = kit::workedFactors<2>({e.power, UsageTime},
                                              [](const std::array<double, 2>& v) { return v[0] * v[1]; }, e.joules,
                                              values::EnergyText);
-    text(10, 90,
+    workedLine(10, 90,
          T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + watts.texts[1] + T(" = ") + N(e.joules) +
              T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
@@ -420,9 +421,17 @@ void ElectricalTariff::MeteringPage() {
     line(0, 345, 335, 0, 20, 15);
     draw([&] { drawing::symbols::WattmeterSymbol(270, 100, CircuitCurrent, SupplyVoltage); });
     // A unit is a kWh: the meter reads the units as the energy line reads the kWh (0.000833, not 0.001).
-    rightText(343, 338, values::WorkedText(m.units), 0, true);
-    text(50, 300, T("Period of use = ") + values::TimeText(UsageTime), 2, 8, true);
-    text(50, 330, T("Energy used = ") + values::KilowattHourText(m.wattHours), 6, 8, true);
+    // Long readings are written smaller so that they stay in the meter's window, and the two lines beside it end
+    // before the meter.
+    const QString reading = values::WorkedText(m.units);
+    const int readingSize = sizeWithin(reading, 8, true, 86);
+    const bool readingBold = printedWidth(reading, readingSize, true) <= 86;
+    draw([&] {
+        int bold = readingBold ? 1 : 0;
+        drawing::PrintTextRight(343, 338, reading, 0, readingSize, bold);
+    });
+    lineWithin(50, 300, T("Period of use = ") + values::TimeText(UsageTime), 245, 2, 8, true);
+    lineWithin(50, 330, T("Energy used = ") + values::KilowattHourText(m.wattHours), 245, 6, 8, true);
     centredText(290, 260, T("Power (watts) = Current ") + times() + T(" Volts = ") + values::PowerText(m.power), 5, 10,
                 true);
 }

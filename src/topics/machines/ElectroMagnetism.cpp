@@ -1413,8 +1413,15 @@ void ElectroMagnetism::SelfInductionPage() {
         arrowRight(x + 3, 122, 1, 6);
         arrowRight(x - 10, 177, 1, 6);
         arrowLeft(x - 13, 223, 1, 6);
-        arrowRight(x + 3, 89, 12, 5);
-        arrowLeft(x - 13, 189, 12, 5);
+        // The induced current's field turns the way its marks below give: against the main field while the
+        // current grows, with it while the current falls.
+        if (TriggerState) {
+            arrowRight(x + 3, 89, 12, 5);
+            arrowLeft(x - 13, 189, 12, 5);
+        } else {
+            arrowLeft(x - 3, 89, 12, 5);
+            arrowRight(x - 7, 189, 12, 5);
+        }
     }
     text(130, 45, QStringLiteral("Induced current direction"), 12);
     const bool increasing = TriggerState;

@@ -253,7 +253,9 @@ void Transformers::presetDefaults(int) {
 }
 
 void Transformers::limitValue(int page, int index) {
+    // The output is tapped from the winding: V2 is at most V1, whichever of the two is typed.
     if (page == 3 && index == 1) limitEntered(SecondaryVoltage, PrimaryVoltage, -1);
+    if (page == 3 && index == 0) limitEntered(PrimaryVoltage, SecondaryVoltage, 2);
 }
 
 void Transformers::drawPage(int page) {

@@ -555,13 +555,11 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
-    // The waves share one scale; the current is plotted in milliamperes.
+    // The waves share one scale; the current is plotted in milliamperes, and the scale is worked from the plotted
+    // amplitudes so that together they span 70 of the axis's 80 units each side (1 A beside 3 V stays inside).
     const double milliamps = r.current * 1000;
     double scale = 0;
-    if (d.inductive)
-        divideInto(scale, 25, std::fabs(r.voltage) + std::fabs(r.current));
-    else
-        divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
+    divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
     const double av = r.voltage * scale, ai = milliamps * scale;
     const double k = kRadiansPerDegree;
     // The first wave is a sine, the second a negative cosine 90 degrees ahead of it.

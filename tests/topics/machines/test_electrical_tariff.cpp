@@ -258,6 +258,39 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, shown);
     }
 
+    // The worked lines stay inside the calculations box at the entries' limits.
+    void workedLinesInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::newRow("tariff defaults") << 1 << QStringList{};
+        QTest::newRow("tariff at 0.01R, 99999V, 99999999s: the work line ran past the box's edge")
+            << 1 << QStringList{"0.01", "99999", "99999999", "99999"};
+        QTest::newRow("tariff at 0.01R, 99999V: the power line fits as well") << 1 << QStringList{"0.01", "99999"};
+    }
+    void workedLinesInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        const QStringList past = pagedump::pastRightEdgeFindings(w->Calcbox.data());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(" | ")));
+    }
+
+    // The metering page's lines beside the meter and the meter's reading stay clear of the meter at any entry.
+    void meterLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("defaults") << "ElectricalTariff" << 2 << QStringList{} << QStringList{"Energy used", "2.50"};
+        QTest::newRow("8.00059E-06kWh: the energy line ran into the meter")
+            << "ElectricalTariff" << 2 << QStringList{"0=0.3333", "1=12.345", "2=7"}
+            << QStringList{"Energy used", "8.00059E-06"};
+        QTest::newRow("277772219472.28 units: the reading ran out of the meter's window, the lines into it")
+            << "ElectricalTariff" << 2 << QStringList{"0=99999", "1=99999", "2=99999999"}
+            << QStringList{"Energy used", "Period of use", "277772219472.28"};
+    }
+    void meterLabelsClear() { pagecheck::verifyLabelsClear(); }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);

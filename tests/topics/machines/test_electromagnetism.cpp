@@ -457,6 +457,34 @@ private slots:
         QCOMPARE(topics::machines::inducedEmf(-0.01, 0.003, 280) > 0, true);
     }
 
+    // The induced current's field (red arrows round each winding) turns with the induced current's marks: against
+    // the main field while the current grows, with it while the current falls.
+    void selfInductionFieldFollowsTheInducedCurrent_data() {
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<bool>("upperRight");  // the arrows at the tops of the upper windings' red circles
+        QTest::newRow("increasing: induced field opposes, clockwise at the upper windings") << true << true;
+        QTest::newRow("reducing: induced field aids, anticlockwise as the main field, was drawn clockwise")
+            << false << false;
+    }
+    void selfInductionFieldFollowsTheInducedCurrent() {
+        QFETCH(bool, increase);
+        QFETCH(bool, upperRight);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(9);
+        if (increase) w->Trigger[0]->click();
+        QCOMPARE(w->TriggerState, increase);
+        // The size-5 red arrowheads: a right-pointing head opens its pie at 160 degrees, a left-pointing one at 340.
+        std::vector<std::pair<double, bool>> heads;  // (y, points right)
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 5 && op.colour == drawing::paletteColour(12) &&
+                op.start != 0)
+                heads.push_back({op.p1.y(), std::fabs(std::fabs(op.start) - 160 * M_PI / 180) < 1e-4});
+        QCOMPARE(int(heads.size()), 10);
+        double top = 1e9;
+        for (const auto& h : heads) top = std::min(top, h.first);
+        for (const auto& h : heads) QCOMPARE(h.second, (std::fabs(h.first - top) < 1) == upperRight);
+    }
+
     // Entered values on the worked lines with the digits they were typed with, so that the shown factors give the
     // shown result, and small results with their significant figures.
     void workedLinesKeepTheirDigits_data() {

@@ -492,9 +492,34 @@ private slots:
                      QStringLiteral("Your input value is out of range and has been restricted to 250V"));
             QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("250V"));
         }
-        // The primary lowered below it afterwards is accepted: the lower winding's current turns negative.
+        // The primary lowered below it afterwards leaves the secondary as it was (the primary is held instead).
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("50")));
         QCOMPARE(w->SecondaryVoltage, stored);
+    }
+
+    // The load is tapped from the winding the supply feeds, so V1 is never below V2: a primary typed below the
+    // secondary is held at it, and the lower winding's current I2 - I1 is never negative.
+    void primaryHeldAtLeastSecondary_data() {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("lowerCurrent");
+        QTest::newRow("50 V below the 100 V tap: held at 100 V, was a lower winding current of -200A")
+            << "50" << 100.0 << "Current in lower winding = I2 - I1 = 0A";
+        QTest::newRow("equal") << "100" << 100.0 << "Current in lower winding = I2 - I1 = 0A";
+        QTest::newRow("above") << "200" << 200.0 << "Current in lower winding = I2 - I1 = 100A";
+    }
+    void primaryHeldAtLeastSecondary() {
+        QFETCH(QString, entered);
+        QFETCH(double, stored);
+        QFETCH(QString, lowerCurrent);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, entered));
+        QCOMPARE(w->PrimaryVoltage, stored);
+        QCOMPARE(w->SecondaryVoltage, 100.0);
+        VERIFY_SHOWS(w->Picture1, lowerCurrent);
+        QCOMPARE(!fx.boxes.empty(), stored != entered.toDouble());
     }
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.

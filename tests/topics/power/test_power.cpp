@@ -332,6 +332,55 @@ private slots:
         QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
     }
 
+    // The reactive pages' three waves (current navy, voltage, power green) stay between the amplitude axis's ends
+    // and are not flat, whatever the entries' sizes.
+    void acReactiveWavesInsideTheAxis_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("inductor defaults") << 5 << QStringList{};
+        // The inductor's scale took the current in amperes and drew it in milliamperes: 1 A beside 3.14 V ran the
+        // current wave 6000 units off the axis.
+        QTest::newRow("inductor 1 A, 10 mH, 50 Hz: the current was drawn thousands of units off the axis")
+            << 5 << QStringList{"0=1", "1=0.01", "2=50"};
+        QTest::newRow("inductor 1 mA, 10 H, 1 MHz") << 5 << QStringList{"0=0.001", "1=10", "2=999999"};
+        QTest::newRow("capacitor defaults") << 4 << QStringList{};
+        QTest::newRow("capacitor 1 V, 10 uF, 1 Hz") << 4 << QStringList{"0=1", "1=10", "2=1"};
+    }
+    void acReactiveWavesInsideTheAxis() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const auto& log = w->Picture1->drawLog();
+        // The axis: the longest vertical line in black; the waves are the lines drawn straight after it.
+        double top = 0, bottom = 0;
+        std::size_t axis = log.size();
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const auto& op = log[i];
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.colour == drawing::colourOf(0) &&
+                std::fabs(op.p2.y() - op.p1.y()) > bottom - top) {
+                top = std::min(op.p1.y(), op.p2.y());
+                bottom = std::max(op.p1.y(), op.p2.y());
+                axis = i;
+            }
+        }
+        QVERIFY(bottom - top > 50);
+        int points = 0;
+        double highest = 1e9, lowest = -1e9;
+        for (std::size_t i = axis + 1; i < log.size() && log[i].kind == picture::DrawOp::Line; ++i)
+            for (const QPointF& p : {log[i].p1, log[i].p2}) {
+                highest = std::min(highest, p.y());
+                lowest = std::max(lowest, p.y());
+                ++points;
+            }
+        QVERIFY(points > 1000);
+        QVERIFY2(highest >= top - 0.5 && lowest <= bottom + 0.5,
+                 qPrintable(QStringLiteral("%1 to %2 on an axis %3 to %4").arg(highest).arg(lowest).arg(top).arg(bottom)));
+        QVERIFY(lowest - highest > (bottom - top) / 4);
+    }
+
     // IT = IR - j(IL - IC): a lagging supply current's angle is minus the arctangent, as the worked line writes it.
     void acCorrectionAngleCarriesItsSign() {
         testsupport::ShellFixture fx(true);
