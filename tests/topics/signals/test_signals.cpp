@@ -1426,6 +1426,8 @@ private slots:
             << "Oscillators" << 6 << QStringList{"2=12.345"} << QStringList{"12.35µF"};
         QTest::newRow("UJT oscillator at C1 2200µF") << "Oscillators" << 6 << QStringList{"2=2200"}
                                                      << QStringList{"2200µF"};
+        QTest::newRow("UJT oscillator at R1 100M and C1 99999µF: the period in hours ran past the calculations box")
+            << "Oscillators" << 6 << QStringList{"1=99999999", "2=99999"} << QStringList{"hours"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
