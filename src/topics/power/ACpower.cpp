@@ -555,14 +555,11 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
-    // The waves share one scale; the current is plotted in milliamperes.
-    const double milliamps = r.current * 1000;
-    double scale = 0;
-    if (d.inductive)
-        divideInto(scale, 25, std::fabs(r.voltage) + std::fabs(r.current));
-    else
-        divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
-    const double av = r.voltage * scale, ai = milliamps * scale;
+    // Volts and amperes share no scale: a current of microamperes beside volts, or of amperes beside millivolts, would
+    // lie flat on the axis. Each wave is drawn at its own height, so the current always shows leading (capacitor) or
+    // lagging (inductor) the voltage by 90 degrees; a zero current or voltage lies on the axis.
+    const double av = r.voltage != 0 ? (d.inductive ? 25 : 45) : 0;
+    const double ai = r.current != 0 ? (d.inductive ? 18 : 25) : 0;
     const double k = kRadiansPerDegree;
     // The first wave is a sine, the second a negative cosine 90 degrees ahead of it.
     const double firstAmplitude = d.inductive ? ai : av, secondAmplitude = d.inductive ? av : ai;
@@ -578,9 +575,9 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     };
     wave(360, 0.5, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-double(n) * k); });
     wave(360, 0.5, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(double(n) * k); });
-    wave(720, 0.25, 0, 4, [&](int n) {
-        return 200 + (ai * std::sin(-double(n) * k) * values::kInvSqrt2 + av * std::sin(-double(n) * k));
-    });
+    // The power v × i is zero wherever either is.
+    const double ap = av != 0 && ai != 0 ? ai * values::kInvSqrt2 + av : 0;
+    wave(720, 0.25, 0, 4, [&](int n) { return 200 + ap * std::sin(-double(n) * k); });
 
     const QString xName = T(d.reactanceName);
     fraction(-20, 240, T("Rp"), true, T(" Vrms") + sq, xName, d.powerColour, 8, true);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "contents/GroupTable.h"
+#include "drawing/Context.h"
 #include "shell/FormCalls.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
@@ -330,6 +331,45 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, index, "10"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("10\u00b5F"));
         QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
+    }
+
+    // Volts and amperes share no scale: each wave of a reactive page stands clear of the axis and within the plot's
+    // 160 units whatever the values, the current 90 degrees from the voltage.
+    void acReactiveWavesShowBoth_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QList<int>>("colours");   // the voltage and current waves
+        QTest::newRow("defaults") << 4 << QStringList{} << QList<int>{2, 1};
+        QTest::newRow("capacitor at 10V, 10nF, 50Hz: the current of 31.42µA lay flat on the axis")
+            << 4 << QStringList{"0=10", "1=0.01", "2=50"} << QList<int>{2, 1};
+        QTest::newRow("inductor at 1A, 1mH, 1Hz: the current ran thousands of units off the plot, the voltage lay flat")
+            << 5 << QStringList{"0=1", "1=0.001", "2=1"} << QList<int>{9, 1};
+    }
+    void acReactiveWavesShowBoth() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, colours);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const double scale = 1.28, top = 120 * scale, bottom = 280 * scale;
+        for (const int colour : colours) {
+            double high = 1e9, low = -1e9;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                // A wave's segments step 0.5 units along the time axis; the circuit's wires are whole strokes, and
+                // the source's sine stands above the plot.
+                const double dx = std::fabs(op.p2.x() - op.p1.x());
+                if (op.kind != picture::DrawOp::Line || op.colour != drawing::paletteColour(colour) || dx == 0 ||
+                    dx > 0.5 + 1e-9 || std::max(op.p1.y(), op.p2.y()) < top)
+                    continue;
+                high = std::min({high, op.p1.y(), op.p2.y()});
+                low = std::max({low, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY2(low - high >= 20 && high >= top - 1 && low <= bottom + 1,
+                     qPrintable(QStringLiteral("colour %1 from %2 to %3").arg(colour).arg(high).arg(low)));
+        }
     }
 
     // IT = IR - j(IL - IC): a lagging supply current's angle is minus the arctangent, as the worked line writes it.
