@@ -540,18 +540,25 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     });
     const QString voltageLine = T("Vrms = ") + values::VoltageText(r.voltage);
     const QString currentLine = T("Irms = ") + values::CurrentText(r.current);
-    text(kReactiveColumnX, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
-    if (d.inductive) {
+    const QString componentLine = d.inductive ? T("L = ") + values::InductanceText(CircuitInductance)
+                                              : T("C = ") + values::CapacitanceText(CircuitCapacitance);
+    const QString frequencyLine = T("Freq = ") + frequencyText(SupplyFrequency);
+    const QString reactanceLine = T(d.reactanceLine) + values::ResistanceText(r.reactance);
+    const QString powerLine = T("Reactive Power = ") + values::ReactivePowerText(r.power);
+    // The column moves left as far as its longest line needs to end inside the picture.
+    int column = kReactiveColumnX;
+    for (const QString& l : {voltageLine, currentLine, componentLine, frequencyLine, reactanceLine, powerLine})
+        column = std::min(column, kit::startWithin(kReactiveColumnX, kit::printedWidth(l, 8, true)));
+    text(column, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
+    if (d.inductive)
         draw([&] { drawing::symbols::VerticalInductorSymbol(280, 30, 0, QString(), 3, 12, CircuitInductance); });
-        text(kReactiveColumnX, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
-    } else {
+    else
         draw([&] { acCapacitor(280, 30, 12, CircuitCapacitance); });
-        text(kReactiveColumnX, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
-    }
-    text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
-    text(kReactiveColumnX, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
-    text(kReactiveColumnX, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
-    text(kReactiveColumnX, 150, T("Reactive Power = ") + values::ReactivePowerText(r.power), d.powerColour, 8, true);
+    text(column, 70, componentLine, 12, 8, true);
+    text(column, 90, frequencyLine, d.frequencyColour, 8, true);
+    text(column, 110, reactanceLine, 12, 8, true);
+    text(column, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
+    text(column, 150, powerLine, d.powerColour, 8, true);
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 

@@ -844,6 +844,12 @@ private slots:
         QTest::newRow("RC at -0.11 degrees") << "ACpower" << 2 << QStringList{"2=83.6", "3=949"}
                                              << QStringList{phi, "V(Apparent)"};
         QTest::newRow("RC at -20 degrees") << "ACpower" << 2 << QStringList{"3=3000"} << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("capacitor at 1mV, 1pF, 0.5Hz: the reactive power of 3.14E-18var ran past the picture")
+            << "ACpower" << 4 << QStringList{"0=0.001", "1=0.000001", "2=0.5"} << QStringList{"Reactive Power"};
+        QTest::newRow(
+            "capacitor at 1MV, 99999µF, 100MHz: the reactive power of 62831098462.57Gvar ran past the picture")
+            << "ACpower" << 4 << QStringList{"0=999999", "1=99999", "2=99999999"}
+            << QStringList{"Irms", "Reactive Power"};
     }
     void acSeriesLabelsClear() {
         pagecheck::verifyLabelsClear();
