@@ -540,27 +540,33 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     });
     const QString voltageLine = T("Vrms = ") + values::VoltageText(r.voltage);
     const QString currentLine = T("Irms = ") + values::CurrentText(r.current);
-    text(kReactiveColumnX, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
-    if (d.inductive) {
+    const QString componentLine = d.inductive ? T("L = ") + values::InductanceText(CircuitInductance)
+                                              : T("C = ") + values::CapacitanceText(CircuitCapacitance);
+    const QString frequencyLine = T("Freq = ") + frequencyText(SupplyFrequency);
+    const QString reactanceLine = T(d.reactanceLine) + values::ResistanceText(r.reactance);
+    const QString powerLine = T("Reactive Power = ") + values::ReactivePowerText(r.power);
+    // The column moves left as far as its longest line needs to end inside the picture.
+    int column = kReactiveColumnX;
+    for (const QString& l : {voltageLine, currentLine, componentLine, frequencyLine, reactanceLine, powerLine})
+        column = std::min(column, kit::startWithin(kReactiveColumnX, kit::printedWidth(l, 8, true)));
+    text(column, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
+    if (d.inductive)
         draw([&] { drawing::symbols::VerticalInductorSymbol(280, 30, 0, QString(), 3, 12, CircuitInductance); });
-        text(kReactiveColumnX, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
-    } else {
+    else
         draw([&] { acCapacitor(280, 30, 12, CircuitCapacitance); });
-        text(kReactiveColumnX, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
-    }
-    text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
-    text(kReactiveColumnX, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
-    text(kReactiveColumnX, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
-    text(kReactiveColumnX, 150, T("Reactive Power = ") + values::ReactivePowerText(r.power), d.powerColour, 8, true);
+    text(column, 70, componentLine, 12, 8, true);
+    text(column, 90, frequencyLine, d.frequencyColour, 8, true);
+    text(column, 110, reactanceLine, 12, 8, true);
+    text(column, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
+    text(column, 150, powerLine, d.powerColour, 8, true);
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
-    // The waves share one scale; the current is plotted in milliamperes, and the scale is worked from the plotted
-    // amplitudes so that together they span 70 of the axis's 80 units each side (1 A beside 3 V stays inside).
-    const double milliamps = r.current * 1000;
-    double scale = 0;
-    divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
-    const double av = r.voltage * scale, ai = milliamps * scale;
+    // Volts and amperes share no scale: a current of microamperes beside volts, or of amperes beside millivolts, would
+    // lie flat on the axis. Each wave is drawn at its own height, so the current always shows leading (capacitor) or
+    // lagging (inductor) the voltage by 90 degrees; a zero current or voltage lies on the axis.
+    const double av = r.voltage != 0 ? (d.inductive ? 25 : 45) : 0;
+    const double ai = r.current != 0 ? (d.inductive ? 18 : 25) : 0;
     const double k = kRadiansPerDegree;
     // The first wave is a sine, the second a negative cosine 90 degrees ahead of it.
     const double firstAmplitude = d.inductive ? ai : av, secondAmplitude = d.inductive ? av : ai;
@@ -576,9 +582,9 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     };
     wave(360, 0.5, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-double(n) * k); });
     wave(360, 0.5, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(double(n) * k); });
-    wave(720, 0.25, 0, 4, [&](int n) {
-        return 200 + (ai * std::sin(-double(n) * k) * values::kInvSqrt2 + av * std::sin(-double(n) * k));
-    });
+    // The power v × i is zero wherever either is.
+    const double ap = av != 0 && ai != 0 ? ai * values::kInvSqrt2 + av : 0;
+    wave(720, 0.25, 0, 4, [&](int n) { return 200 + ap * std::sin(-double(n) * k); });
 
     const QString xName = T(d.reactanceName);
     fraction(-20, 240, T("Rp"), true, T(" Vrms") + sq, xName, d.powerColour, 8, true);

@@ -440,7 +440,9 @@ void Attenuators::DrawCascadingStages() {
         text(bx + 25, 95, QStringLiteral("Stage ") + QString::number(k + 1) + QStringLiteral("."), 6, 8, true);
         box(0, bx, 110, 100, 80, 11, drawing::kShadowFilledBox);
         box(0, bx, 110, 100, 80, 1, drawing::kBox);
-        text(bx + 30, 140, dbText(gains[size_t(k)]), 1, 10, true);
+        // Centred on its box, so a gain of several digits stays inside it, clear of the arrows beside it.
+        const QString gainText = dbText(gains[size_t(k)]);
+        kit::centredText(bx + 50, 140, gainText, 1, kit::sizeWithin(gainText, 10, true, 94), true);
     }
     // The input's value stands left of its arrow: the first stage's box begins 40 units to its right.
     verticalDimension(30, 171, 14, 5, false, QString(), false, true);
@@ -468,10 +470,12 @@ void Attenuators::DrawCascadingStages() {
 
     beginCalculation(*this);
     const int col = kCalculationColour;
-    text(10, 25,
-         QStringLiteral("Overall Gain/Loss = ") + typed(gains[0]) + QStringLiteral("dB + ") + typed(gains[1]) +
-             QStringLiteral("dB + ") + typed(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("dB"),
-         col);
+    // A long line of typed decimals is set smaller, or broken before its result, to stay within the box.
+    kit::workedLine(10, 25,
+                    QStringLiteral("Overall Gain/Loss = ") + typed(gains[0]) + QStringLiteral("dB + ") +
+                        typed(gains[1]) + QStringLiteral("dB + ") + typed(gains[2]) + QStringLiteral(" dB = ") +
+                        N(c.overall) + QStringLiteral("dB"),
+                    col);
     // The first stage's input as typed; each later one as the stage before shows its output.
     QString in = typed(InputVoltage);
     double input = InputVoltage;
@@ -517,11 +521,11 @@ void Attenuators::DrawCascadingStages() {
         text(penX(), y + 20, exponent, col);
         if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + ratio, col);
         if (std::isfinite(c.output[s]))
-            text(10, y + 50,
-                 QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + in + QStringLiteral(" ") +
-                     times() + QStringLiteral(" ") + ratio + QStringLiteral(" = ") + N(c.output[s]) +
-                     QStringLiteral(" = ") + VoltageText(c.output[s]),
-                 col);
+            kit::workedLine(10, y + 50,
+                            QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + in + QStringLiteral(" ") +
+                                times() + QStringLiteral(" ") + ratio + QStringLiteral(" = ") + N(c.output[s]) +
+                                QStringLiteral(" = ") + VoltageText(c.output[s]),
+                            col);
         in = out;
         input = c.output[s];
     }

@@ -1116,8 +1116,9 @@ void Oscillators::DrawUjtOscillator() {
     subSupText(10, 30, QStringLiteral("t = ") + ujt.texts[0] + sx + ujt.texts[1] + sx + QStringLiteral("Logsub( e)"), c);
     fraction(afterOffsetPen(0), 30, QStringLiteral("("), false, ujt.texts[2] + QStringLiteral(" - 2.5V"),
              ujt.texts[2] + QStringLiteral(" - .7") + sx + ujt.texts[2] + QStringLiteral(" - .6"), c);
-    text(after(5), 30,
-         t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
+    // A long period is set smaller, or its unit text broken onto the line below, to stay within the box.
+    kit::workedLine(after(5), 30,
+                    t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
     for (int k = 0; k < int(why.size()); ++k) text(10, 120 + 20 * k, why[k], c);
     subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
     subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);

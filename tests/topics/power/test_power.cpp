@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "contents/GroupTable.h"
+#include "drawing/Context.h"
 #include "shell/FormCalls.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
@@ -379,6 +380,45 @@ private slots:
         QVERIFY2(highest >= top - 0.5 && lowest <= bottom + 0.5,
                  qPrintable(QStringLiteral("%1 to %2 on an axis %3 to %4").arg(highest).arg(lowest).arg(top).arg(bottom)));
         QVERIFY(lowest - highest > (bottom - top) / 4);
+    }
+
+    // Volts and amperes share no scale: each wave of a reactive page stands clear of the axis and within the plot's
+    // 160 units whatever the values, the current 90 degrees from the voltage.
+    void acReactiveWavesShowBoth_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QList<int>>("colours");   // the voltage and current waves
+        QTest::newRow("defaults") << 4 << QStringList{} << QList<int>{2, 1};
+        QTest::newRow("capacitor at 10V, 10nF, 50Hz: the current of 31.42µA lay flat on the axis")
+            << 4 << QStringList{"0=10", "1=0.01", "2=50"} << QList<int>{2, 1};
+        QTest::newRow("inductor at 1A, 1mH, 1Hz: the current ran thousands of units off the plot, the voltage lay flat")
+            << 5 << QStringList{"0=1", "1=0.001", "2=1"} << QList<int>{9, 1};
+    }
+    void acReactiveWavesShowBoth() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, colours);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const double scale = 1.28, top = 120 * scale, bottom = 280 * scale;
+        for (const int colour : colours) {
+            double high = 1e9, low = -1e9;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                // A wave's segments step 0.5 units along the time axis; the circuit's wires are whole strokes, and
+                // the source's sine stands above the plot.
+                const double dx = std::fabs(op.p2.x() - op.p1.x());
+                if (op.kind != picture::DrawOp::Line || op.colour != drawing::paletteColour(colour) || dx == 0 ||
+                    dx > 0.5 + 1e-9 || std::max(op.p1.y(), op.p2.y()) < top)
+                    continue;
+                high = std::min({high, op.p1.y(), op.p2.y()});
+                low = std::max({low, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY2(low - high >= 20 && high >= top - 1 && low <= bottom + 1,
+                     qPrintable(QStringLiteral("colour %1 from %2 to %3").arg(colour).arg(high).arg(low)));
+        }
     }
 
     // IT = IR - j(IL - IC): a lagging supply current's angle is minus the arctangent, as the worked line writes it.
@@ -853,6 +893,12 @@ private slots:
         QTest::newRow("RC at -0.11 degrees") << "ACpower" << 2 << QStringList{"2=83.6", "3=949"}
                                              << QStringList{phi, "V(Apparent)"};
         QTest::newRow("RC at -20 degrees") << "ACpower" << 2 << QStringList{"3=3000"} << QStringList{phi, "V(Apparent)"};
+        QTest::newRow("capacitor at 1mV, 1pF, 0.5Hz: the reactive power of 3.14E-18var ran past the picture")
+            << "ACpower" << 4 << QStringList{"0=0.001", "1=0.000001", "2=0.5"} << QStringList{"Reactive Power"};
+        QTest::newRow(
+            "capacitor at 1MV, 99999µF, 100MHz: the reactive power of 62831098462.57Gvar ran past the picture")
+            << "ACpower" << 4 << QStringList{"0=999999", "1=99999", "2=99999999"}
+            << QStringList{"Irms", "Reactive Power"};
     }
     void acSeriesLabelsClear() {
         pagecheck::verifyLabelsClear();

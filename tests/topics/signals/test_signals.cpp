@@ -1418,10 +1418,16 @@ private slots:
             << "CircuitTheorems" << 1 << QStringList{"1=24"} << QStringList{"VR ="};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
+        QTest::newRow("stages at -0.004dB and -7.123dB: the gains ran out of their boxes into the stage outputs")
+            << "Attenuators" << 1 << QStringList{"2=-0.004", "3=-7.123"} << QStringList{"dB"};
+        QTest::newRow("stages at -99.999dB: the gain crossed its box's edges")
+            << "Attenuators" << 1 << QStringList{"1=-99.999", "2=-88.888"} << QStringList{"dB"};
         QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")
             << "Oscillators" << 6 << QStringList{"2=12.345"} << QStringList{"12.35µF"};
         QTest::newRow("UJT oscillator at C1 2200µF") << "Oscillators" << 6 << QStringList{"2=2200"}
                                                      << QStringList{"2200µF"};
+        QTest::newRow("UJT oscillator at R1 100M and C1 99999µF: the period in hours ran past the calculations box")
+            << "Oscillators" << 6 << QStringList{"1=99999999", "2=99999"} << QStringList{"hours"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
