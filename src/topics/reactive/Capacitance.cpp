@@ -476,7 +476,12 @@ void Capacitance::CapacitorValuePage() {
     text(20, 40, QStringLiteral("d = ") + spacingText(d), 12, 8, true);
     text(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(k), 9, 8, true);
     const PlateCapacitor plates = plateCapacitor(area, d, k);
-    text(20, 80, QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads), 1, 8, true);
+    // Plates that touch (d = 0) have no finite capacitance; with no area or no dielectric either it cannot be worked.
+    const QString failed = area * k != 0 ? infiniteResult() : notWorked();
+    text(20, 80,
+         plates.worked ? QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads)
+                       : QStringLiteral("Capacitance ") + failed,
+         1, 8, true);
 
     // The figures are not to scale: the side view stands far enough left, and large plates and a wide spacing are
     // drawn no larger than the picture has room for, so the views and their labels stay apart and on the picture.
@@ -527,7 +532,9 @@ void Capacitance::CapacitorValuePage() {
                  QStringLiteral(" (2 - 1)"),
              divisor + QStringLiteral(" ") + x() + QStringLiteral(" ") + dText, c);
     text(penX() + 10, 30,
-         QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") + values::CapacitanceText(plates.farads),
+         plates.worked ? QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") +
+                             values::CapacitanceText(plates.farads)
+                       : QStringLiteral(" ") + failed,
          c);
 }
 

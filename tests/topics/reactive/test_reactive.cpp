@@ -239,6 +239,30 @@ private slots:
         QCOMPARE(calculation.count(QStringLiteral("= \u221E")), 2);
     }
 
+    // Plates with no spacing: C = A k / (1.1294 × 0) is no number, so neither the picture nor the working shows one.
+    void capacitorValueWithoutSpacing_data() {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("touching plates: A k / 0 is infinite, not 0F") << 300.0 << QStringLiteral("= \u221E");
+        QTest::newRow("no area either: 0 / 0 cannot be worked, not 0F")
+            << 0.0 << QStringLiteral("cannot be worked: division by zero");
+    }
+    void capacitorValueWithoutSpacing() {
+        QFETCH(double, area);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 3));
+        QVERIFY(w);
+        w->PlateArea = area;
+        w->PlateSpacing = 0;
+        w->results();
+        const QStringList picture = reactivetest::texts(w->Picture1), calculation = reactivetest::texts(w->Calcbox);
+        QVERIFY2(picture.contains("Capacitance " + result), qPrintable(picture.join('|')));
+        QVERIFY2(calculation.contains(result), qPrintable(calculation.join('|')));
+        QVERIFY(!picture.join('|').contains(QStringLiteral("0F")));
+        QVERIFY(!calculation.join('|').contains(QStringLiteral("0F")));
+    }
+
     void rcTimeConstant_data() {
         QTest::addColumn<double>("resistance");
         QTest::addColumn<double>("t1");
