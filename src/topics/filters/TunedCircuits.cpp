@@ -431,7 +431,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const auto wLine = piFactors<1>({r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; }, r.w);
+    // pi and f with the digits that give w as N writes it (2 x 3.142 x 0.00159 is 0.00999, not the 0.0100 shown).
+    const QString wShown = N(r.w);
+    const auto wLine = kit::piLineUntil<1>(
+        {r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; },
+        [&](double worked) { return N(worked) == wShown; });
     text(10, 25,
          QStringLiteral("w = 2") + m + wLine.pi + m + wLine.rest.texts[0] + QStringLiteral(" = ") + N(r.w), k);
     // w and the typed L and C carry the digits the reactances as shown need (12.345H, not 12.35H).
@@ -448,11 +452,21 @@ void TunedCircuits::TunedCircuitResonancePage() {
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
     // The root sign starts where the shown digits of pi end, so it never runs through them.
-    const auto fLine = piFactors<2>({l, c}, overRoot, r.f);
+    auto fLine = piFactors<2>({l, c}, overRoot, r.f);
+    const QString fTail = QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f);
+    // Where pi's digits would push the result past the box's edge, the line writes pi by its name.
+    const double room = Calcbox ? double(Calcbox->pixelWidth()) - 4 : 1e9;
+    if (50 + printedWidth(QStringLiteral("2") + m + fLine.pi + m) + 10 +
+            printedWidth(fLine.rest.texts[0] + m + fLine.rest.texts[1]) + 30 + printedWidth(fTail) >
+        room) {
+        fLine.pi = QStringLiteral("pi");
+        fLine.rest = kit::workedFactors<2>(
+            {l, c}, [](const std::array<double, 2>& v) { return overRoot(kPi, v); }, r.f, frequencyText);
+    }
     const int start = 50 + text(50, 115, QStringLiteral("2") + m + fLine.pi + m, k);
     const int p = squareRoot(start + 10, 115, QString(), false, fLine.rest.texts[0] + m + fLine.rest.texts[1], k);
     lineTo(50, 108, double(p), 108, k);
-    text(p + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
+    text(p + 10, 105, fTail, k);
     text(cint((p - 50) / 2.0 + 50), 94, QStringLiteral("1"), k);
 }
 
