@@ -808,20 +808,22 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     const bool mutualWorked = !(i1 == i2 || t == 0);
     value(450, 135, QStringLiteral("M = ") + (mutualWorked ? values::InductanceText(mutual) : QStringLiteral("cannot be worked")), 4);
 
+    // The formulas name the change of current as the working writes it, the larger current first.
+    const QString changeName = i1 >= i2 ? QStringLiteral("I1 - I2") : QStringLiteral("I2 - I1");
     text(10, 217, QStringLiteral("Mutual Inductance."), 4, 8, true, 1);
     value(10, 250, QStringLiteral("M = "), 4);
     value(56, 232, QStringLiteral("E2"), 4);
     line(0, 47, 244, 33, 0, 4);
-    fraction(40, 250, QString(), false, QStringLiteral("I1 - I2"), QStringLiteral("t"), 4, 8, true);
+    fraction(40, 250, QString(), false, changeName, QStringLiteral("t"), 4, 8, true);
     value(10, 270, QStringLiteral("Induced EMF in L2"), 12);
     const int end = 10 + text(10, 290, QStringLiteral("E2 = "), 12, 8, true);
-    fraction(end + 10, 290, QStringLiteral("M ") + times() + QStringLiteral(" "), false, QStringLiteral("I1 - I2"),
+    fraction(end + 10, 290, QStringLiteral("M ") + times() + QStringLiteral(" "), false, changeName,
              QStringLiteral("t"), 12, 8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    // M is a magnitude: the change of current is written as the formula's I1 - I2 for a falling current, the
-    // larger current first for a rising one, so the worked quotient is the positive M it gives.
+    // M is a magnitude: the change of current is written with the larger current first, as the formulas name it,
+    // so the worked quotient is the positive M it gives.
     const QString change = i1 >= i2 ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
     const int w = text(2500, 30, N(e2), k);
     text(10, 25, QStringLiteral("M = "), k);

@@ -242,6 +242,29 @@ private slots:
         QVERIFY(findText(w->Calcbox, "= 0.005 = 5mH"));
     }
 
+    // The formulas on the picture name the change of current as the working writes it, the larger current first.
+    void couplingFormulasNameTheChange_data() {
+        QTest::addColumn<QString>("i1");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("falling current, the defaults") << "0.005" << "I1 - I2" << "0.005 - 0.002";
+        QTest::newRow("rising current: the formulas said I1 - I2 over a working of I2 - I1")
+            << "0.001" << "I2 - I1" << "0.002 - 0.001";
+    }
+    void couplingFormulasNameTheChange() {
+        QFETCH(QString, i1);
+        QFETCH(QString, named);
+        QFETCH(QString, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, i1));
+        const QStringList picture = pagecheck::texts(w->Picture1);
+        QCOMPARE(picture.count(named), qsizetype(2));
+        QCOMPARE(picture.count(named == "I1 - I2" ? QStringLiteral("I2 - I1") : QStringLiteral("I1 - I2")), qsizetype(0));
+        QVERIFY2(pagecheck::texts(w->Calcbox).count(worked) == 2, qPrintable(pagecheck::texts(w->Calcbox).join('|')));
+    }
+
     // Worked lines at an entered value: the shown factors give the shown result.
     void workedLinesGiveTheirResults_data() {
         QTest::addColumn<int>("page");
