@@ -189,6 +189,33 @@ private slots:
         QVERIFY(!findText(w->Picture1, changedText));
     }
 
+    // The parallel bank's supply wires meet its leads: each end of a black wire rising from the supply lies on a
+    // lead (they stopped 3 units short of the leads, which ran 5 units past them).
+    void parallelSupplyWiresMeetTheLeads() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(contents::TopicFirst(groupOf(QStringLiteral("Capacitors"))) + 2);
+        QVERIFY(w);
+        const QColor black = drawing::colourOf(0);
+        QList<QLineF> horizontal, vertical;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != black) continue;
+            if (op.p1.y() == op.p2.y()) horizontal << QLineF(op.p1, op.p2);
+            if (op.p1.x() == op.p2.x() && qAbs(op.p1.y() - op.p2.y()) > 90) vertical << QLineF(op.p1, op.p2);
+        }
+        QCOMPARE(vertical.size(), qsizetype(2));
+        for (const QLineF& v : vertical) {
+            const double top = std::min(v.y1(), v.y2());
+            bool meets = false, overhangs = false;
+            for (const QLineF& h : horizontal) {
+                if (qAbs(h.y1() - top) > 0.5) continue;
+                const double left = std::min(h.x1(), h.x2()), right = std::max(h.x1(), h.x2());
+                if (v.x1() >= left - 0.5 && v.x1() <= right + 0.5) meets = true;
+                if (v.x1() > left + 0.5 && v.x1() < right - 0.5) overhangs = true;
+            }
+            QVERIFY2(meets && !overhangs, qPrintable(QStringLiteral("wire at x %1 from y %2").arg(v.x1()).arg(top)));
+        }
+    }
+
     // ---- The capacitance window's figures ----
 
     void plateCapacitor_data() {
