@@ -501,11 +501,15 @@ void Capacitance::CapacitorValuePage() {
     const double scale = drawing::YScale;
     box(300, 200, l, l / scale, 4, true);
     box(300 + s / 10, 200 + s / 8, l, l / scale, 6, true);
-    // The top view's label under its lower plate, kept on the picture when the plates are large.
+    // The top view's label under its lower plate; plates that reach the picture's foot have it beside them, at the
+    // foot, rather than over them.
     draw([&] {
         const double bottom = double(drawing::picture().ScaleHeight()) / scale - 14;
         const double under = 200 + s / 8 + l / scale + 3;
-        text(320, int(std::floor(std::min(under, bottom))), QStringLiteral("Plate Area."), 0);
+        if (under <= bottom)
+            text(320, int(std::floor(under)), QStringLiteral("Plate Area."), 0);
+        else
+            text(int(std::ceil(300 + s / 10 + l + 5)), int(std::floor(bottom)), QStringLiteral("Plate Area."), 0);
     });
 
     text(20, 230, QStringLiteral("A = plate area, cm\u00b2"), 6, 8, true);

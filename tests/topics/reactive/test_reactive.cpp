@@ -266,6 +266,44 @@ private slots:
         QCOMPARE(calculation.count(QStringLiteral("= \u221E")), 2);
     }
 
+    // The top view's "Plate Area." label stands clear of the plates it names, small or large (large plates had it
+    // printed over the lower plate at the picture's foot).
+    void plateAreaLabelClearOfThePlates_data() {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("defaults") << 300.0 << 2.0;
+        QTest::newRow("99999 cm2: the label was over the lower plate") << 99999.0 << 2.0;
+        QTest::newRow("99999 cm2 at 100 mm") << 99999.0 << 100.0;
+    }
+    void plateAreaLabelClearOfThePlates() {
+        QFETCH(double, area);
+        QFETCH(double, spacing);
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 3));
+        QVERIFY(w);
+        w->PlateArea = area;
+        w->PlateSpacing = spacing;
+        w->results();
+        picture::PictureBox* pic = w->Picture1.data();
+        QRectF label;
+        QList<QRectF> plates;
+        for (const picture::DrawOp& op : pic->drawLog()) {
+            const QPointF a = pic->toPixels(op.p1.x(), op.p1.y());
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Plate Area.")) {
+                const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
+                label = m.tightBoundingRect(op.text).translated(a.x(), a.y() + m.ascent());
+            }
+            if (op.kind == picture::DrawOp::FilledBox) {
+                const QRectF r = QRectF(a, pic->toPixels(op.p2.x(), op.p2.y())).normalized();
+                if (r.width() > 20 && r.height() > 20) plates << r;  // the top view's plates, not the side view's
+            }
+        }
+        QVERIFY(label.isValid());
+        QCOMPARE(plates.size(), qsizetype(2));
+        for (const QRectF& plate : plates) QVERIFY2(!plate.intersects(label), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+        QVERIFY(QRectF(0, 0, pic->pixelWidth(), pic->pixelHeight()).contains(label));
+    }
+
     // Plates with no spacing: C = A k / (1.1294 × 0) is no number, so neither the picture nor the working shows one.
     void capacitorValueWithoutSpacing_data() {
         QTest::addColumn<double>("area");
