@@ -431,7 +431,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const auto wLine = piFactors<1>({r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; }, r.w);
+    // pi and f with the digits that give w as N writes it (2 x 3.142 x 0.00159 is 0.00999, not the 0.0100 shown).
+    const QString wShown = N(r.w);
+    const auto wLine = kit::piLineUntil<1>(
+        {r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; },
+        [&](double worked) { return N(worked) == wShown; });
     text(10, 25,
          QStringLiteral("w = 2") + m + wLine.pi + m + wLine.rest.texts[0] + QStringLiteral(" = ") + N(r.w), k);
     // w and the typed L and C carry the digits the reactances as shown need (12.345H, not 12.35H).
@@ -448,11 +452,21 @@ void TunedCircuits::TunedCircuitResonancePage() {
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
     // The root sign starts where the shown digits of pi end, so it never runs through them.
-    const auto fLine = piFactors<2>({l, c}, overRoot, r.f);
+    auto fLine = piFactors<2>({l, c}, overRoot, r.f);
+    const QString fTail = QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f);
+    // Where pi's digits would push the result past the box's edge, the line writes pi by its name.
+    const double room = Calcbox ? double(Calcbox->pixelWidth()) - 4 : 1e9;
+    if (50 + printedWidth(QStringLiteral("2") + m + fLine.pi + m) + 10 +
+            printedWidth(fLine.rest.texts[0] + m + fLine.rest.texts[1]) + 30 + printedWidth(fTail) >
+        room) {
+        fLine.pi = QStringLiteral("pi");
+        fLine.rest = kit::workedFactors<2>(
+            {l, c}, [](const std::array<double, 2>& v) { return overRoot(kPi, v); }, r.f, frequencyText);
+    }
     const int start = 50 + text(50, 115, QStringLiteral("2") + m + fLine.pi + m, k);
     const int p = squareRoot(start + 10, 115, QString(), false, fLine.rest.texts[0] + m + fLine.rest.texts[1], k);
     lineTo(50, 108, double(p), 108, k);
-    text(p + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
+    text(p + 10, 105, fTail, k);
     text(cint((p - 50) / 2.0 + 50), 94, QStringLiteral("1"), k);
 }
 
@@ -794,20 +808,22 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     const bool mutualWorked = !(i1 == i2 || t == 0);
     value(450, 135, QStringLiteral("M = ") + (mutualWorked ? values::InductanceText(mutual) : QStringLiteral("cannot be worked")), 4);
 
+    // The formulas name the change of current as the working writes it, the larger current first.
+    const QString changeName = i1 >= i2 ? QStringLiteral("I1 - I2") : QStringLiteral("I2 - I1");
     text(10, 217, QStringLiteral("Mutual Inductance."), 4, 8, true, 1);
     value(10, 250, QStringLiteral("M = "), 4);
     value(56, 232, QStringLiteral("E2"), 4);
     line(0, 47, 244, 33, 0, 4);
-    fraction(40, 250, QString(), false, QStringLiteral("I1 - I2"), QStringLiteral("t"), 4, 8, true);
+    fraction(40, 250, QString(), false, changeName, QStringLiteral("t"), 4, 8, true);
     value(10, 270, QStringLiteral("Induced EMF in L2"), 12);
     const int end = 10 + text(10, 290, QStringLiteral("E2 = "), 12, 8, true);
-    fraction(end + 10, 290, QStringLiteral("M ") + times() + QStringLiteral(" "), false, QStringLiteral("I1 - I2"),
+    fraction(end + 10, 290, QStringLiteral("M ") + times() + QStringLiteral(" "), false, changeName,
              QStringLiteral("t"), 12, 8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    // M is a magnitude: the change of current is written as the formula's I1 - I2 for a falling current, the
-    // larger current first for a rising one, so the worked quotient is the positive M it gives.
+    // M is a magnitude: the change of current is written with the larger current first, as the formulas name it,
+    // so the worked quotient is the positive M it gives.
     const QString change = i1 >= i2 ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
     const int w = text(2500, 30, N(e2), k);
     text(10, 25, QStringLiteral("M = "), k);

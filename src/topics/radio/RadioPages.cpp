@@ -1031,8 +1031,9 @@ void Radio::DrawSignalMultiplexer() {
         int x, y;
         const char* s;
     };
+    // "Demultiplexer." stands level with "Receiver.": lower down it would run into the output B bubble.
     for (const Label& l : {Label{60, 250, "Information"}, {60, 260, "Sources."}, {165, 180, "Multiplexer."},
-                           {245, 200, "Transmitter."}, {365, 180, "Receiver."}, {432, 200, "Demultiplexer."},
+                           {245, 200, "Transmitter."}, {365, 180, "Receiver."}, {432, 180, "Demultiplexer."},
                            {538, 250, "Output"}, {538, 260, "Signal."}, {538, 270, "Channels."}})
         text(l.x, l.y, QString::fromUtf8(l.s), 8);
     commands(130, 95, QStringLiteral("c12 r50 d20 bd30 c2 d20 l50"));
@@ -1054,13 +1055,15 @@ void Radio::DrawSignalMultiplexer() {
     text(80, 37, QStringLiteral("Message A"), 12);
     text(525, 37, QStringLiteral("Message A"), 12);
     text(80, 50, channelAMessage(), 12);
-    text(80, 210, QStringLiteral("Message B"), 2);
-    text(525, 210, QStringLiteral("Message B"), 2);
-    text(80, 197, channelBMessage(), 2);
+    // The B bubbles' lines are centred in them as the A bubbles' are, and message B starts a little left, so that its
+    // letters stay inside the outline.
+    text(80, 213, QStringLiteral("Message B"), 2);
+    text(525, 213, QStringLiteral("Message B"), 2);
+    text(75, 200, channelBMessage(), 2);
 
     // Each output channel keeps what the demultiplexer has handed it, whichever channel is switched in now.
     text(525, 50, channelAMessage().left(Multiplex.countA), 12);
-    text(525, 197, channelBMessage().left(Multiplex.countB), 2);
+    text(525, 200, channelBMessage().left(Multiplex.countB), 2);
     if (Multiplex.finished) {
         text(255, 50, QStringLiteral("Transmission finished."), 14);
     } else {

@@ -476,7 +476,12 @@ void Capacitance::CapacitorValuePage() {
     text(20, 40, QStringLiteral("d = ") + spacingText(d), 12, 8, true);
     text(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(k), 9, 8, true);
     const PlateCapacitor plates = plateCapacitor(area, d, k);
-    text(20, 80, QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads), 1, 8, true);
+    // Plates that touch (d = 0) have no finite capacitance; with no area or no dielectric either it cannot be worked.
+    const QString failed = area * k != 0 ? infiniteResult() : notWorked();
+    text(20, 80,
+         plates.worked ? QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads)
+                       : QStringLiteral("Capacitance ") + failed,
+         1, 8, true);
 
     // The figures are not to scale: the side view stands far enough left, and large plates and a wide spacing are
     // drawn no larger than the picture has room for, so the views and their labels stay apart and on the picture.
@@ -496,11 +501,15 @@ void Capacitance::CapacitorValuePage() {
     const double scale = drawing::YScale;
     box(300, 200, l, l / scale, 4, true);
     box(300 + s / 10, 200 + s / 8, l, l / scale, 6, true);
-    // The top view's label under its lower plate, kept on the picture when the plates are large.
+    // The top view's label under its lower plate; plates that reach the picture's foot have it beside them, at the
+    // foot, rather than over them.
     draw([&] {
         const double bottom = double(drawing::picture().ScaleHeight()) / scale - 14;
         const double under = 200 + s / 8 + l / scale + 3;
-        text(320, int(std::floor(std::min(under, bottom))), QStringLiteral("Plate Area."), 0);
+        if (under <= bottom)
+            text(320, int(std::floor(under)), QStringLiteral("Plate Area."), 0);
+        else
+            text(int(std::ceil(300 + s / 10 + l + 5)), int(std::floor(bottom)), QStringLiteral("Plate Area."), 0);
     });
 
     text(20, 230, QStringLiteral("A = plate area, cm\u00b2"), 6, 8, true);
@@ -527,7 +536,9 @@ void Capacitance::CapacitorValuePage() {
                  QStringLiteral(" (2 - 1)"),
              divisor + QStringLiteral(" ") + x() + QStringLiteral(" ") + dText, c);
     text(penX() + 10, 30,
-         QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") + values::CapacitanceText(plates.farads),
+         plates.worked ? QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") +
+                             values::CapacitanceText(plates.farads)
+                       : QStringLiteral(" ") + failed,
          c);
 }
 

@@ -16,7 +16,8 @@ double throughText(double value) {
 
 PlateCapacitor plateCapacitor(double area, double spacing, double dielectric) {
     PlateCapacitor c;
-    if (values::divideInto(c.picofarads, area * dielectric, spacing * kPlateDivisor)) c.farads = 1e-12 * c.picofarads;
+    c.worked = values::divideInto(c.picofarads, area * dielectric, spacing * kPlateDivisor);
+    if (c.worked) c.farads = 1e-12 * c.picofarads;
     double length = 0;
     if (values::divideInto(length, 150, area + 200)) c.plateLength = throughText(length * area);
     double separation = 0;

@@ -16,6 +16,7 @@ double throughText(double value);
 struct PlateCapacitor {
     double picofarads = 0;  // ε0 × k × A / d with A in cm², d in mm; stays 0 when it cannot be worked out
     double farads = 0;
+    bool worked = false;     // false when the spacing is 0 and the division cannot be made
     double plateLength = 0;  // L, the side of a plate in the drawing
     double separation = 1;   // S, the plates' distance in the drawing, never below 1
 };

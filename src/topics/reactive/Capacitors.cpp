@@ -90,8 +90,9 @@ const TwinWindow kCapacitors{
                .calcPartY = 100,
                .calcPartStep = 30},
     .parallel = {.figure = {commandsStep(170, 40, "C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50"),
-                            commandsStep(90, 85, "C0 R30 BR149 R30"),
-                            commandsStep(95, 88, "C0 D80 nd5 c5 R70 BR60 R70 c0 nd5 U80"), arrowStep(294, 168, 5),
+                            // The supply's wires rise to the bank's leads and end there.
+                            commandsStep(95, 85, "C0 R25 BR149 R26"),
+                            commandsStep(95, 85, "C0 D83 nd5 c5 R70 BR60 R70 c0 nd5 U83"), arrowStep(294, 168, 5),
                             sourceStep(180, 170, 5), dimensionStep(125, 27, 20, 2, "I1", false, true),
                             dimensionStep(125, 74, 20, 6, "I2", false, true),
                             dimensionStep(125, 119, 20, 12, "I3", false, true), labelStep(210, 155, "V", 5)},

@@ -779,7 +779,14 @@ void Impedance::RclParallelImpedancePage() {
                    z[1] + squared() + x + z[2] + squared() + QStringLiteral(" + ") + z[0] + squared() + x +
                        QStringLiteral("(") + z[1] + QStringLiteral(" - ") + z[2] + QStringLiteral(")") + squared(),
                    k);
-    result(end, 180, QStringLiteral("= ") + values::ResistanceText(s.z));
+    // A root too wide to leave room for the result after it has the result under it.
+    const QString zResult = QStringLiteral("= ") + values::ResistanceText(s.z);
+    const double right =
+        drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - drawing::XOffset : 1e9;
+    if (end + 10 + printedWidth(zResult) <= right)
+        result(end, 180, zResult);
+    else
+        workedLine(start + 10, 212, zResult, k);
     const QString numerator = z[0] + x + z[1] + x + z[2];
     // Measured out of sight below the box, then centred over the bar.
     const int width = text(10, 580, numerator, 14);

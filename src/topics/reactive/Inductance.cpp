@@ -724,6 +724,9 @@ void Inductance::RlTimeConstantPage() {
 
 void Inductance::DrawInductorLeakageWaveforms(int x0, const QString& resistance) {
     double px = double(x0);
+    // What is still to go falls by e every 10 units across: the time scale of the t1 marker (10 units a time
+    // constant) and of the switch-off, five time constants (50 units) after the switch-on.
+    const auto decay = [](double b) { return std::exp(-3 * b); };
     commands(px, 130, QStringLiteral("C12 D25"));
     forEachCurveStep([&](double b) {
         waveformPoint(px + 30 * b, 7 - (decay(b) + 1), 12);

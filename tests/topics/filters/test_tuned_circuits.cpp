@@ -242,6 +242,29 @@ private slots:
         QVERIFY(findText(w->Calcbox, "= 0.005 = 5mH"));
     }
 
+    // The formulas on the picture name the change of current as the working writes it, the larger current first.
+    void couplingFormulasNameTheChange_data() {
+        QTest::addColumn<QString>("i1");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("falling current, the defaults") << "0.005" << "I1 - I2" << "0.005 - 0.002";
+        QTest::newRow("rising current: the formulas said I1 - I2 over a working of I2 - I1")
+            << "0.001" << "I2 - I1" << "0.002 - 0.001";
+    }
+    void couplingFormulasNameTheChange() {
+        QFETCH(QString, i1);
+        QFETCH(QString, named);
+        QFETCH(QString, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, i1));
+        const QStringList picture = pagecheck::texts(w->Picture1);
+        QCOMPARE(picture.count(named), qsizetype(2));
+        QCOMPARE(picture.count(named == "I1 - I2" ? QStringLiteral("I2 - I1") : QStringLiteral("I1 - I2")), qsizetype(0));
+        QVERIFY2(pagecheck::texts(w->Calcbox).count(worked) == 2, qPrintable(pagecheck::texts(w->Calcbox).join('|')));
+    }
+
     // Worked lines at an entered value: the shown factors give the shown result.
     void workedLinesGiveTheirResults_data() {
         QTest::addColumn<int>("page");
@@ -281,6 +304,29 @@ private slots:
         for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
+    // The w line at C and L both entered: pi and f carry the digits that give w as shown.
+    void omegaLineGivesItsResult_data() {
+        QTest::addColumn<QString>("farads");
+        QTest::addColumn<QString>("henries");
+        QTest::addColumn<QString>("line");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("99999uF and 99999H: 2 x 3.142 x 0.00159 is 0.00999, not the 0.0100 shown")
+            << "99999" << "99999" << "w = 2" + x + "3.142" + x + "0.001592 = 0.0100";
+        QTest::newRow("defaults") << "0.1" << "0.003" << "w = 2" + x + "3.141593" + x + "9188.815 = 57735.03";
+    }
+    void omegaLineGivesItsResult() {
+        QFETCH(QString, farads);
+        QFETCH(QString, henries);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst());
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, farads));
+        QVERIFY(pagecheck::enterValue(w, 1, henries));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
+    }
+
     // The working of f stays inside its box: where pi's digits would push the result past the edge, pi is named.
     void resonanceLineInsideTheBox_data() {
         QTest::addColumn<int>("page");
@@ -292,6 +338,9 @@ private slots:
                                                                        << "2 \u00d7 pi \u00d7";
         QTest::newRow("series at 47pF: 423.85kHz ran past the edge") << 1 << "0.000047"
                                                                      << "2 \u00d7 pi \u00d7";
+        // Page 0's second entry is L: at 1uH its f line ran past the edge too.
+        QTest::newRow("resonance page at 1uH: 503.29kHz ran past the edge") << 0 << "0.000001"
+                                                                           << "2 \u00d7 pi \u00d7";
     }
     void resonanceLineInsideTheBox() {
         QFETCH(int, page);

@@ -446,6 +446,39 @@ private slots:
         }
     }
 
+    // The multiplexer's labels and messages stand clear of the message bubbles' outlines, sent or not ("Demultiplexer."
+    // ran into the output B bubble, and message B's "uv" over its bubble's outline).
+    void multiplexerLabelsClearOfTheBubbles() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(12);
+        for (int sent = 0; sent <= 22; ++sent) {
+            picture::PictureBox* pic = w->Picture1.data();
+            QStringList found;
+            for (const picture::DrawOp& bubble : pic->drawLog()) {
+                if (bubble.kind != picture::DrawOp::Circle || bubble.aspect != 0.5) continue;
+                const QPointF c = pic->toPixels(bubble.p1.x(), bubble.p1.y());
+                const double rx = bubble.radius / pic->unitsPerPixelX(), ry = rx * bubble.aspect;
+                for (const picture::DrawOp& t : pic->drawLog()) {
+                    if (t.kind != picture::DrawOp::Text || t.text.trimmed().isEmpty()) continue;
+                    const QFontMetricsF m(picture::pictureFont(t.fontName, t.fontSize, t.bold));
+                    const QPointF a = pic->toPixels(t.p1.x(), t.p1.y());
+                    // The glyphs' body, without the corners an ascender or descender leaves empty.
+                    const QRectF tight = m.tightBoundingRect(t.text).translated(a.x(), a.y() + m.ascent());
+                    const QRectF ink = tight.adjusted(0, tight.height() * 0.25, 0, -tight.height() * 0.2);
+                    for (int deg = 0; deg < 360; ++deg) {
+                        const double r = deg * M_PI / 180;
+                        if (ink.contains(c + QPointF(rx * std::cos(r), ry * std::sin(r)))) {
+                            found << t.text;
+                            break;
+                        }
+                    }
+                }
+            }
+            QVERIFY2(found.isEmpty(), qPrintable(QString::number(sent) + QStringLiteral(": ") + found.join(u'|')));
+            click(w, 0);
+        }
+    }
+
     // Each resistor of the fibre link has its own name: the PNP's base resistor is R4, R1 is the LED's.
     void fibreResistorsNamedOnce() {
         testsupport::ShellFixture fx(true);

@@ -219,6 +219,25 @@ private slots:
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), worked, missing), qPrintable(missing));
     }
 
+    // The RCL parallel working stays inside its box: a root too wide for the impedance after it has it underneath.
+    void rclParallelImpedanceInsideTheBox_data() {
+        QTest::addColumn<QStringList>("values");  // button:value
+        QTest::addColumn<QString>("impedance");
+        QTest::newRow("defaults: after the root") << QStringList{} << "= 37.08R";
+        QTest::newRow("100k, 10 nF, 1 H at 10 kHz: the root left 1.63k cut at the edge")
+            << QStringList{"1:100000", "2:0.01", "3:1", "4:10000"} << "= 1.63k";
+    }
+    void rclParallelImpedanceInsideTheBox() {
+        QFETCH(QStringList, values);
+        QFETCH(QString, impedance);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 5);
+        for (const QString& e : values)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+        QVERIFY2(reactivetest::texts(w->Calcbox).contains(impedance), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+    }
+
     void seriesFigures_data() {
         QTest::addColumn<double>("farads");
         QTest::addColumn<double>("z");

@@ -419,23 +419,27 @@ private slots:
             << QStringList{"IL @ 1" + x + "time constant = 0.15957" + x + "0.63212 = 0.101 = 100.87mA"};
     }
     // The waveform page's "1 Time Constant." lines stand where its curves have gone one time constant: VL fallen to
-    // 1/e of its step, IL risen to 1 - 1/e. A curve step a is 10^-a of the way still to go, so one time constant
-    // (e^-1 = 10^-0.434) lies between steps 43 and 44.
+    // 1/e of its step, IL risen to 1 - 1/e. On the waveform page a curve step a is 10^-a of the way still to go, so
+    // one time constant (e^-1 = 10^-0.434) lies between steps 43 and 44; on the time-constant page it is e^-3a, the
+    // t1 marker's scale, so between steps 33 and 34.
     void timeConstantLinesMeetTheCurves_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("colour");
         QTest::addColumn<int>("lineColour");
         QTest::addColumn<double>("nearRest");
-        QTest::newRow("VL at 36.8% of its step, not 28.8% (y 168)") << 3 << 5 << 4 << 168.0;
-        QTest::newRow("IL at 63.2% of its step, not 57.7% (y 219)") << 3 << 2 << 4 << 219.0;
-        QTest::newRow("time-constant page: VL at 36.8% of its step, not 30.8% (y 148)") << 4 << 12 << 6 << 148.0;
-        QTest::newRow("time-constant page: IL at 63.2% of its step (y 199)") << 4 << 2 << 6 << 199.0;
+        QTest::addColumn<int>("step");
+        QTest::newRow("VL at 36.8% of its step, not 28.8% (y 168)") << 3 << 5 << 4 << 168.0 << 43;
+        QTest::newRow("IL at 63.2% of its step, not 57.7% (y 219)") << 3 << 2 << 4 << 219.0 << 43;
+        QTest::newRow("time-constant page: VL at 36.8% of its step, not 30.8% (y 148)") << 4 << 12 << 6 << 148.0
+                                                                                        << 33;
+        QTest::newRow("time-constant page: IL at 63.2% of its step (y 199)") << 4 << 2 << 6 << 199.0 << 33;
     }
     void timeConstantLinesMeetTheCurves() {
         QFETCH(int, page);
         QFETCH(int, colour);
         QFETCH(int, lineColour);
         QFETCH(double, nearRest);
+        QFETCH(int, step);
         testsupport::ShellFixture fx(true);
         Inductance* w = openInductance(page);
         QVERIFY(w);
@@ -447,10 +451,47 @@ private slots:
                 op.p1.y() == op.p2.y() && qAbs(op.p1.y() / 1.28 - nearRest) < 5)
                 level = op.p1.y();
         QVERIFY(level > 0);
-        const double a = std::min(curve[43].y(), curve[44].y()), b = std::max(curve[43].y(), curve[44].y());
+        const double a = std::min(curve[step].y(), curve[step + 1].y()),
+                     b = std::max(curve[step].y(), curve[step + 1].y());
         QVERIFY2(level >= a && level <= b,
                  qPrintable(QStringLiteral("%1 not within %2 to %3").arg(level).arg(a).arg(b)));
     }
+    // The t1 marker meets the VL build-up where the curve reads the worked V e^(-t1/T): the curve falls by e every 10
+    // units, the marker's 10 units a time constant (it fell by 10, so at t1 = T/2 it read 68% where 60.65% is worked).
+    void timeConstantMarkerReadsTheWorkedVoltage_data() {
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("defaults, t1 = T/2: 60.65%, not the 68% the curve read") << "500" << "0.00025" << 0.5;
+        QTest::newRow("t1 = T: 36.8%, not the 47% the curve read") << "1000" << "0.00025" << 1.0;
+        QTest::newRow("t1 = 3T: 5%, not the 10% the curve read") << "500" << "0.0015" << 3.0;
+    }
+    void timeConstantMarkerReadsTheWorkedVoltage() {
+        QFETCH(QString, ohms);
+        QFETCH(QString, t1);
+        QFETCH(double, ratio);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(4);
+        QVERIFY(w);
+        QVERIFY(reactivetest::enterValue(w, 2, ohms));
+        QVERIFY(reactivetest::enterValue(w, 3, t1));
+        double marker = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) && op.p1.x() == op.p2.x() &&
+                op.p1.x() > 119 && op.p1.x() < 171)
+                marker = op.p1.x();
+        QVERIFY(marker > 0);
+        const auto curve = reactivetest::points(w->Picture1, drawing::colourOf(12));
+        QVERIFY(curve.size() >= 161);
+        // The build-up's first 161 points: VL from its step (y 130) down to its rest (y 156).
+        int nearest = 0;
+        for (int i = 0; i < 161; ++i)
+            if (qAbs(curve[i].x() - marker) < qAbs(curve[nearest].x() - marker)) nearest = i;
+        const double scale = curve[0].y() / 130, left = (156 - curve[nearest].y() / scale) / 26;
+        QVERIFY2(qAbs(left - std::exp(-ratio)) < 0.01,
+                 qPrintable(QStringLiteral("%1 at x %2, worked %3").arg(left).arg(marker).arg(std::exp(-ratio))));
+    }
+
     void waveformLinesGiveTheirValues() {
         QFETCH(QString, volts);
         QFETCH(QString, ohms);

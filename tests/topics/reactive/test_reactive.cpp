@@ -189,6 +189,33 @@ private slots:
         QVERIFY(!findText(w->Picture1, changedText));
     }
 
+    // The parallel bank's supply wires meet its leads: each end of a black wire rising from the supply lies on a
+    // lead (they stopped 3 units short of the leads, which ran 5 units past them).
+    void parallelSupplyWiresMeetTheLeads() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(contents::TopicFirst(groupOf(QStringLiteral("Capacitors"))) + 2);
+        QVERIFY(w);
+        const QColor black = drawing::colourOf(0);
+        QList<QLineF> horizontal, vertical;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != black) continue;
+            if (op.p1.y() == op.p2.y()) horizontal << QLineF(op.p1, op.p2);
+            if (op.p1.x() == op.p2.x() && qAbs(op.p1.y() - op.p2.y()) > 90) vertical << QLineF(op.p1, op.p2);
+        }
+        QCOMPARE(vertical.size(), qsizetype(2));
+        for (const QLineF& v : vertical) {
+            const double top = std::min(v.y1(), v.y2());
+            bool meets = false, overhangs = false;
+            for (const QLineF& h : horizontal) {
+                if (qAbs(h.y1() - top) > 0.5) continue;
+                const double left = std::min(h.x1(), h.x2()), right = std::max(h.x1(), h.x2());
+                if (v.x1() >= left - 0.5 && v.x1() <= right + 0.5) meets = true;
+                if (v.x1() > left + 0.5 && v.x1() < right - 0.5) overhangs = true;
+            }
+            QVERIFY2(meets && !overhangs, qPrintable(QStringLiteral("wire at x %1 from y %2").arg(v.x1()).arg(top)));
+        }
+    }
+
     // ---- The capacitance window's figures ----
 
     void plateCapacitor_data() {
@@ -237,6 +264,68 @@ private slots:
         const QStringList picture = reactivetest::texts(w->Picture1), calculation = reactivetest::texts(w->Calcbox);
         QCOMPARE(picture.count(QStringLiteral("= \u221E")), 2);
         QCOMPARE(calculation.count(QStringLiteral("= \u221E")), 2);
+    }
+
+    // The top view's "Plate Area." label stands clear of the plates it names, small or large (large plates had it
+    // printed over the lower plate at the picture's foot).
+    void plateAreaLabelClearOfThePlates_data() {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("defaults") << 300.0 << 2.0;
+        QTest::newRow("99999 cm2: the label was over the lower plate") << 99999.0 << 2.0;
+        QTest::newRow("99999 cm2 at 100 mm") << 99999.0 << 100.0;
+    }
+    void plateAreaLabelClearOfThePlates() {
+        QFETCH(double, area);
+        QFETCH(double, spacing);
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 3));
+        QVERIFY(w);
+        w->PlateArea = area;
+        w->PlateSpacing = spacing;
+        w->results();
+        picture::PictureBox* pic = w->Picture1.data();
+        QRectF label;
+        QList<QRectF> plates;
+        for (const picture::DrawOp& op : pic->drawLog()) {
+            const QPointF a = pic->toPixels(op.p1.x(), op.p1.y());
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Plate Area.")) {
+                const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
+                label = m.tightBoundingRect(op.text).translated(a.x(), a.y() + m.ascent());
+            }
+            if (op.kind == picture::DrawOp::FilledBox) {
+                const QRectF r = QRectF(a, pic->toPixels(op.p2.x(), op.p2.y())).normalized();
+                if (r.width() > 20 && r.height() > 20) plates << r;  // the top view's plates, not the side view's
+            }
+        }
+        QVERIFY(label.isValid());
+        QCOMPARE(plates.size(), qsizetype(2));
+        for (const QRectF& plate : plates) QVERIFY2(!plate.intersects(label), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+        QVERIFY(QRectF(0, 0, pic->pixelWidth(), pic->pixelHeight()).contains(label));
+    }
+
+    // Plates with no spacing: C = A k / (1.1294 × 0) is no number, so neither the picture nor the working shows one.
+    void capacitorValueWithoutSpacing_data() {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("touching plates: A k / 0 is infinite, not 0F") << 300.0 << QStringLiteral("= \u221E");
+        QTest::newRow("no area either: 0 / 0 cannot be worked, not 0F")
+            << 0.0 << QStringLiteral("cannot be worked: division by zero");
+    }
+    void capacitorValueWithoutSpacing() {
+        QFETCH(double, area);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 3));
+        QVERIFY(w);
+        w->PlateArea = area;
+        w->PlateSpacing = 0;
+        w->results();
+        const QStringList picture = reactivetest::texts(w->Picture1), calculation = reactivetest::texts(w->Calcbox);
+        QVERIFY2(picture.contains("Capacitance " + result), qPrintable(picture.join('|')));
+        QVERIFY2(calculation.contains(result), qPrintable(calculation.join('|')));
+        QVERIFY(!picture.join('|').contains(QStringLiteral("0F")));
+        QVERIFY(!calculation.join('|').contains(QStringLiteral("0F")));
     }
 
     void rcTimeConstant_data() {
