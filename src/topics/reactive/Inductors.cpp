@@ -86,8 +86,9 @@ const TwinWindow kInductors{
                .calcPartY = 75,
                .calcPartStep = 25},
     .parallel = {.figure = {commandsStep(170, 38, "C0 L50 D37 R50 BL50 D37 R50 BR70 R50 U37 L50 BR50 U37 L50"),
-                            commandsStep(90, 75, "C0 R30 BR167 R30"),
-                            commandsStep(95, 78, "C0 D70 nd5 c6 R79 BR60 R79 c0 nd5 U70"), arrowStep(313, 148, 6),
+                            // The supply's wires rise to the bank's leads and end there.
+                            commandsStep(95, 75, "C0 R25 BR167 R26"),
+                            commandsStep(95, 75, "C0 D73 nd5 c6 R79 BR60 R79 c0 nd5 U73"), arrowStep(313, 148, 6),
                             labelStep(95, 60, "I", 1, true), sourceStep(190, 150, 6), labelStep(130, 25, "I1", 2),
                             labelStep(130, 62, "I2", 5), labelStep(130, 100, "I3", 12), labelStep(210, 130, "V", 6)},
                  .components = {{{170, 38, 2}, {170, 75, 5}, {170, 112, 12}}},

@@ -191,9 +191,15 @@ private slots:
 
     // The parallel bank's supply wires meet its leads: each end of a black wire rising from the supply lies on a
     // lead (they stopped 3 units short of the leads, which ran 5 units past them).
+    void parallelSupplyWiresMeetTheLeads_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("capacitors: the wires stopped short of the leads") << QStringLiteral("Capacitors");
+        QTest::newRow("inductors: the wires stopped short of the leads") << QStringLiteral("Inductors");
+    }
     void parallelSupplyWiresMeetTheLeads() {
+        QFETCH(QString, window);
         testsupport::ShellFixture fx(true);
-        auto* w = openPosition(contents::TopicFirst(groupOf(QStringLiteral("Capacitors"))) + 2);
+        auto* w = openPosition(contents::TopicFirst(groupOf(window)) + 2);
         QVERIFY(w);
         const QColor black = drawing::colourOf(0);
         QList<QLineF> horizontal, vertical;
