@@ -700,8 +700,11 @@ void Geometry::CircleCentrePage() {
     lineAtAngle(50, 280, 150, 45, 12, false);
     smallDot(50, 280, 12);
     line(kSolid, 250, 241, -180, 0, 2);
-    lineAtAngle(250, 241, 180, 160, 6, false);
-    lineAtAngle(250, 241, 180, 199, 6, false);
+    // The two tangents from a point 150 from the centre of a circle of radius 50 meet the line through the centre at
+    // asin(50 / 150) either side, so that line bisects their angle.
+    const double tangent = std::asin(50.0 / 150.0) / double(drawing::kRadiansPerDegree);
+    lineAtAngle(250, 241, 180, 180 - tangent, 6, false);
+    lineAtAngle(250, 241, 180, 180 + tangent, 6, false);
     smallDot(250, 241, 6);
     text(50, 295, "Bisecting angles method.", 0, 8, false, drawing::Underlined);
 }

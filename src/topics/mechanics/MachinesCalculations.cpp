@@ -104,6 +104,13 @@ MachinesDualPulley machinesDualPulley(double load, double ra, double rb) {
     if (const Maybe k = quotient(200, ra + rb)) {
         d.drawnRa = *k * ra;
         d.drawnRb = *k * rb;
+        // A wheel far larger than the other is drawn at most 150 units, inside the picture and clear of the texts.
+        constexpr double kLargest = 150;
+        const double larger = std::max(std::fabs(d.drawnRa), std::fabs(d.drawnRb));
+        if (larger > kLargest) {
+            d.drawnRa *= kLargest / larger;
+            d.drawnRb *= kLargest / larger;
+        }
     }
     return d;
 }

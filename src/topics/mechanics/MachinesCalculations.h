@@ -57,7 +57,8 @@ struct MachinesJack {
 };
 MachinesJack machinesJack(double pitch, double handleRadius, double effort);
 
-// The dual pulley: the effort on Ra that holds the load on Rb.
+// The dual pulley: the effort on Ra that holds the load on Rb, and the radii drawn in their ratio, together 200 and
+// the larger at most 150.
 struct MachinesDualPulley {
     Maybe effort;
     double drawnRa = 0, drawnRb = 0;

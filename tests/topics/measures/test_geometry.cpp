@@ -324,6 +324,30 @@ private slots:
         QCOMPARE(shownValueButtons(w), QStringList{u("Angle ø= 50°")});
     }
 
+    // The angle-bisecting figure beside the circle: each line from the point 150 to the right of the circle's centre
+    // touches the circle of radius 50, so the line through the centre halves their angle.
+    void circleCentreTangents_data() {
+        QTest::addColumn<bool>("above");
+        QTest::newRow("upper tangent: at 160 degrees it passed 1.2 outside the circle") << true;
+        QTest::newRow("lower tangent: at 199 degrees it cut 1.1 into the circle") << false;
+    }
+    void circleCentreTangents() {
+        QFETCH(bool, above);
+        testsupport::ShellFixture fx(true);
+        Geometry* w = open(5);
+        const QPointF apex(250, 241 * kYScale), centre(100, 280 * kYScale - 50);
+        QList<double> distances;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || QLineF(op.p1, apex).length() > 0.01) continue;
+            const QPointF d = op.p2 - op.p1;
+            if (std::fabs(d.y()) < 1 || (d.y() < 0) != above) continue;
+            const QPointF c = centre - op.p1;
+            distances << std::fabs(d.x() * c.y() - d.y() * c.x()) / std::hypot(d.x(), d.y());
+        }
+        QCOMPARE(distances.size(), 1);
+        QVERIFY2(std::fabs(distances[0] - 50) < 0.1, qPrintable(QString::number(distances[0])));
+    }
+
     // Each bisector of the long distance stands in the middle of the length it halves: the overlap of two equal
     // lengths, one from each end.
     void dividedDistanceBisectors_data() {

@@ -283,6 +283,36 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(t.drawnRa).arg(t.drawnRb)));
     }
 
+    // The dual pulley's wheels likewise: in their ratio, together 200 units, the larger at most 150, so that it stays
+    // inside the picture and off the radii's texts.
+    void dualPulleyWheelsDrawn_data() {
+        QTest::addColumn<QString>("ra");
+        QTest::addColumn<QString>("rb");
+        QTest::addColumn<double>("drawnRa");
+        QTest::addColumn<double>("drawnRb");
+        QTest::newRow("the defaults, 50 and 25 cm") << "50" << "25" << 400.0 / 3 << 200.0 / 3;
+        QTest::newRow("Rb 0 cm: Ra was drawn 200 units, out of the top of the picture") << "50" << "0" << 150.0 << 0.0;
+        QTest::newRow("Rb 999.99 m: Rb was drawn 200 units, over its own radius text")
+            << "0.5" << "99999" << 150.0 * 0.5 / 99999 << 150.0;
+    }
+    void dualPulleyWheelsDrawn() {
+        QFETCH(QString, ra);
+        QFETCH(QString, rb);
+        QFETCH(double, drawnRa);
+        QFETCH(double, drawnRb);
+        const MachinesDualPulley d = machinesDualPulley(120000, ra.toDouble(), rb.toDouble());
+        QVERIFY2(std::fabs(d.drawnRa - drawnRa) < 1e-9 && std::fabs(d.drawnRb - drawnRb) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2").arg(d.drawnRa).arg(d.drawnRb)));
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(6);
+        QVERIFY(pagecheck::enterValue(w, 1, ra));
+        QVERIFY(pagecheck::enterValue(w, 2, rb));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle)
+                QVERIFY2(op.p1.y() - op.radius >= 0, qPrintable(QString::number(op.p1.y() - op.radius)));
+    }
+
     // Each radius is named once and clear of the other's name, equal pulleys too (one wheel, both radii).
     void torqueRadiiNamed_data() {
         QTest::addColumn<QString>("ra");
