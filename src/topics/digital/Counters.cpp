@@ -247,7 +247,10 @@ void Counters::Trigger_Click(int index) {
     const int p = page();
     if (p < 0 || p > SynchronousDownCounterPage) return;
     if (index == 0) {
-        ClockPending = !ClockPending;
+        // One pulse at a time: a click while the clock waits to rise or to fall is part of the pulse under way,
+        // which the counter takes once, at its falling edge.
+        if ((Timer1 && Timer1->Enabled()) || (Timer2 && Timer2->Enabled())) return;
+        ClockPending = true;
         pulsePage_ = p;
         if (Timer1) Timer1->setEnabled(true);
         return;

@@ -549,17 +549,44 @@ private slots:
         }
     }
 
-    void countersTwoClicksCancel() {
+    // A second click during a pulse belongs to that pulse: the clock tag rises and falls once and the counter
+    // takes that one falling edge, whether the click came before the rise or while the clock was high.
+    void countersSecondClickInOnePulse_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("whileHigh");
+        QTest::addColumn<int>("count");
+        QTest::newRow("up/down: a click before the rise still counts the drawn pulse")
+            << int(Counters::UpDownCounterPage) << false << 1;
+        QTest::newRow("up/down: a click while high still counts the drawn pulse")
+            << int(Counters::UpDownCounterPage) << true << 1;
+        QTest::newRow("divide by 7: a click before the rise still counts the drawn pulse")
+            << int(Counters::DivideBySevenPage) << false << 1;
+        QTest::newRow("synchronous up: a click before the rise still counts the drawn pulse")
+            << int(Counters::SynchronousUpCounterPage) << false << 1;
+        QTest::newRow("synchronous up: a click while high still counts the drawn pulse")
+            << int(Counters::SynchronousUpCounterPage) << true << 1;
+        QTest::newRow("synchronous down: a click before the rise still counts the drawn pulse")
+            << int(Counters::SynchronousDownCounterPage) << false << 14;
+        QTest::newRow("ripple: a click while high makes no second pulse")
+            << int(Counters::RippleCounterPage) << true << 1;
+    }
+    void countersSecondClickInOnePulse() {
+        QFETCH(int, page);
+        QFETCH(bool, whileHigh);
+        QFETCH(int, count);
         testsupport::ShellFixture fx(true);
-        auto* w = openPage<Counters>("Counters", Counters::SynchronousUpCounterPage);
+        auto* w = openPage<Counters>("Counters", page);
         QVERIFY(w);
         QVERIFY(click(w, 0));
+        if (whileHigh) w->Timer1->fire();
         QVERIFY(click(w, 0));
-        QVERIFY(!w->ClockPending);
-        w->Timer1->fire();
+        if (w->Timer1->Enabled()) w->Timer1->fire();
+        QVERIFY(w->Timer2->Enabled());
         w->Timer2->fire();
-        QCOMPARE(w->CounterState, 0);
-        QCOMPARE(bits(w, kUpTags), QStringLiteral("0000"));
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        QCOMPARE(w->CounterState, count);
+        if (page == Counters::SynchronousUpCounterPage) QCOMPARE(bits(w, kUpTags), QStringLiteral("0001"));
     }
 
     // A pulse cut short by deactivation is dropped: the next click is a whole new pulse that counts.
