@@ -235,7 +235,7 @@ private slots:
         QTest::newRow("INP B replaces A in the accumulator") << 3 << "1001"
                                                              << "";
         QTest::newRow("ADD 5 reads A from RAM and leaves the sum, not B, in the accumulator") << 5 << "1110"
-                                                                                            << "0101";
+                                                                                              << "0101";
         QTest::newRow("the sum") << 6 << "1110"
                                  << "0101";
     }
