@@ -471,6 +471,9 @@ void MicroComputers::architectureStep(int step, bool computing) {
          values::NumberText(InputA) + QStringLiteral(" + ") + values::NumberText(InputB) + QStringLiteral(" = ") +
              values::NumberText(double(InputA + InputB)),
          8, 8, true);
+    // The port presents the word each input instruction reads: A at INP A, B at INP B.
+    if (step == 1) PortWord = BinaryA;
+    if (step == 3) PortWord = BinaryB;
     box(10, 223, 80, 10, 4, true);
     text(20, 223, PortWord, 15);
 
@@ -501,16 +504,20 @@ void MicroComputers::architectureStep(int step, bool computing) {
             text(545, 82, BinaryB, 1);
             break;
         case 5:
-            // ADD 5 reads RAM location 5 (A) into the second operand register beside the accumulator.
+            // ADD 5 reads RAM location 5 (A) into the second operand register beside the accumulator, and the
+            // accumulator takes the low four bits of the sum, the flags telling what those bits lost or are.
             box(385, 230, 40, 10, 10, true);
             text(385, 230, BinaryA, 1);
             text(270, 210, QStringLiteral("ADD"), 9);
+            // The sum is formed when the step runs for the user; a redraw shows the sum formed then.
+            if (computing || SumWord.isEmpty()) SumWord = lowNibble(InputA + InputB);
+            box(385, 220, 40, 10, 10, true);
+            text(385, 220, SumWord, 1);
             architectureFlags();
             break;
         case 6:
             text(270, 210, QStringLiteral("ADD"), 4);
-            // The sum is formed when the step runs for the user; a redraw shows the sum formed then.
-            if (computing || SumWord.isEmpty()) SumWord = lowNibble(InputA + InputB);
+            // STA 3 copies the accumulator's sum into RAM location 3.
             box(385, 220, 40, 10, 10, true);
             text(385, 220, SumWord, 1);
             box(535, 63, 38, 10, 14, true);

@@ -234,8 +234,8 @@ private slots:
                                << "";
         QTest::newRow("INP B replaces A in the accumulator") << 3 << "1001"
                                                              << "";
-        QTest::newRow("ADD 5 reads A from RAM") << 5 << "1001"
-                                                << "0101";
+        QTest::newRow("ADD 5 reads A from RAM and leaves the sum, not B, in the accumulator") << 5 << "1110"
+                                                                                              << "0101";
         QTest::newRow("the sum") << 6 << "1110"
                                  << "0101";
     }
@@ -248,6 +248,27 @@ private slots:
         QVERIFY(w);
         QCOMPARE(at(w, 385, 220), accumulator);
         QCOMPARE(at(w, 385, 230), operand);
+    }
+
+    // The input port presents the word each input instruction reads, whichever was entered last.
+    void architecturePortShowsTheWordRead_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("accumulator");
+        QTest::newRow("INP A reads A at the port, not the B entered last") << 1 << "0111"
+                                                                           << "0111";
+        QTest::newRow("INP B reads B at the port") << 3 << "1001"
+                                                   << "1001";
+    }
+    void architecturePortShowsTheWordRead() {
+        QFETCH(int, presses);
+        QFETCH(QString, port);
+        QFETCH(QString, accumulator);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, presses, {{0, "7"}, {1, "9"}});
+        QVERIFY(w);
+        QCOMPARE(at(w, 20, 223), port);
+        QCOMPARE(at(w, 385, 220), accumulator);
     }
 
     void architectureEntries_data() {
