@@ -278,7 +278,9 @@ void Vectors::DrawVectorParallelogram() {
         const Drawn& v = vectors[i];
         int length = 0;
         draw([&] { length = vb::cint(double(v.length) * double(sum.scale)); });
-        lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
+        // A vector of no length points no way: no arrowhead stands at O for it (cancelling vectors leave a resultant
+        // whose phase cannot be worked). A short one keeps its head, which still shows its direction.
+        if (v.length != 0) lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
         tips[i] = vectorTip(kOriginX, kOriginY, length, v.angle);
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);

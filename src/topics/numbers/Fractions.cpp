@@ -94,8 +94,8 @@ const TheoryNotes kTheory[] = {
      "multiply or divide them, turn them into improper fractions first."},
     {"Enter the numerator and the denominator of each fraction with the value buttons.",
      "Fractions can only be added when their denominators are the same.",
-     "The lowest common denominator of d1 and d2 is found by looking for the smallest multiple of both, starting "
-     "from d1 × d2 at most; each numerator is multiplied by the same number as its denominator.",
+     "The lowest common denominator of d1 and d2 is the smallest number that both divide into exactly; it is never "
+     "more than d1 × d2. Each numerator is multiplied by the same number as its denominator.",
      "An improper result is turned into a mixed number, and the pies show the fractions and their sum. To add "
      "further fractions, enter the result as n1/d1 and the next fraction as n2/d2."},
     {"Fractions can only be subtracted when their denominators are the same.",
@@ -451,7 +451,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     const bool undefined = undefinedDenominator(o);
     if (o.d2Text != o.d1Text && !undefined)
         text(20, 88,
-             QStringLiteral("Find LCM of ") + o.d1Text +
+             (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + o.d1Text +
                  QStringLiteral(" and ") + o.d2Text + QStringLiteral("."),
              1);
     double n1 = o.n1, n2 = o.n2;

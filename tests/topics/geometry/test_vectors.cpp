@@ -2,6 +2,7 @@
 // resultant and phase, and a control dropped from another window.
 #include <QtTest>
 #include "support/PageChecks.h"
+#include "drawing/Context.h"
 #include "support/TestMain.h"
 
 #include "pagedump/LayoutCheck.h"
@@ -221,6 +222,36 @@ private slots:
         QCOMPARE(example->p1.y() < 145, exampleAbove);
         QVERIFY(texts(w->Calcbox).isEmpty());
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A vector of no length has no direction: nothing of it, no arrowhead, is drawn in its colour; a vector too
+    // short to show its line keeps its head. Colours: O to A 12, O to B 5, the resultant 9.
+    void vectorsOfNoLengthDrawNoHead_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::addColumn<QList<int>>("notDrawn");
+        QTest::newRow("defaults: all three drawn") << QStringList{} << QList<int>{12, 5, 9} << QList<int>{};
+        QTest::newRow("cancelling: a resultant of 0 has no head pointing along 0 degrees")
+            << QStringList{"100", "0", "100", "180"} << QList<int>{12, 5} << QList<int>{9};
+        QTest::newRow("O to A of 0 has no head at O") << QStringList{"0"} << QList<int>{5, 9} << QList<int>{12};
+        QTest::newRow("1 km with 1 cm: the short one keeps its head")
+            << QStringList{"100000", "56", "1", "-85"} << QList<int>{12, 5, 9} << QList<int>{};
+    }
+    void vectorsOfNoLengthDrawNoHead() {
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, drawn);
+        QFETCH(QList<int>, notDrawn);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(1);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(enterValue(w, i, entries[i]));
+        const auto strokes = [&](int colour) {
+            int n = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind != picture::DrawOp::Text && op.colour == drawing::colourOf(colour)) ++n;
+            return n;
+        };
+        for (int c : drawn) QVERIFY2(strokes(c) > 0, qPrintable(QString::number(c)));
+        for (int c : notDrawn) QVERIFY2(strokes(c) == 0, qPrintable(QString::number(c)));
     }
 
     void emptyVectorsDrawNothingLong() {

@@ -72,7 +72,7 @@ private slots:
                    "Find LCM of 5 and 8.", "16", "40", u("n1 = n1 × 8 : n2 = n2 × 5"), "21", "n1 = 2", "d2 = 8"};
         QTest::newRow("subtraction") << 3 << "FRACTIONS:   Subtraction of Fractions."
                                      << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
-                                     << QStringList{"Find LCM of 5 and 8.", "16", "11", "(3 / 5) - (1 / 8)"};
+                                     << QStringList{"find LCM of 5 and 8.", "16", "11", "(3 / 5) - (1 / 8)"};
         QTest::newRow("multiplication")
             << 4 << "FRACTIONS:   Multiplication of Fractions." << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
             << QStringList{u("2 × 1"),     u("5 × 8"), "2",  "40",
@@ -205,6 +205,9 @@ private slots:
             << 5 << QStringList{"0=3", "1=4", "2=0", "3=5"}
             << QStringList{"Dividing by 0 is undefined (division by zero):", "inverted, 0 / 5 is 5 / 0."}
             << QStringList{"Ans.", "Numerator and Denominator both"};
+        // The subtraction page writes its own line with a small f, as it always has; the addition page's has a capital.
+        QTest::newRow("subtraction's line reads find LCM as written, not Find LCM")
+            << 3 << QStringList{"1=4", "3=6"} << QStringList{"find LCM of 4 and 6."} << QStringList{"Find LCM"};
         QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
                                       << QStringList{"Calculation error.", "-1"};
         QTest::newRow("seven quarters: = 1.75, no space of a missing sign") << 6 << QStringList{"0=7", "1=4"}
@@ -231,6 +234,30 @@ private slots:
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
         QVERIFY(!anyNaN(w));
+    }
+
+    // The theory notes state the rule as a teacher would.
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        // The search for the lowest common denominator does not start from d1 × d2: that product is only its bound.
+        QTest::newRow("addition: the LCD is at most d1 x d2, the search does not start there")
+            << 2 << u("it is never more than d1 × d2.") << QStringLiteral("starting from");
+        QTest::newRow("subtraction") << 3 << "The lowest common multiple of the two denominators" << "";
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString all = shell::TheoryText1 + ' ' + shell::TheoryText2 + ' ' + shell::TheoryText3 + ' ' +
+                            shell::TheoryText4;
+        QVERIFY2(all.contains(shown), qPrintable(all));
+        if (!absent.isEmpty()) QVERIFY2(!all.contains(absent), qPrintable(all));
     }
 
     // The division's question and its answer stay inside the picture, however long the fractions.
