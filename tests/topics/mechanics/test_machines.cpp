@@ -1354,6 +1354,46 @@ private slots:
         }
     }
 
+    // Each wheel's white arrowhead of turning lies on its own hub, 3 or more inside the edge: on a driver of few
+    // teeth it reached the edge and ran into the white between two teeth, and the way it turns could not be seen.
+    void turningArrowheadsOnTheHub_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("defaults, driver 20") << QStringList{};
+        QTest::newRow("driver 15: its arrowhead ran into the white between the teeth") << QStringList{"1=15"};
+        QTest::newRow("driver 17: its arrowhead ran into the white between the teeth") << QStringList{"1=17"};
+        QTest::newRow("driver 19") << QStringList{"1=19"};
+        QTest::newRow("driver 15, driven 60, both drawn smaller: the driver's ran off its hub")
+            << QStringList{"1=15", "2=60"};
+        QTest::newRow("driven 15: its arrowhead came within 2 of the hub's edge") << QStringList{"2=15"};
+    }
+    void turningArrowheadsOnTheHub() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(10);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QList<const picture::DrawOp*> hubs, heads;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle) continue;
+            if (op.start == 0 && op.end == 0) hubs << &op;
+            else if (op.startRadius && op.colour == QColor(255, 255, 255)) heads << &op;
+        }
+        QCOMPARE(int(heads.size()), 2);
+        for (const picture::DrawOp* head : heads) {
+            const picture::DrawOp* hub = *std::min_element(hubs.begin(), hubs.end(), [head](auto a, auto b) {
+                return QLineF(a->p1, head->p1).length() < QLineF(b->p1, head->p1).length();
+            });
+            // The pie's tip, and its rim from the start angle to the end, every 5 degrees.
+            const double from = std::fabs(head->start), to = std::fabs(head->end);
+            const double span = std::fmod(to - from + 4 * M_PI, 2 * M_PI);
+            double farthest = QLineF(hub->p1, head->p1).length();
+            for (double a = 0; a <= span + 1e-9; a += span / 9) {
+                const QPointF corner = head->p1 + head->radius * QPointF(std::cos(from + a), -std::sin(from + a));
+                farthest = std::max(farthest, QLineF(hub->p1, corner).length());
+            }
+            QVERIFY2(farthest <= hub->radius - 3, qPrintable(QStringLiteral("%1 of %2").arg(farthest).arg(hub->radius)));
+        }
+    }
+
     // The triangle of forces keeps its vectors and labels off the examples and the note, and its triangle inside
     // the picture, with the examples' own values too.
     void triangleOfForcesClearsTheExamples_data() {
