@@ -808,7 +808,9 @@ void DataStructures::DrawArrayPage() {
     text(195, 22, T("Sales (") + PlainText(ArraySize) + T(" )"), 1);
     text(178, 36, T("Index."), 1);
     text(221, 36, T("Content."), 1);
-    setCalcboxHeight(*this, count >= 10 ? 267 : 148);
+    // One row of the working for each location added, 12 apart from y 25: a long range (up to 21 locations) needs
+    // more than the usual 267 for its last rows.
+    setCalcboxHeight(*this, count >= 10 ? std::max(267, 12 * count + 40) : 148);
     for (int k = 0; k <= 21; ++k) {
         rightText(195, 50 + 11 * k, PlainText(k), 1);
         text(227, 50 + 11 * k, twoPlaces(DataArray[size_t(k)]), 1);

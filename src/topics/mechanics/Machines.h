@@ -38,8 +38,8 @@ public:
     double EffortMovement = 0;  // cm
     int16_t RopeCount = 0;
     int16_t DriverRpm = 0;
-    int16_t DriverDiameter = 0;  // cm
-    int16_t DrivenDiameter = 0;  // cm
+    double DriverDiameter = 0;  // cm, as entered: a pulley of 7.5 cm is not one of 8
+    double DrivenDiameter = 0;  // cm
     int16_t MeshDriverRpm = 0;
     int16_t MeshDriverTeeth = 0;
     int16_t MeshDrivenTeeth = 0;

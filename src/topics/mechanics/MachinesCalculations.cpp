@@ -148,9 +148,9 @@ MachinesBlockAndTackle machinesBlockAndTackle(int ropes, double effort) {
     return b;
 }
 
-MachinesBelt machinesBelt(int driverRpm, int driverDiameter, int drivenDiameter) {
+MachinesBelt machinesBelt(int driverRpm, double driverDiameter, double drivenDiameter) {
     MachinesBelt b;
-    if (const Maybe k = quotient(120, double(driverDiameter + drivenDiameter))) {
+    if (const Maybe k = quotient(120, driverDiameter + drivenDiameter)) {
         b.rA = double(driverDiameter) * *k;
         b.rB = double(drivenDiameter) * *k;
     }

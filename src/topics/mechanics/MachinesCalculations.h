@@ -96,7 +96,7 @@ struct MachinesBelt {
     Maybe ratio;
     Maybe drivenRpm;
 };
-MachinesBelt machinesBelt(int driverRpm, int driverDiameter, int drivenDiameter);
+MachinesBelt machinesBelt(int driverRpm, double driverDiameter, double drivenDiameter);
 
 // Two meshed gears: velocity ratio (driven teeth over driver teeth) and the driven speed.
 struct MachinesGearing {

@@ -174,18 +174,31 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
         restState();
     }
     DrawCircle(-2, x, y, hub, colour, 0, 0, 1);
-    DrawCircle(12, x, y, r / 2, 15, rad(20), rad(160), 1);
+    // The white arrow of turning runs round half the wheel's radius; on a wheel of few teeth its arrowhead, 10 long,
+    // would reach the hub's edge and run into the white between two teeth, so that the way the wheel turns could not
+    // be seen: there the arc comes in until the arrowhead stays 4 inside the hub.
     const double arrowEnd = clockwise ? 0.3490658 : 2.7925267;
-    DrawLine(0, x, y, Relative, std::cos(arrowEnd) * r / 2, -std::sin(arrowEnd) * r / 2 / YScale, colour, kLine);
-    DrawArrowheadAtAngle(vb::cint(machinesPenX()), vb::cint(machinesPenY()), clockwise ? 90 : 35, 15, 10);
+    const double headFrom = clockwise ? 90 : 35;
+    constexpr double kHead = 10;
+    const auto headInside = [&](double radius) {
+        const double tipX = std::cos(arrowEnd) * radius, tipY = std::sin(arrowEnd) * radius;
+        for (double a = headFrom; a <= headFrom + 45; a += 15)
+            if (std::hypot(tipX + kHead * std::cos(rad(a)), tipY + kHead * std::sin(rad(a))) > hub - 4) return false;
+        return true;
+    };
+    double arc = r / 2;
+    while (arc > kHead && !headInside(arc)) arc -= 0.5;
+    DrawCircle(12, x, y, arc, 15, rad(20), rad(160), 1);
+    DrawLine(0, x, y, Relative, std::cos(arrowEnd) * arc, -std::sin(arrowEnd) * arc / YScale, colour, kLine);
+    DrawArrowheadAtAngle(vb::cint(machinesPenX()), vb::cint(machinesPenY()), headFrom, 15, int(kHead));
     const QString teethText = values::NumberText(t) + QStringLiteral(" Teeth");
     const QString speedText = rpmText + QStringLiteral(" r.p.m.");
     setTextFont(QStringLiteral("Verdana"), fontPoints(8), true);
     const auto& pic = drawing::picture();
     const double widest = std::max({pic.TextWidth(label), pic.TextWidth(teethText), pic.TextWidth(speedText)});
-    // The yellow lines need the hub's colour behind them and room under the arrow's arc (r / 2 round the centre,
+    // The yellow lines need the hub's colour behind them and room under the arrow's arc (arc round the centre,
     // over the name's ends 18 units above it); on a small wheel they would run onto the white and under the arc.
-    const bool onHub = widest / 2 + 4 <= hub && r / 2 >= std::hypot(pic.TextWidth(label) / 2, 18 * YScale + 2);
+    const bool onHub = widest / 2 + 4 <= hub && arc >= std::hypot(pic.TextWidth(label) / 2, 18 * YScale + 2);
     const int top = onHub ? y - 18 : vb::cint(double(y) + r / YScale + 2);
     const int textColour = onHub ? 14 : colour;
     // Below the wheel the lines stand closer, clear of what is drawn under it.

@@ -159,10 +159,10 @@ void Machines::DrawBeltDrivePage() {
     draw([&] { arrowLeft(396, vb::cint(150 + 0.8 * rB), 12, 8); });
     line(0, 200, 150 - rA, -(rA + 50), 0, 0);
     line(0, 200, 150 + rA, -(rA + 50), 0, 0);
-    verticalDimension(150 - rA, 150 + rA, rA - 8, 1, true, LengthText(double(DriverDiameter)), true, true);
+    verticalDimension(150 - rA, 150 + rA, rA - 8, 1, true, LengthText(DriverDiameter), true, true);
     line(0, 400, 150 - rB, rB + 50, 0, 0);
     line(0, 400, 150 + rB, rB + 50, 0, 0);
-    verticalDimension(450 + rB, 150 + rB, rB - 8, 4, true, LengthText(double(DrivenDiameter)), true, true);
+    verticalDimension(450 + rB, 150 + rB, rB - 8, 4, true, LengthText(DrivenDiameter), true, true);
 
     const QString ratio = decimal(b.ratio), driven = decimal(b.drivenRpm);
     const int relative = fraction(20, 300, T("Relative driven speed"), true, T("Diameter of driver pulley"),
@@ -174,17 +174,35 @@ void Machines::DrawBeltDrivePage() {
              8, true);
     fractionThen(20, 380, T("r.p.m. driven"), true, T("Driver speed ") + x + T(" Diameter of driver pulley"),
                  T("Diameter of driven pulley"), 5, equalsText(b.drivenRpm, driven + T(" r.p.m.")), true, 10, true);
-    draw([&] {
-        centredText(200, vb::cint(150 - rA - 30), T("Driver = ") + decimal(double(DriverRpm)) + T(" r.p.m."), 9, 8,
-                    true);
-    });
-    if (b.drivenRpm)
-        draw([&] { centredText(400, vb::cint(150 - rB - 30), T("Driven = ") + driven + T(" r.p.m."), 12, 8, true); });
+    // Each speed stands 30 above its pulley; over the smaller pulley the belt's upper run climbs to the larger one
+    // across that place, and the speed goes up until it stands clear above the run.
+    const QPointF runFrom = rB > rA ? p2a : p1a, runTo = rB > rA ? p2b : p1b;
+    const auto speedTop = [&](int centre, double radius, const QString& speed) {
+        double top = 150 - radius - 30;
+        const double half = printedWidth(speed, 8, true) / 2;
+        // The run's height where it passes over the text's width, highest and lowest.
+        const double left = std::max(centre - half, std::min(runFrom.x(), runTo.x()));
+        const double right = std::min(centre + half, std::max(runFrom.x(), runTo.x()));
+        if (left <= right && runTo.x() != runFrom.x()) {
+            const auto runAt = [&](double x) {
+                return runFrom.y() + (x - runFrom.x()) / (runTo.x() - runFrom.x()) * (runTo.y() - runFrom.y());
+            };
+            const double high = std::min(runAt(left), runAt(right)), low = std::max(runAt(left), runAt(right));
+            if (top + 16 > high && top < low + 4) top = high - 16;
+        }
+        return vb::cint(std::max(2.0, top));
+    };
+    const QString driverSpeed = T("Driver = ") + decimal(double(DriverRpm)) + T(" r.p.m.");
+    draw([&] { centredText(200, speedTop(200, rA, driverSpeed), driverSpeed, 9, 8, true); });
+    if (b.drivenRpm) {
+        const QString drivenSpeed = T("Driven = ") + driven + T(" r.p.m.");
+        draw([&] { centredText(400, speedTop(400, rB, drivenSpeed), drivenSpeed, 12, 8, true); });
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     const int first =
-        fraction(10, 30, T("Relative driven speed"), true, number(DriverDiameter), number(DrivenDiameter), c);
+        fraction(10, 30, T("Relative driven speed"), true, N(DriverDiameter), N(DrivenDiameter), c);
     // Speeds of a belt at rest give no ratio of their own: the diameters' ratio stands alone.
     if (DriverRpm != 0 && b.drivenRpm)
         fractionThen(first + 5, 30, QString(), true, N(*b.drivenRpm), number(DriverRpm), c, workedText(b.ratio, ratio));
@@ -201,8 +219,8 @@ void Machines::DrawBeltDrivePage() {
                          T(" r.p.m."),
              c);
     }
-    calculationFraction(90, T("r.p.m. driven"), number(DriverRpm) + T(" ") + x + T(" ") + number(DriverDiameter),
-                        number(DrivenDiameter), workedText(b.drivenRpm, driven + T(" r.p.m.")));
+    calculationFraction(90, T("r.p.m. driven"), number(DriverRpm) + T(" ") + x + T(" ") + N(DriverDiameter),
+                        N(DrivenDiameter), workedText(b.drivenRpm, driven + T(" r.p.m.")));
 }
 
 // ---- Page 10 ----

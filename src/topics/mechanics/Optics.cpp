@@ -630,15 +630,16 @@ void Optics::DrawReflection() {
     }
     arc(300, 250, 35, 11, double(reflected), 90);
 
-    // The periscope: in at the lower left, up the tube, out at the upper right.
+    // The periscope sees over an obstruction: the light of the scene comes in at the upper opening, runs down the
+    // tube from mirror to mirror and leaves at the lower opening for the eye.
     box(595, 215, 37, 142, 3, true);
     commands(595, 215, QStringLiteral("c14 r37 d15 bd20 d108 l37 u15 bu20 u108"));
     ray({600, 350}, 40, 45, 15);
     ray({600, 250}, 40, 45, 15);
     commands(562, 335, QStringLiteral("c10 r50 u95 r30"));
-    arrowRight(582, 335, 10, 6);
-    arrowRight(642, 240, 10, 6);
-    arrowUp(612, 290, 10, 8);
+    arrowLeft(637, 240, 10, 6);
+    arrowDown(612, 290, 10, 8);
+    arrowLeft(562, 335, 10, 6);
     text(580, 362, QStringLiteral("Periscope."), 10);
     text(180, 340, QStringLiteral("Angle of reflection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
          15);
@@ -1264,16 +1265,23 @@ void Optics::DrawLensDiagrams() {
         const QPoint through = ray(lens, double(r.length), double(r.angle), 14);
         lineTo(double(through.x()), double(through.y()), double(focus.x()), double(focus.y()), 13);
     }
+    // The focal point lies one focal length in front of lens B, whose back face is the arc round (759, 100): the
+    // lens spreads each ray further, as though from halfway between the focal point and the lens. The rays of a pair
+    // are drawn as long as the picture's top leaves room for the upper one.
     struct RayOut {
-        int length, angle, shortLength, shortAngle, outgoing;
+        int length, angle;
     };
-    static constexpr RayOut kOutOf[] = {{162, -22, 28, -5, -24}, {159, -15, 20, -3, -14}, {158, -7, 15, -2, -6},
-                                        {158, 0, 10, 0, 0},      {158, 7, 15, 2, 6},      {159, 15, 20, 3, 14},
-                                        {162, 22, 28, 5, 24}};
+    static constexpr RayOut kOutOf[] = {{162, -22}, {159, -15}, {158, -7}, {158, 0}, {158, 7}, {159, 15}, {162, 22}};
     for (const RayOut& r : kOutOf) {
         const QPoint lens = ray(focus, double(r.length), double(r.angle), 13, true);
-        const QPoint through = ray(lens, double(r.shortLength), double(r.shortAngle), 14);
-        ray(through, 120, double(r.outgoing), 11, true);
+        const optics::ConcaveLensRay b =
+            optics::concaveLensRay(double(lens.x()), double(lens.y()), double(r.angle), 759, double(focus.y()), 250);
+        const QPoint through = ray(lens, b.insideLength, b.insideAngle, 14);
+        double length = 120;
+        const double rise = std::fabs(std::sin(b.outgoingAngle * k));
+        const double room = double(std::min(through.y(), 2 * focus.y() - through.y())) - 2;
+        if (rise > 0) length = std::min(length, room / rise);
+        ray(through, length, b.outgoingAngle, 11, true);
     }
 }
 

@@ -141,6 +141,19 @@ double focalLength(const LensPositions& l) {
     return u * v / (u + v);
 }
 
+ConcaveLensRay concaveLensRay(double x, double y, double angle, double backCentreX, double axisY, double radius) {
+    ConcaveLensRay r;
+    r.outgoingAngle = std::atan(2 * std::tan(angle * k)) / k;
+    r.insideAngle = (angle + r.outgoingAngle) / 2;
+    // The nearer crossing of the inside ray with the back face's circle, the ray starting outside it.
+    const double dx = std::cos(r.insideAngle * k), dy = -std::sin(r.insideAngle * k);
+    const double px = x - backCentreX, py = y - axisY;
+    const double b = dx * px + dy * py, c = px * px + py * py - radius * radius;
+    const double disc = b * b - c;
+    r.insideLength = disc >= 0 ? std::max(0.0, -b - std::sqrt(disc)) : 0.0;
+    return r;
+}
+
 std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom, int width, int preferred, int left,
                               int right) {
     constexpr double kGap = 3;

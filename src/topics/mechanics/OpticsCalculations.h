@@ -86,6 +86,17 @@ LensPositions lensPositions(int slider, int maximum);
 // 1/f = 1/u + 1/v with the distances along the axis (0 when either is 0).
 double focalLength(const LensPositions& l);
 
+// Page 9's bi-concave lens: a ray from a point one focal length in front of it. A diverging lens doubles such a
+// ray's slope, so that it leaves as though it came from the point halfway between that point and the lens; the
+// bending is shared by the two faces. The ray meets the front face at (x, y) at angle degrees (counterclockwise from
+// pointing right, y growing downwards); the back face is the arc of the given radius round (backCentreX, axisY).
+struct ConcaveLensRay {
+    double insideAngle = 0;    // through the glass, in degrees
+    double insideLength = 0;   // from the front face to the back face
+    double outgoingAngle = 0;  // into the air beyond, in degrees
+};
+ConcaveLensRay concaveLensRay(double x, double y, double angle, double backCentreX, double axisY, double radius);
+
 // A straight piece of a drawn ray, from (x1, y1) to (x2, y2).
 struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -203,6 +203,26 @@ private slots:
                                      QStringLiteral("   Stored in location  ") + lastText);
     }
 
+    // The working of a range lists one location a row: every row stays inside the calculations, the last of 21 too
+    // (the box had kept 267 pixels, which cut off the 21st row, index 20).
+    void arrayWorkingShowsEveryRow_data() {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("10 locations, the first long range") << "10";
+        QTest::newRow("20 locations, as many as 267 pixels hold") << "20";
+        QTest::newRow("21 locations, the most the array holds: the last row was cut") << "21";
+    }
+    void arrayWorkingShowsEveryRow() {
+        QFETCH(QString, count);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(3);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("21")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("0")));
+        QVERIFY(pagecheck::typeValue(w, 2, count));
+        const int last = count.toInt() - 1;
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Index  ") + QString::number(last));
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
+    }
+
     void randomDataStayOnRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("sorting") << 0;

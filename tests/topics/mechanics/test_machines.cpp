@@ -407,8 +407,12 @@ private slots:
             << 6 << 1 << "12.345" << QStringList{"120000 " + x + " 25", "12.345", "= 243013.37 = 243.01kN"};
         QTest::newRow("block and tackle, effort 12.345: 4 x 12.35 is 49.40, the shown factors give the shown result")
             << 8 << 1 << "12.345" << QStringList{"Load = 4 " + x + " 12.345 = 49.38 = 49.38N"};
-        QTest::newRow("belt, driven 7.3: 300 x 0.714 is 214.20, the shown factors give the shown result")
-            << 9 << 2 << "7.3" << QStringList{"Driven speed = 300 " + x + " 0.7143 = 214.29 r.p.m."};
+        QTest::newRow("belt, driven 7.3: 300 x 0.685 is 205.50, the shown factors give the shown result")
+            << 9 << 2 << "7.3" << QStringList{"Driven speed = 300 " + x + " 0.68493 = 205.48 r.p.m."};
+        QTest::newRow("belt, driver 7.5 cm: 300 x 7.5 / 8 is 281.25, was worked with 8 cm, the entry rounded")
+            << 9 << 1 << "7.5" << QStringList{"7.50", "Driven speed = 300 " + x + " 0.9375 = 281.25 r.p.m."};
+        QTest::newRow("belt, driven 0.35 cm: 300 x 5 / 0.35 is 4285.71, was 0 cm and not worked")
+            << 9 << 2 << "0.35" << QStringList{"0.35", "= 4285.71 r.p.m."};
         // Driver 60 teeth, driven 40: the driven gear turns 1.5 times per driver turn, 1.50 : 1, not 1 : 1.50; and
         // 1 / 0.67 is 1.49, the velocity ratio carries the digits of the shown 1.50.
         QTest::newRow("gearing, driver 60 teeth: revolutions ratio 1.50 : 1, was written 1 : 1.50, the reverse")
@@ -1381,6 +1385,71 @@ private slots:
             }
             for (const QPolygonF& tooth : teeth)
                 QVERIFY2(!tooth.intersects(QPolygonF(box)), qPrintable(op->text + " on a tooth"));
+        }
+    }
+
+    // Each pulley's speed stands clear of the belt: over the smaller pulley the belt's upper run climbs across the
+    // place 30 above it, where the speed had been printed over the run.
+    void beltSpeedsClearOfTheBelt_data() {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("driven");
+        QTest::newRow("defaults 5 and 8 cm") << "5" << "8";
+        QTest::newRow("10 and 3 cm: the driven speed was on the belt") << "10" << "3";
+        QTest::newRow("20 and 1 cm: the driven speed was across the belt") << "20" << "1";
+        QTest::newRow("1 and 10 cm: the driver speed was across the belt") << "1" << "10";
+        QTest::newRow("7.5 and 0.35 cm, a 0.35 cm pulley once taken as 0: the driven speed clear") << "7.5" << "0.35";
+    }
+    void beltSpeedsClearOfTheBelt() {
+        QFETCH(QString, driver);
+        QFETCH(QString, driven);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(9);
+        QVERIFY(pagecheck::enterValue(w, 1, driver));
+        QVERIFY(pagecheck::enterValue(w, 2, driven));
+        const QStringList texts = pagecheck::texts(w->Picture1);
+        QCOMPARE(int(texts.filter(QStringLiteral("Driver = ")).size()), 1);
+        QCOMPARE(int(texts.filter(QStringLiteral("Driven = ")).size()), 1);
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            QVERIFY2(!f.contains("Driver = ") && !f.contains("Driven = "), qPrintable(f));
+    }
+
+    // Each wheel's white arrowhead of turning lies on its own hub, 3 or more inside the edge: on a driver of few
+    // teeth it reached the edge and ran into the white between two teeth, and the way it turns could not be seen.
+    void turningArrowheadsOnTheHub_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("defaults, driver 20") << QStringList{};
+        QTest::newRow("driver 15: its arrowhead ran into the white between the teeth") << QStringList{"1=15"};
+        QTest::newRow("driver 17: its arrowhead ran into the white between the teeth") << QStringList{"1=17"};
+        QTest::newRow("driver 19") << QStringList{"1=19"};
+        QTest::newRow("driver 15, driven 60, both drawn smaller: the driver's ran off its hub")
+            << QStringList{"1=15", "2=60"};
+        QTest::newRow("driven 15: its arrowhead came within 2 of the hub's edge") << QStringList{"2=15"};
+    }
+    void turningArrowheadsOnTheHub() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(10);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QList<const picture::DrawOp*> hubs, heads;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle) continue;
+            if (op.start == 0 && op.end == 0) hubs << &op;
+            else if (op.startRadius && op.colour == QColor(255, 255, 255)) heads << &op;
+        }
+        QCOMPARE(int(heads.size()), 2);
+        for (const picture::DrawOp* head : heads) {
+            const picture::DrawOp* hub = *std::min_element(hubs.begin(), hubs.end(), [head](auto a, auto b) {
+                return QLineF(a->p1, head->p1).length() < QLineF(b->p1, head->p1).length();
+            });
+            // The pie's tip, and its rim from the start angle to the end, every 5 degrees.
+            const double from = std::fabs(head->start), to = std::fabs(head->end);
+            const double span = std::fmod(to - from + 4 * M_PI, 2 * M_PI);
+            double farthest = QLineF(hub->p1, head->p1).length();
+            for (double a = 0; a <= span + 1e-9; a += span / 9) {
+                const QPointF corner = head->p1 + head->radius * QPointF(std::cos(from + a), -std::sin(from + a));
+                farthest = std::max(farthest, QLineF(hub->p1, corner).length());
+            }
+            QVERIFY2(farthest <= hub->radius - 3, qPrintable(QStringLiteral("%1 of %2").arg(farthest).arg(hub->radius)));
         }
     }
 

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using topics::mechanics::Optics;
 using namespace pagecheck;
@@ -195,6 +196,74 @@ private slots:
         QVERIFY(enterValue(w, 0, angle));
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Incident ray", "Reflected ray", phi, phi + "'"}));
+    }
+
+    // The periscope sees over an obstruction: the scene's light enters at the upper opening (on the right), runs
+    // down the tube and leaves at the lower opening (on the left) for the eye. It had been drawn going up, from the
+    // lower opening to the upper, which is a periscope looking down.
+    void periscopeLightRunsDown_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("pointing");
+        QTest::newRow("entering the upper opening leftwards, not leaving it rightwards") << 637.0 << 240.0 << 180.0;
+        QTest::newRow("down the tube, not up") << 612.0 << 290.0 << 270.0;
+        QTest::newRow("leaving the lower opening leftwards, for the eye") << 562.0 << 335.0 << 180.0;
+    }
+    void periscopeLightRunsDown() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, pointing);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(2);
+        const QColor green = drawing::paletteColour(10);
+        const picture::DrawOp* head = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.startRadius && op.colour == green && near(op.p1.x(), x, 0.5) &&
+                near(op.p1.y(), y, 0.5))
+                head = &op;
+        QVERIFY(head);
+        // An arrowhead is a pie with its tip at the centre (its angles negative, for its radii drawn): it points
+        // away from the middle of its arc, which runs counterclockwise from start to end.
+        const double start = std::fabs(head->start), end = std::fabs(head->end);
+        const double span = std::fmod(end - start + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        const double middle = (start + span / 2) * 180 / std::numbers::pi;
+        const double points = std::fmod(middle + 180 + 720, 360);
+        QVERIFY2(near(points, pointing, 1), qPrintable(QString::number(points)));
+    }
+
+    // Lens B is a diverging lens with the focal point one focal length (165) in front of it: it doubles each ray's
+    // slope, so that the rays leave as though from halfway between the focal point and the lens (x 422.5). They had
+    // left almost as they came, as though from the focal point (x 340), the lens doing nothing.
+    void concaveLensSpreadsTheRays_data() {
+        QTest::addColumn<int>("ray");
+        QTest::addColumn<double>("leaving");
+        QTest::newRow("lowest, 22 degrees down: leaves at 38.9, not 24") << 0 << -38.93;
+        QTest::newRow("15 degrees down: leaves at 28.2, not 14") << 1 << -28.18;
+        QTest::newRow("7 degrees down: leaves at 13.8, not 6") << 2 << -13.80;
+        QTest::newRow("7 degrees up: leaves at 13.8, not 6") << 4 << 13.80;
+        QTest::newRow("highest, 22 degrees up: leaves at 38.9, not 24") << 6 << 38.93;
+    }
+    void concaveLensSpreadsTheRays() {
+        QFETCH(int, ray);
+        QFETCH(double, leaving);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(9);
+        // The rays leaving lens B: the light cyan lines that start beyond its thin middle, in order.
+        const QColor cyan = drawing::paletteColour(11);
+        std::vector<const picture::DrawOp*> out;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == cyan && op.p1.y() < 200 && op.p1.x() > 505 &&
+                std::hypot(op.p2.x() - op.p1.x(), op.p2.y() - op.p1.y()) > 20)
+                out.push_back(&op);
+        QCOMPARE(int(out.size()), 7);
+        const picture::DrawOp* r = out[size_t(ray)];
+        const double dx = r->p2.x() - r->p1.x(), dy = r->p1.y() - r->p2.y();
+        const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        QVERIFY2(near(angle, leaving, 0.6), qPrintable(QString::number(angle)));
+        // Traced back, it meets the axis (y 100) halfway between the focal point and the lens.
+        const double axisX = r->p1.x() + (r->p1.y() - 100) * dx / dy;
+        QVERIFY2(near(axisX, 422.5, 6), qPrintable(QString::number(axisX)));
+        QVERIFY(r->p2.y() >= 0);
     }
 
     // The refraction page's emerging ray ends above the formulas below it at every angle of incidence.
