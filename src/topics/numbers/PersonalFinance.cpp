@@ -60,7 +60,14 @@ SimpleInterest simpleInterest(double principal, double ratePercent, double years
 }
 
 double dollars(double sterling, double exchangeRate) {
-    return wholePence(wholePence(sterling) * exchangeRate);
+    // Worked in whole millionths of a cent, so a product that ends in exactly half a cent goes up as it does on paper:
+    // £2.01 at 2.5 is $5.025, which is $5.03 (in binary fractions it is 5.02499..., which would give $5.02).
+    const double pence = std::round(wholePence(sterling) * 100);
+    const double millionths = pence * exchangeRate * 1e6;
+    if (!std::isfinite(millionths) || std::fabs(millionths) >= 9e18) return wholePence(wholePence(sterling) * exchangeRate);
+    const long long m = std::llround(millionths);
+    const long long half = m < 0 ? -500000 : 500000;
+    return double((m + half) / 1000000) / 100;
 }
 
 IncomeTax incomeTax(double monthlyIncome, double allowances, double lowRate, double lowBand, double highRate) {

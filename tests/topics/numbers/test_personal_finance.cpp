@@ -81,6 +81,10 @@ private slots:
         QTest::newRow("a principal past seven digits")
             << 3 << std::vector<double>{987654.32, 6.5, 25} << std::vector<double>{1604938.27, 2592592.59};
         QTest::newRow("currency") << 4 << std::vector<double>{250, 1.6} << std::vector<double>{400};
+        QTest::newRow("2.01 at 2.5 is exactly 5.025 dollars: the half cent goes up, $5.03, never $5.02")
+            << 4 << std::vector<double>{2.01, 2.5} << std::vector<double>{5.03};
+        QTest::newRow("a negative sum: half a cent goes away from zero")
+            << 4 << std::vector<double>{-2.01, 2.5} << std::vector<double>{-5.03};
         QTest::newRow("income tax") << 5 << std::vector<double>{1200, 4768, 23, 9200, 40}
                                     << std::vector<double>{14400, 9632, 2116, 172.8, 2288.8};
         QTest::newRow("every taxable pound taxed once")
