@@ -43,6 +43,15 @@ double percentOfPence(double ratePercent, double pence) {
 
 }  // namespace
 
+double pennyProduct(double factor, double sum) {
+    const double pence = std::round(wholePence(sum) * 100);
+    const double millionths = typedDecimal(factor) * pence * 1e6;  // the product in millionths of a penny
+    if (!std::isfinite(millionths) || std::fabs(millionths) >= 9e18) return wholePence(factor * sum);
+    const long long m = std::llround(millionths);
+    const long long half = m < 0 ? -500000 : 500000;
+    return double((m + half) / 1000000) / 100;
+}
+
 YearTable yearlyTable(double start, double ratePercent, double years, Growth growth) {
     double pence = std::round(double(wholePence(start)) * 100);
     YearTable table{{}, pence / 100};

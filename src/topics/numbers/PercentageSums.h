@@ -14,6 +14,12 @@ double currencyRound(double value);
 // the money pages show and work with this, so every worked line adds up. A value beyond double range stays as it is.
 double wholePence(double value);
 
+// factor × a sum of money, to whole pence, halves away from zero, worked in exact decimals from the factor as typed
+// and the sum's whole pence (17.5 % of £1.40 is £0.245, which is £0.25; 37.5 hours at £0.41 is £15.375, which is
+// £15.38), so a half penny goes up as it does on paper where binary fractions would put it just below. Beyond the
+// fixed-point range, in double precision.
+double pennyProduct(double factor, double sum);
+
 // How a sum changes from year to year: interest and appreciation add, depreciation takes off.
 enum class Growth { Interest, Appreciation, Depreciation };
 

@@ -21,7 +21,7 @@ namespace topics::numbers {
 
 namespace finance {
 
-
+using percent::pennyProduct;
 using percent::wholePence;
 
 Wages wages(double salary, double deductions, double basicHours, double hourlyRate, double stdHours, double stdRate,
@@ -30,23 +30,23 @@ Wages wages(double salary, double deductions, double basicHours, double hourlyRa
     const double rate = wholePence(hourlyRate);
     w.grossMonthly = wholePence(salary / 12);
     w.netMonthly = wholePence(w.grossMonthly - wholePence(deductions));
-    w.normalWeekly = wholePence(basicHours * rate);
-    w.standardOvertime = wholePence(stdHours * stdRate * rate);
-    w.higherOvertime = wholePence(highHours * highRate * rate);
+    w.normalWeekly = pennyProduct(basicHours, rate);
+    w.standardOvertime = pennyProduct(stdHours * stdRate, rate);
+    w.higherOvertime = pennyProduct(highHours * highRate, rate);
     w.totalWeekly = wholePence(w.normalWeekly + w.standardOvertime + w.higherOvertime);
     return w;
 }
 
 Vat vat(double cost, double ratePercent) {
     const double c = wholePence(cost);
-    const double v = wholePence(c / 100 * ratePercent);
+    const double v = pennyProduct(ratePercent / 100, c);
     return {v, wholePence(c + v)};
 }
 
 HirePurchase hirePurchase(double cashPrice, double depositPercent, double repayment, double months) {
     HirePurchase h{};
     const double cash = wholePence(cashPrice);
-    h.deposit = wholePence(cash / 100 * depositPercent);
+    h.deposit = pennyProduct(depositPercent / 100, cash);
     h.repayments = wholePence(months * wholePence(repayment));
     h.creditPrice = wholePence(h.deposit + h.repayments);
     h.saving = wholePence(h.creditPrice - cash);
@@ -55,19 +55,13 @@ HirePurchase hirePurchase(double cashPrice, double depositPercent, double repaym
 
 SimpleInterest simpleInterest(double principal, double ratePercent, double years) {
     const double p = wholePence(principal);
-    const double interest = wholePence(years * p * ratePercent / 100);
+    const double interest = pennyProduct(years * ratePercent / 100, p);
     return {interest, wholePence(interest + p)};
 }
 
 double dollars(double sterling, double exchangeRate) {
-    // Worked in whole millionths of a cent, so a product that ends in exactly half a cent goes up as it does on paper:
     // £2.01 at 2.5 is $5.025, which is $5.03 (in binary fractions it is 5.02499..., which would give $5.02).
-    const double pence = std::round(wholePence(sterling) * 100);
-    const double millionths = pence * exchangeRate * 1e6;
-    if (!std::isfinite(millionths) || std::fabs(millionths) >= 9e18) return wholePence(wholePence(sterling) * exchangeRate);
-    const long long m = std::llround(millionths);
-    const long long half = m < 0 ? -500000 : 500000;
-    return double((m + half) / 1000000) / 100;
+    return pennyProduct(exchangeRate, sterling);
 }
 
 IncomeTax incomeTax(double monthlyIncome, double allowances, double lowRate, double lowBand, double highRate) {
@@ -81,8 +75,8 @@ IncomeTax incomeTax(double monthlyIncome, double allowances, double lowRate, dou
     t.aboveBand = t.taxable > band;
     t.lowerBase = std::clamp(t.taxable, 0.0, band);
     t.higherBase = t.aboveBand ? wholePence(t.taxable - band) : 0;
-    t.lowerTax = wholePence(t.lowerBase / 100 * lowRate);
-    t.higherTax = wholePence(t.higherBase / 100 * highRate);
+    t.lowerTax = pennyProduct(lowRate / 100, t.lowerBase);
+    t.higherTax = pennyProduct(highRate / 100, t.higherBase);
     t.payable = wholePence(t.lowerTax + t.higherTax);
     return t;
 }

@@ -85,6 +85,18 @@ private slots:
             << 4 << std::vector<double>{2.01, 2.5} << std::vector<double>{5.03};
         QTest::newRow("a negative sum: half a cent goes away from zero")
             << 4 << std::vector<double>{-2.01, 2.5} << std::vector<double>{-5.03};
+        // A product that ends in exactly half a penny goes up, as on paper (in binary fractions each lies just
+        // below the half and went down).
+        QTest::newRow("37.5 hours at 0.41 is 15.375: 15.38, not 15.37")
+            << 0 << std::vector<double>{0, 0, 37.5, 0.41, 0, 0, 0, 0} << std::vector<double>{0, 0, 15.38, 0, 0, 15.38};
+        QTest::newRow("vat of 17.5% on 1.40 is 0.245: 0.25, not 0.24")
+            << 1 << std::vector<double>{1.4, 17.5} << std::vector<double>{0.25, 1.65};
+        QTest::newRow("a 17.5% deposit on 1.40 is 0.245: 0.25, not 0.24")
+            << 2 << std::vector<double>{1.4, 17.5, 0, 0} << std::vector<double>{0.25, 0, 0.25, -1.15};
+        QTest::newRow("a year at 12.5% on 1.16 is 0.145: 0.15, not 0.14")
+            << 3 << std::vector<double>{1.16, 12.5, 1} << std::vector<double>{0.15, 1.31};
+        QTest::newRow("12.5% tax on 7.72 is 0.965: 0.97, not 0.96")
+            << 5 << std::vector<double>{1, 4.28, 12.5, 9200, 40} << std::vector<double>{12, 7.72, 0.97, 0, 0.97};
         QTest::newRow("income tax") << 5 << std::vector<double>{1200, 4768, 23, 9200, 40}
                                     << std::vector<double>{14400, 9632, 2116, 172.8, 2288.8};
         QTest::newRow("every taxable pound taxed once")
