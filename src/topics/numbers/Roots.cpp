@@ -11,6 +11,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -255,8 +256,19 @@ void Roots::CubeRootsPage() {
 
     squareRoot(300, 110, QString(), true, N(number), 2, 10);
     cubeIndex(311, 102, 2, 8);
-    squareRoot(300, 160, QString(), true, st + timesSign() + st + timesSign() + st, 6, 10);
-    cubeIndex(311, 152, 6, 8);
+    // The product of three sides stands under the cube root of the number; a long one (a side of many figures)
+    // starts further left, no nearer the cube than x 240, and is written smaller until it ends inside the picture.
+    const QString product = st + timesSign() + st + timesSign() + st;
+    int productX = 300, productSize = 10;
+    for (int size : {10, 8, 7, 6}) {
+        productSize = size;
+        const double width = printedWidth(QStringLiteral("="), size, true) + 2 * size + printedWidth(product, size, true);
+        productX = startWithin(300, width);
+        if (productX >= 240) break;
+    }
+    productX = std::max(productX, 240);
+    squareRoot(productX, 160, QString(), true, product, 6, productSize);
+    cubeIndex(productX + vb::cint(1.1 * productSize), 162 - productSize, 6, std::min(8, productSize));
 
     // The cube is drawn at one size whatever the number: a square front face and its receding edges.
     const double D = 100, Y = drawing::YScale, depth = D / 3;

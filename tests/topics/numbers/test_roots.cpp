@@ -202,6 +202,28 @@ private slots:
         QVERIFY2(findings.filter(QStringLiteral("crosses:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // The product of the three sides stays inside the picture whatever its figures, clear of the cube it moves towards.
+    void cubeWorkingInsideThePicture_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("2.54") << "2.54" << u("1.364409 × 1.364409 × 1.364409");
+        QTest::newRow("12345678: eleven-figure sides ran past the right edge")
+            << "12345678" << u("231.12041847 × 231.12041847 × 231.12041847");
+        QTest::newRow("123456789012345: fifteen-figure sides ran far past the right edge")
+            << "123456789012345" << u("49793.3859234771 × 49793.3859234771 × 49793.3859234771");
+    }
+    void cubeWorkingInsideThePicture() {
+        QFETCH(QString, entry);
+        QFETCH(QString, product);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(2);
+        QVERIFY(enter(w, 0, entry));
+        QVERIFY2(texts(w->Picture1).contains(product), qPrintable(texts(w->Picture1).join(QStringLiteral(" | "))));
+        const QStringList findings = pagedump::pastRightEdgeFindings(w->Picture1) +
+                                     pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // The notes define the powers as a teacher does.
     void notesDefineThePowers_data() {
         QTest::addColumn<int>("page");
