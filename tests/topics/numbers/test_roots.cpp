@@ -84,6 +84,13 @@ private slots:
         QTest::newRow("another product") << 1 << 1 << "4" << QStringList{"b = 4", u("5 × 4 × 9.40"), "= 13.71"};
         QTest::newRow("a cube number") << 2 << 0 << "125" << QStringList{u("Cube number = 125cm³"), "Side = 5cm"};
         QTest::newRow("no cube") << 2 << 0 << "0" << QStringList{u("Cube number = 0cm³"), "Side = 0cm"};
+        QTest::newRow("3.375 was shown as 3.38 beside its side of 1.50")
+            << 2 << 0 << "3.375"
+            << QStringList{u("Cube number = 3.375cm³"), "3.375", u("1.5 × 1.5 × 1.5"), "Side = 1.50cm"};
+        QTest::newRow("0.12345678 was shown as 0.12, whose side is 0.49, beside a side of 0.50")
+            << 2 << 0 << "0.12345678"
+            << QStringList{u("Cube number = 0.12345678cm³"), "0.12345678", u("0.49793385 × 0.49793385 × 0.49793385"),
+                           "Side = 0.50cm"};
     }
     // The product's working at a typed entry: its factors carry the digits the shown product needs.
     void productWorkingAtAnEntry() {
