@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace topics::numbers {
 
@@ -212,8 +213,11 @@ void NumberTypes::RationalNumbersPage() {
     captionPage();
     fraction(100, 25, QStringLiteral("Fraction input "), true, rounded(Numerator), rounded(Denominator), 12, 10, true);
 
-    // A fraction over 0 is no number: there is nothing to simplify.
-    const int h = Denominator != 0 ? highestCommonDivisor(Numerator, Denominator) : 0;
+    // A fraction over 0 is no number: there is nothing to simplify. The search runs up to the larger of the two
+    // numbers, so the fraction comes out in its lowest terms (2002/4004 is 1/2, not 7/14 from a search stopped at
+    // 1000).
+    const int64_t searchTo = std::max(std::llabs(int64_t(Numerator)), std::llabs(int64_t(Denominator)));
+    const int h = Denominator != 0 ? highestCommonDivisor(Numerator, Denominator, int(searchTo)) : 0;
     if (h > 1) {
         text(100, 50, QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ") + num(h), 8);
         fraction(100, 75, QStringLiteral("Expressed as a simplified fraction "), false, num(double(Numerator) / h),

@@ -11,6 +11,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -233,7 +234,9 @@ void Roots::RootOfProductPage() {
 void Roots::CubeRootsPage() {
     captionPage();
     const double number = RootNumber;
-    const QString cube = values::VolumeText(number);
+    // The number with every digit typed: rounded, 3.375 would read 3.38 beside its side of 1.50.
+    const QString entered = enteredText(number);
+    const QString cube = entered + QStringLiteral("cm") + vb::Chr(179);
     relabel(*this, 0, cube);
     text(280, 15, QStringLiteral("Cube number = ") + cube, 9, 10, true);
 
@@ -246,17 +249,29 @@ void Roots::CubeRootsPage() {
     for (int figures = 7; figures < 15; ++figures) {
         const QString shorter = QString::number(side, 'g', figures);
         const double s = shorter.toDouble();
-        if (values::VolumeText(s * s * s) == values::VolumeText(number)) {
+        if (values::VolumeText(s * s * s) == values::VolumeText(number) && readsAs(s * s * s, entered)) {
             st = shorter;
             break;
         }
     }
     const QString sideText = values::LengthText(side);
 
-    squareRoot(300, 110, QString(), true, N(number), 2, 10);
+    squareRoot(300, 110, QString(), true, entered, 2, 10);
     cubeIndex(311, 102, 2, 8);
-    squareRoot(300, 160, QString(), true, st + timesSign() + st + timesSign() + st, 6, 10);
-    cubeIndex(311, 152, 6, 8);
+    // The product of three sides stands under the cube root of the number; a long one (a side of many figures)
+    // starts further left, no nearer the cube than x 240, and is written smaller until it ends inside the picture.
+    const QString product = st + timesSign() + st + timesSign() + st;
+    int productX = 300, productSize = 10;
+    for (int size : {10, 8, 7, 6}) {
+        productSize = size;
+        const double width =
+            printedWidth(QStringLiteral("="), size, true) + 2 * size + printedWidth(product, size, true);
+        productX = startWithin(300, width);
+        if (productX >= 240) break;
+    }
+    productX = std::max(productX, 240);
+    squareRoot(productX, 160, QString(), true, product, 6, productSize);
+    cubeIndex(productX + vb::cint(1.1 * productSize), 162 - productSize, 6, std::min(8, productSize));
 
     // The cube is drawn at one size whatever the number: a square front face and its receding edges.
     const double D = 100, Y = drawing::YScale, depth = D / 3;

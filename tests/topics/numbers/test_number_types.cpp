@@ -143,11 +143,19 @@ private slots:
             << QStringList{"= .0833333333333333", "(Note. recurring decimals are limited to fifteen",
                            "significant figures.)"}
             << QStringList{"decimal places.)"} << "";
-        QTest::newRow("2000 / 4000") << 0 << QStringList{"0=2000", "1=4000"}
-                                     << QStringList{"To simplify fraction, Numerator and Denominator are divided by "
-                                                    "1000",
-                                                    "= .5"}
-                                     << QStringList{} << "";
+        // The highest common factor lies above 1000: the simplified fraction is still in its lowest terms.
+        QTest::newRow("2000 / 4000: divided by 2000, not by 1000")
+            << 0 << QStringList{"0=2000", "1=4000"}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2000", "= .5"}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1000"} << "";
+        QTest::newRow("2002 / 4004: lowest terms 1/2, not 7/14 (a search stopped at 1000)")
+            << 0 << QStringList{"0=2002", "1=4004"}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2002", "= .5"}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 286"} << "";
+        QTest::newRow("32767 / 32767: divided by 32767 to 1/1, not by 217 to 151/151")
+            << 0 << QStringList{"0=32767", "1=32767"}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 32767", "= 1"}
+            << QStringList{"151"} << "";
         QTest::newRow("0 / 7") << 0 << QStringList{"0=0"}
                                << QStringList{"To simplify fraction, Numerator and Denominator are divided by 7", "= 0"}
                                << QStringList{} << "";

@@ -84,6 +84,13 @@ private slots:
         QTest::newRow("another product") << 1 << 1 << "4" << QStringList{"b = 4", u("5 × 4 × 9.40"), "= 13.71"};
         QTest::newRow("a cube number") << 2 << 0 << "125" << QStringList{u("Cube number = 125cm³"), "Side = 5cm"};
         QTest::newRow("no cube") << 2 << 0 << "0" << QStringList{u("Cube number = 0cm³"), "Side = 0cm"};
+        QTest::newRow("3.375 was shown as 3.38 beside its side of 1.50")
+            << 2 << 0 << "3.375"
+            << QStringList{u("Cube number = 3.375cm³"), "3.375", u("1.5 × 1.5 × 1.5"), "Side = 1.50cm"};
+        QTest::newRow("0.12345678 was shown as 0.12, whose side is 0.49, beside a side of 0.50")
+            << 2 << 0 << "0.12345678"
+            << QStringList{u("Cube number = 0.12345678cm³"), "0.12345678", u("0.49793385 × 0.49793385 × 0.49793385"),
+                           "Side = 0.50cm"};
     }
     // The product's working at a typed entry: its factors carry the digits the shown product needs.
     void productWorkingAtAnEntry() {
@@ -200,6 +207,28 @@ private slots:
         QVERIFY(enter(w, 0, entry));
         const QStringList findings = pagedump::layoutFindings(w->Picture1);
         QVERIFY2(findings.filter(QStringLiteral("crosses:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
+    // The product of the three sides stays inside the picture whatever its figures, clear of the cube it moves towards.
+    void cubeWorkingInsideThePicture_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("2.54") << "2.54" << u("1.364409 × 1.364409 × 1.364409");
+        QTest::newRow("12345678: eleven-figure sides ran past the right edge")
+            << "12345678" << u("231.12041847 × 231.12041847 × 231.12041847");
+        QTest::newRow("123456789012345: fifteen-figure sides ran far past the right edge")
+            << "123456789012345" << u("49793.3859234771 × 49793.3859234771 × 49793.3859234771");
+    }
+    void cubeWorkingInsideThePicture() {
+        QFETCH(QString, entry);
+        QFETCH(QString, product);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(2);
+        QVERIFY(enter(w, 0, entry));
+        QVERIFY2(texts(w->Picture1).contains(product), qPrintable(texts(w->Picture1).join(QStringLiteral(" | "))));
+        const QStringList findings = pagedump::pastRightEdgeFindings(w->Picture1) +
+                                     pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     // The notes define the powers as a teacher does.
