@@ -1267,6 +1267,13 @@ private slots:
         });
         // The end area as shown times the length as shown reads the volume (1974.5064 x 36.05 is 71180.96 where the
         // volume is 71180.95: the area carries a fifth decimal there).
+        // The root of the shown total over 12 gives the deviation shown beside it: 112.73 over 12 gives 3.06 where
+        // the line read 3.07.
+        QTest::newRow("93 root of the shown total gives the shown deviation")
+            << 93 << Check([two](const Floats& v, const Built&) {
+                   if (v.size() < 3) return QStringList{QStringLiteral("no root line"), QString()};
+                   return QStringList{two(std::sqrt(v[0] / v[1])), two(v[2])};
+               });
         QTest::newRow("72 volume from the shown end area and length") << 72 << Check([](const Floats&, const Built& b) {
             static const QRegularExpression volume(QStringLiteral("^Volume = ([0-9.]+) . ([0-9.]+) = "));
             for (const picture::DrawOp& op : b.solution)

@@ -357,11 +357,14 @@ void AskStandardDeviation(Asking& a) {
     const double S = std::sqrt(double(variance));
     a.beginSolution();
     text(10, 20, QStringLiteral("Standard Deviation."));
-    vb::skip([&] {
-        drawing::PrintRootOfFraction(10, 50, 8, QString(), 0, 0, values::Format(T, QStringLiteral("#0.00")),
-                                     QStringLiteral("12"), 0);
-    });
-    text(after(10), 50, QStringLiteral("= ") + values::Format(S, QStringLiteral("#0.00")));
+    // The total shows two places, or the figures that give the deviation shown beside it where two would give
+    // another (112.73 reads 3.06 where the total 112.7312 gives 3.07).
+    const QString St = values::Format(S, QStringLiteral("#0.00"));
+    const auto givesS = [&](double t) { return values::Format(std::sqrt(t / 12), QStringLiteral("#0.00")) == St; };
+    const QString T2 = values::Format(T, QStringLiteral("#0.00"));
+    const QString Tt = givesS(vb::Val(T2)) ? T2 : figuresGiving(T, givesS);
+    vb::skip([&] { drawing::PrintRootOfFraction(10, 50, 8, QString(), 0, 0, Tt, QStringLiteral("12"), 0); });
+    text(after(10), 50, QStringLiteral("= ") + St);
     a.answer("Decimal No.", S, QStringLiteral("Standard Deviation"));
 }
 
