@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("ASL A has no index: no LDY, addr,Y strip") << 4 << 5 << "";
         QTest::newRow("ROR absolute") << 7 << 1 << "addr(0504h) = 56h : addr(1234h) = ABh.";
         QTest::newRow("ROR zpage,X") << 7 << 8 << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+        QTest::newRow("JMP (addr) goes through a two-byte pointer, not a zpage(10h) operand")
+            << 9 << 2 << "addr(0010h) = AAh : addr(0011h) = 00h : (addr) = 0010h.";
     }
     void exampleStrip() {
         QFETCH(int, page);
