@@ -119,6 +119,11 @@ private slots:
             << "0000" << 0x1FC << "05" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
+        // Run again with no new entry, the instruction is the one after the first: the counter moves past it too.
+        QTest::newRow("ROL 1234h run twice from 0000h: the second lies at 0003h, counter 0006h, not 0003h")
+            << 6 << 1 << Entries{{0, "1234"}} << 2 << "05" << "1000" << 0x1234 << "AD" << 6;
+        QTest::newRow("DEC zero page run twice from 0000h: counter 0004h, not 0002h")
+            << 2 << 2 << Entries{{0, "10"}} << 2 << "05" << "1000" << 0x10 << "A8" << 4;
     }
 
     void executes() {
