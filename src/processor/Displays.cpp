@@ -260,8 +260,12 @@ QString modeExampleText(int mode, bool zeroPageByY) {
     };
     if (mode < 1 || mode > 8) return {};
     // A cell the user has written since names the byte it holds now, so the strip never contradicts the table.
-    QString text = mode == 8 && zeroPageByY ? QStringLiteral("addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.")
-                                            : QString::fromLatin1(examples[mode]);
+    return exampleWithHeldCells(mode == 8 && zeroPageByY
+                                    ? QStringLiteral("addr(0010h) = AAh : LDY = 20h : zpage,Y = F0h.")
+                                    : QString::fromLatin1(examples[mode]));
+}
+
+QString exampleWithHeldCells(QString text) {
     static const QRegularExpression cell(QStringLiteral("addr\\(([0-9A-F]{4})h\\) = ([0-9A-F]{2})h"));
     QRegularExpressionMatchIterator it = cell.globalMatch(text);
     QList<QRegularExpressionMatch> matches;

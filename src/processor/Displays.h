@@ -82,6 +82,8 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
 // The text of the example strip below the table for modes 1 to 8; empty for any other mode. Mode 8 is indexed by Y
 // where zeroPageByY says so (LDX and STX), by X otherwise.
 QString modeExampleText(int mode, bool zeroPageByY = false);
+// An example strip's text with each "addr(nnnnh) = bbh" naming the byte that cell holds now.
+QString exampleWithHeldCells(QString text);
 
 // ---- Table of a page whose rows are separate instructions ----
 

@@ -242,6 +242,10 @@ bool Instr_2::showsStack() const { return page() == JSRPage; }
 // place in the table (LDY, addr,Y) does not belong to it.
 QString Instr_2::exampleText(int mode) const {
     if (shiftPage(page()) && mode == AccumulatorRow) return {};
+    // JMP's second row is indirect through a two-byte pointer anywhere in memory, not a zero-page operand: the
+    // strip names the pointer's two cells and the address typed.
+    if (page() == JMPPage && mode == 2)
+        return processor::exampleWithHeldCells(QStringLiteral("addr(0010h) = AAh : addr(0011h) = 00h : (addr) = 0010h."));
     return CatalogueSetFrame::exampleText(mode);
 }
 

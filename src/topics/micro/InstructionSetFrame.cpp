@@ -65,6 +65,7 @@ void InstructionSetFrame::setUpPage(int) {
     operandHeld_ = false;
     pickedAddress_ = -1;
     operandPending_ = false;
+    operandLength_ = 0;
 }
 
 void InstructionSetFrame::drawPage(int) {
@@ -181,6 +182,7 @@ void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
     drawing::YScale = kYScale;
     processor::AddressingMode = row;
     operandHeld_ = false;
+    operandLength_ = 0;
     results();
 }
 
@@ -281,6 +283,7 @@ void InstructionSetFrame::enterAddressOperand() {
         default:
             break;
     }
+    operandLength_ = busAddress(int64_t(ProgramCounter) - counterBeforeOperand_);
 }
 
 CatalogueSetFrame::CatalogueSetFrame(const char* name, int topicNumber, const char* heading,
@@ -308,6 +311,7 @@ int CatalogueSetFrame::hexDigitCount(int index) const {
 void CatalogueSetFrame::enterOperand(int index) {
     switch (index) {
         case 0:
+            operandLength_ = 0;
             enterFirstOperand();
             holdOperand();
             break;
@@ -338,7 +342,14 @@ void CatalogueSetFrame::Trigger_Click(int) {
     reformPointerOperand();
     // The held operand is not taken from what the instruction leaves: JMP (addr) shows its target, and a second
     // execute still reads the pointer the operand names.
-    beforeExecute(operandPending_);
+    // Run again with no new entry, the instruction is the next one in memory: the counter moves past it as the
+    // entry moved it past the first (ROL 1234h at 0000h leaves 0003h, twice 0006h), as one-byte instructions do.
+    const bool fetchedAgain = !operandPending_ && operandHeld() && operandLength_ > 0;
+    if (fetchedAgain) {
+        processor::ProgramCounter = processor::busAddress(int64_t(processor::ProgramCounter) + operandLength_);
+        vb::skip(processor::ShowProgramCounter);
+    }
+    beforeExecute(operandPending_ || fetchedAgain);
     operandPending_ = false;
     vb::skip(executors_[size_t(page())]);
     refreshExampleStrip();

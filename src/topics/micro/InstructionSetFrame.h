@@ -137,6 +137,9 @@ protected:
     // again corrects the same instruction, it does not fetch a second one.
     bool operandPending_ = false;
     int counterBeforeOperand_ = 0;
+    bool operandHeld() const { return operandHeld_; }
+    // The bytes of the instruction that entry fetched: run again, the instruction is fetched again after itself.
+    int operandLength_ = 0;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute

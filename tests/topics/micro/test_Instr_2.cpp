@@ -119,6 +119,11 @@ private slots:
             << "0000" << 0x1FC << "05" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
+        // Run again with no new entry, the instruction is the one after the first: the counter moves past it too.
+        QTest::newRow("ROL 1234h run twice from 0000h: the second lies at 0003h, counter 0006h, not 0003h")
+            << 6 << 1 << Entries{{0, "1234"}} << 2 << "05" << "1000" << 0x1234 << "AD" << 6;
+        QTest::newRow("DEC zero page run twice from 0000h: counter 0004h, not 0002h")
+            << 2 << 2 << Entries{{0, "10"}} << 2 << "05" << "1000" << 0x10 << "A8" << 4;
     }
 
     void executes() {
@@ -185,6 +190,8 @@ private slots:
         QTest::newRow("ASL A has no index: no LDY, addr,Y strip") << 4 << 5 << "";
         QTest::newRow("ROR absolute") << 7 << 1 << "addr(0504h) = 56h : addr(1234h) = ABh.";
         QTest::newRow("ROR zpage,X") << 7 << 8 << "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.";
+        QTest::newRow("JMP (addr) goes through a two-byte pointer, not a zpage(10h) operand")
+            << 9 << 2 << "addr(0010h) = AAh : addr(0011h) = 00h : (addr) = 0010h.";
     }
     void exampleStrip() {
         QFETCH(int, page);
