@@ -6,6 +6,7 @@
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/PressAreas.h"
 #include "topics/micro/Instr_1.h"
@@ -382,6 +383,31 @@ private slots:
         QCOMPARE(w->Picture1->drawLog().size(), drawn);
         w->Picture1->onMouseDown(1, 0, 100, 290);  // between rows 1 and 2: a redraw, the row stays
         QCOMPARE(AddressingMode, 1);
+    }
+
+    // Texts shown as written: each is right as it stands, so its wording and spelling are kept.
+    void textsKeepTheirWording_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("line");  // 0: drawn on the picture; 1 to 4: theory paragraph
+        QTest::addColumn<QString>("text");
+        QTest::newRow("SBC description keeps its spelling borrrow") << 7 << 0 << "address from accum with borrrow.";
+        QTest::newRow("CMP note keeps Result zero Z is set")
+            << 6 << 1 << "flags. Result zero Z is set. If bit-7 of the comparison is 1 or negative then flag N is set.";
+    }
+    void textsKeepTheirWording() {
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        if (line == 0) {
+            QVERIFY2(microtest::texts(w).contains(text), qPrintable(microtest::texts(w).join(QLatin1Char('|'))));
+            return;
+        }
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[line - 1].contains(text), qPrintable(notes[line - 1]));
     }
 };
 
