@@ -184,7 +184,7 @@ void Instr_1::TheoryButton() {
 // LDX and STX index their zero-page operand with Y (B6 and 96), the only two instructions that do.
 void Instr_1::enterFirstOperand() {
     if (zeroPageIndexedByY())
-        vb::skip(ZeroPageYAddress);
+        placeOperand([] { vb::skip(ZeroPageYAddress); });
     else
         enterAddressOperand();
 }

@@ -118,6 +118,12 @@ private slots:
         QTest::newRow("LDA FFh,X with X = 02h reads 0001h, not 0101h")
             << 0 << 8 << Entries{{3, "0001"}, {4, "3C"}, {3, "0101"}, {4, "C3"}, {1, "02"}, {0, "FF"}} << "3C" << 0x101
             << "C3" << "0000" << 4;
+        // The operand typed again replaces its own bytes only: a load typed in between stays in the count.
+        QTest::newRow("ADC F1h,X retyped after LDX #20h: the load keeps its 2 bytes, 0004h not 0002h")
+            << 2 << 8 << Entries{{3, "0011"}, {4, "10"}, {0, "F0"}, {2, "20"}, {0, "F1"}} << "15" << 0x11 << "10"
+            << "0000" << 4;
+        QTest::newRow("STX 11h,Y retyped: one instruction of 2 bytes, 0002h not 0004h")
+            << 10 << 8 << Entries{{0, "10"}, {0, "11"}} << "05" << 0x15 << "04" << "0000" << 2;
     }
 
     void executes() {
