@@ -149,7 +149,7 @@ const Theory theory[] = {
      "logic 1.",
      "Monitor the binary equivalent strings to make a Bitwise comparison between the register contents.", ""},
     {"CMP compares the contents of a memory location or data with the accumulator and sets the status register "
-     "flags. A zero result sets Z. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
+     "flags. Result zero Z is set. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
      "accumulator is greater than or equals the data or memory location contents the carry flag is set.",
      "This instruction does not update the accumulator.",
      "The three comparison instructions CMP, CPX and CPY can be thought of as a binary subtraction, whose "
@@ -184,7 +184,7 @@ void Instr_1::TheoryButton() {
 // LDX and STX index their zero-page operand with Y (B6 and 96), the only two instructions that do.
 void Instr_1::enterFirstOperand() {
     if (zeroPageIndexedByY())
-        vb::skip(ZeroPageYAddress);
+        placeOperand([] { vb::skip(ZeroPageYAddress); });
     else
         enterAddressOperand();
 }

@@ -113,7 +113,7 @@ Theory theoryOf(int page) {
             return {QStringLiteral("CPX is a compare instruction. Depending upon the result of the differences between "
                                    "the X Register and the specified data or address location contents the status "
                                    "register flags are then set as follows."),
-                    QStringLiteral("A zero result sets Z. If bit-7 of the result is 1 or negative then flag N is set."),
+                    QStringLiteral("Result Zero Z is set. If bit-7 of the result is 1 or negative then flag N is set."),
                     QStringLiteral("If the register is greater than or equals the data or contents of memory location "
                                    "the carry flag is set."),
                     QStringLiteral("The memory location and X Register contents are unchanged.")};

@@ -246,44 +246,50 @@ void InstructionSetFrame::fillPickedCell() {
     vb::skip(processor::WriteInputToMemory);
 }
 
-void InstructionSetFrame::enterAddressOperand() {
+void InstructionSetFrame::placeOperand(const std::function<void()>& enter) {
     using namespace processor;
-    if (operandPending_)
-        ProgramCounter = counterBeforeOperand_;
-    else
-        counterBeforeOperand_ = ProgramCounter;
+    if (operandPending_) ProgramCounter = busAddress(int64_t(ProgramCounter) - operandBytes_);
+    const int before = ProgramCounter;
     operandPending_ = true;
-    switch (AddressingMode) {
-        case 1:
-            vb::skip(AbsoluteAddress);
-            vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
-            break;
-        case 2:
-            vb::skip(ZeroPageAddress);
-            vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
-            break;
-        case 3:
-            vb::skip(ReadImmediateOperand);
-            break;
-        case 4:
-            vb::skip(AbsoluteXAddress);
-            break;
-        case 5:
-            vb::skip(AbsoluteYAddress);
-            break;
-        case 6:
-            vb::skip(IndirectXAddress);
-            break;
-        case 7:
-            vb::skip(IndirectYAddress);
-            break;
-        case 8:
-            vb::skip(ZeroPageXAddress);
-            break;
-        default:
-            break;
-    }
-    operandLength_ = busAddress(int64_t(ProgramCounter) - counterBeforeOperand_);
+    enter();
+    operandBytes_ = busAddress(int64_t(ProgramCounter) - before);
+    operandLength_ = operandBytes_;
+}
+
+void InstructionSetFrame::enterAddressOperand() {
+    placeOperand([this] {
+        using namespace processor;
+        switch (AddressingMode) {
+            case 1:
+                vb::skip(AbsoluteAddress);
+                vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
+                break;
+            case 2:
+                vb::skip(ZeroPageAddress);
+                vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
+                break;
+            case 3:
+                vb::skip(ReadImmediateOperand);
+                break;
+            case 4:
+                vb::skip(AbsoluteXAddress);
+                break;
+            case 5:
+                vb::skip(AbsoluteYAddress);
+                break;
+            case 6:
+                vb::skip(IndirectXAddress);
+                break;
+            case 7:
+                vb::skip(IndirectYAddress);
+                break;
+            case 8:
+                vb::skip(ZeroPageXAddress);
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 CatalogueSetFrame::CatalogueSetFrame(const char* name, int topicNumber, const char* heading,

@@ -1,6 +1,8 @@
 // The frame the three instruction-set windows share: set-up, redraw, row selection and operand entry.
 #pragma once
 
+#include <functional>
+
 #include "processor/Displays.h"
 #include "processor/Processor.h"
 #include "topics/kit/TopicKit.h"
@@ -103,6 +105,9 @@ protected:
 
     // The operand routine of index 0 shared by sets 1 and 2, by addressing mode.
     void enterAddressOperand();
+    // Runs an operand routine as the typing of the instruction's operand: typed again before an execution, it
+    // replaces the bytes it placed the first time, and the loads typed in between keep theirs.
+    void placeOperand(const std::function<void()>& enter);
     // Redraws the example strip of the mode table, where the page shows one, after an entry or an instruction has
     // written memory, so that it names the bytes the cells hold now.
     void refreshExampleStrip();
@@ -133,10 +138,10 @@ private:
     int pickedAddress_ = -1;
 
 protected:
-    // Whether an operand has been typed since the last execution, and the counter before it: typing the operand
-    // again corrects the same instruction, it does not fetch a second one.
+    // Whether an operand has been typed since the last execution, and the bytes its typing moved the counter by:
+    // typing the operand again corrects the same instruction, it does not fetch a second one.
     bool operandPending_ = false;
-    int counterBeforeOperand_ = 0;
+    int operandBytes_ = 0;
     bool operandHeld() const { return operandHeld_; }
     // The bytes of the instruction that entry fetched: run again, the instruction is fetched again after itself.
     int operandLength_ = 0;

@@ -6,6 +6,7 @@
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/PressAreas.h"
 #include "topics/micro/Instr_1.h"
@@ -117,6 +118,12 @@ private slots:
         QTest::newRow("LDA FFh,X with X = 02h reads 0001h, not 0101h")
             << 0 << 8 << Entries{{3, "0001"}, {4, "3C"}, {3, "0101"}, {4, "C3"}, {1, "02"}, {0, "FF"}} << "3C" << 0x101
             << "C3" << "0000" << 4;
+        // The operand typed again replaces its own bytes only: a load typed in between stays in the count.
+        QTest::newRow("ADC F1h,X retyped after LDX #20h: the load keeps its 2 bytes, 0004h not 0002h")
+            << 2 << 8 << Entries{{3, "0011"}, {4, "10"}, {0, "F0"}, {2, "20"}, {0, "F1"}} << "15" << 0x11 << "10"
+            << "0000" << 4;
+        QTest::newRow("STX 11h,Y retyped: one instruction of 2 bytes, 0002h not 0004h")
+            << 10 << 8 << Entries{{0, "10"}, {0, "11"}} << "05" << 0x15 << "04" << "0000" << 2;
     }
 
     void executes() {
@@ -382,6 +389,31 @@ private slots:
         QCOMPARE(w->Picture1->drawLog().size(), drawn);
         w->Picture1->onMouseDown(1, 0, 100, 290);  // between rows 1 and 2: a redraw, the row stays
         QCOMPARE(AddressingMode, 1);
+    }
+
+    // Texts shown as written: each is right as it stands, so its wording is kept (a misspelt word spelt right).
+    void textsKeepTheirWording_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("line");  // 0: drawn on the picture; 1 to 4: theory paragraph
+        QTest::addColumn<QString>("text");
+        QTest::newRow("SBC description, borrow spelt right") << 7 << 0 << "address from accum with borrow.";
+        QTest::newRow("CMP note keeps Result zero Z is set")
+            << 6 << 1 << "flags. Result zero Z is set. If bit-7 of the comparison is 1 or negative then flag N is set.";
+    }
+    void textsKeepTheirWording() {
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        if (line == 0) {
+            QVERIFY2(microtest::texts(w).contains(text), qPrintable(microtest::texts(w).join(QLatin1Char('|'))));
+            return;
+        }
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[line - 1].contains(text), qPrintable(notes[line - 1]));
     }
 };
 

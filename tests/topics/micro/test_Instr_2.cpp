@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("BIT sets Z from A AND M") << 8 << 3 << "If the accumulator AND the memory contents is zero";
         QTest::newRow("BIT copies N and V from M") << 8 << 3 << "copied from bit-7 and the OVerflow flag from bit-6";
         QTest::newRow("NOP") << 11 << 1 << "NOP means No Operation: the processor does nothing.";
+        QTest::newRow("CPX note kept as written: Result Zero Z is set (right as it stands)")
+            << 0 << 2 << "Result Zero Z is set. If bit-7 of the result is 1 or negative then flag N is set.";
         QTest::newRow("ASL: the shift that fills the carry also sets Z")
             << 4 << 4 << "That same shift leaves the register or memory location zero, so it sets the Z";
         QTest::newRow("LSR undoes ASL only when bit-7 was 0 (C0h: ASL gives 80h, LSR 40h)")
