@@ -220,10 +220,10 @@ Outcome kirchhoff(const Inputs& in) {
                                                          QStringLiteral(" = ") + formatValue(Fmt::Voltage, v)}}};
     }
     const double i1 = in.value(0), i3 = in.value(1);
-    const QString a = enteredValue(Fmt::Current, i1), b = enteredValue(Fmt::Current, i3),
+    const QString a = term(Fmt::Current, i1, true), b = term(Fmt::Current, i3, true),
                   c = formatValue(Fmt::Current, i1 + i3);
     // Where I2 is a term of the check, it carries the digits that make the check add up to 0.
-    const QString i2 = enteredValue(Fmt::Current, i1 + i3);
+    const QString i2 = term(Fmt::Current, i1 + i3, true);
     return {
         {{QStringLiteral("Sum of currents."),
           QStringLiteral("I2 =  ") + a + QStringLiteral(" + ") + b + QStringLiteral(" = ") + c},
