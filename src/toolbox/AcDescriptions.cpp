@@ -138,18 +138,20 @@ Description calculator(const QString& name, const QString& caption, const QStrin
 Description instantaneousCalculator() {
     using S = InstantSlots;
     const QString angle = QStringLiteral("Phase angle ") + kPhase;
-    const RowUse phase = row(1, angle, QStringLiteral("Angle."), S::Angle, values::AngleText);
+    // The angle keeps its sign, -30° being 30° before the rising zero crossing (sin(-30°) = -0.5); a peak is an
+    // amplitude, never negative.
+    const RowUse phase = row(1, angle, QStringLiteral("Angle."), S::Angle, values::AngleText, false);
     return calculator("TB_PhaseAMP", "Instantaneous Values Throughout Sine Waveform.", "Select.",
                       {{"Current",
                         "Instantaneous Current Value.",
                         {subSup(67, 47, "I @ phase" + kPhase + " = Ipeak" + kTimes + "SIN (" + kPhase + ")")},
                         "Peak current = 12.6mA : " + angle + " 26°",
-                        {current(0, "Peak current", S::Peak), phase}},
+                        {current(0, "Peak current", S::Peak, true), phase}},
                        {"Voltage",
                         "Instantaneous Voltage Value.",
                         {subSup(67, 47, "V @ phase " + kPhase + " = Vpeak" + kTimes + "SIN (" + kPhase + ")")},
                         "Peak voltage = 250V : " + angle + " 137°",
-                        {voltage(0, "Peak voltage", S::Peak), phase}}},
+                        {voltage(0, "Peak voltage", S::Peak, true), phase}}},
                       S::Count, instantaneousValue);
 }
 
