@@ -349,8 +349,10 @@ Description powerCalculator(const PowerTwin& t) {
          {"Reactive",
           "Reactive Power.",
           {text(67, 47, "Reactive power = SIN " + kPhase + kTimes + "V" + kTimes + "I"),
-           note(133, 80, "I is the total current through " + across, t.noteSize),
-           note(133, 93, "V is the voltage across " + across, t.noteSize)},
+           // Under the formula's left end, where both notes keep their size: further right the longer one
+           // would have to shrink to stay in the picture.
+           note(67, 80, "I is the total current through " + across, t.noteSize),
+           note(67, 93, "V is the voltage across " + across, t.noteSize)},
           t.reactiveExample,
           rows,
           3}},

@@ -590,6 +590,27 @@ private slots:
         QCOMPARE(w->label(2)->text(), QString());
     }
 
+    // The two notes under the reactive-power formula are one size: neither is squeezed to stay inside the picture.
+    void reactivePowerNotesKeepOneSize_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rc power notes, not one shrunk beside the other") << 8 << "TB_RCpower";
+        QTest::newRow("rl power notes, not one shrunk beside the other") << 13 << "TB_RLpower";
+    }
+    void reactivePowerNotesKeepOneSize() {
+        QFETCH(int, item);
+        QFETCH(QString, name);
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(item, name);
+        QVERIFY(w);
+        w->SelectOption_Click(2);
+        QList<double> sizes;
+        for (const auto* op : w->Picture1->texts())
+            if (op->text.contains(QStringLiteral(" is the "))) sizes << op->fontSize;
+        QCOMPARE(sizes.size(), 2);
+        QCOMPARE(sizes[0], sizes[1]);
+    }
+
     // The root sign over the 6 of the 180° network is placed from the measured text before it, whatever the font.
     void phaseShiftRootFollowsTheDenominator() {
         testsupport::ShellFixture fx(true);
