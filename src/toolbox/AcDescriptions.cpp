@@ -138,18 +138,20 @@ Description calculator(const QString& name, const QString& caption, const QStrin
 Description instantaneousCalculator() {
     using S = InstantSlots;
     const QString angle = QStringLiteral("Phase angle ") + kPhase;
-    const RowUse phase = row(1, angle, QStringLiteral("Angle."), S::Angle, values::AngleText);
+    // The angle keeps its sign, -30° being 30° before the rising zero crossing (sin(-30°) = -0.5); a peak is an
+    // amplitude, never negative.
+    const RowUse phase = row(1, angle, QStringLiteral("Angle."), S::Angle, values::AngleText, false);
     return calculator("TB_PhaseAMP", "Instantaneous Values Throughout Sine Waveform.", "Select.",
                       {{"Current",
                         "Instantaneous Current Value.",
                         {subSup(67, 47, "I @ phase" + kPhase + " = Ipeak" + kTimes + "SIN (" + kPhase + ")")},
                         "Peak current = 12.6mA : " + angle + " 26°",
-                        {current(0, "Peak current", S::Peak), phase}},
+                        {current(0, "Peak current", S::Peak, true), phase}},
                        {"Voltage",
                         "Instantaneous Voltage Value.",
                         {subSup(67, 47, "V @ phase " + kPhase + " = Vpeak" + kTimes + "SIN (" + kPhase + ")")},
                         "Peak voltage = 250V : " + angle + " 137°",
-                        {voltage(0, "Peak voltage", S::Peak), phase}}},
+                        {voltage(0, "Peak voltage", S::Peak, true), phase}}},
                       S::Count, instantaneousValue);
 }
 
@@ -347,8 +349,10 @@ Description powerCalculator(const PowerTwin& t) {
          {"Reactive",
           "Reactive Power.",
           {text(67, 47, "Reactive power = SIN " + kPhase + kTimes + "V" + kTimes + "I"),
-           note(133, 80, "I is the total current through " + across, t.noteSize),
-           note(133, 93, "V is the voltage across " + across, t.noteSize)},
+           // Under the formula's left end, where both notes keep their size: further right the longer one
+           // would have to shrink to stay in the picture.
+           note(67, 80, "I is the total current through " + across, t.noteSize),
+           note(67, 93, "V is the voltage across " + across, t.noteSize)},
           t.reactiveExample,
           rows,
           3}},

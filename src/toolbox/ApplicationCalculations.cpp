@@ -1,4 +1,4 @@
-// Heat-sink arithmetic in single precision, and the resistor colour code with its nearest preferred values.
+// Heat-sink arithmetic in double precision, and the resistor colour code with its nearest preferred values.
 #include "toolbox/ApplicationCalculations.h"
 
 #include "shell/Framework.h"
@@ -18,9 +18,11 @@ const QString kJunctionCaption = QStringLiteral("Junction temperature Tj  °C");
 const QString kHeatsinkCaption = QStringLiteral("Heatsink temperature Tha °C");
 const QString kPowerCaption = QStringLiteral("Maximum Power dissipation P");
 
-bool allSet(std::initializer_list<double> values) {
-    for (double v : values)
-        if (v == 0) return false;
+// A value counts as given once it is typed, zero included (0°C air, no power, an ideal contact), or when it is
+// not zero.
+bool allSet(const Inputs& in, std::initializer_list<int> given) {
+    for (int s : given)
+        if (in.value(s) == 0 && in.text(s).isEmpty()) return false;
     return true;
 }
 
@@ -36,7 +38,8 @@ Outcome heatsink(const Inputs& in) {
             QString text;
             // A heat sink's resistance cannot be negative: when the device's own path already takes more than
             // the allowed (Tj - Ta) / P, no heat sink keeps the junction within Tj.
-            if (allSet({tj, ta, p, jc, ch})) {
+            // No power to carry away asks nothing of a heat sink: no resistance is worked then.
+            if (allSet(in, {Tj, Ta, Power, JunctionToCase, CaseToHeatsink}) && p != 0) {
                 const double needed = (tj - ta) / p - (jc + ch + mw);
                 // A junction no hotter than the air drives no heat into it at all: that is the reason to give.
                 text = tj <= ta      ? QStringLiteral("none: Tj must be above Ta")
@@ -49,7 +52,7 @@ Outcome heatsink(const Inputs& in) {
         }
         case 1: {
             QString junction, sink;
-            if (allSet({jc, ch, p, ta})) {
+            if (allSet(in, {JunctionToCase, CaseToHeatsink, Power, Ta})) {
                 const double t = (jc + ch) * p + ta;
                 junction = formatValue(Fmt::Temperature, double(t));
                 sink = formatValue(Fmt::Temperature, double(t - jc * p));
@@ -62,7 +65,7 @@ Outcome heatsink(const Inputs& in) {
             const double sum = jc + ch + mw + ha;
             QString text;
             // Heat flows out of the junction only while it is hotter than the air around it.
-            if (allSet({tj, ta, jc, ch, ha}) && sum != 0)
+            if (allSet(in, {Tj, Ta, JunctionToCase, CaseToHeatsink, HeatsinkToAmbient}) && sum != 0)
                 text = tj <= ta ? QStringLiteral("none: Tj must be above Ta")
                                 : formatValue(Fmt::Power, double((tj - ta) / sum));
             out.results = {{kPowerCaption, text}};

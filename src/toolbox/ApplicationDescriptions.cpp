@@ -17,8 +17,11 @@ Item legend(double x, double y, const QString& t) {
     return {Item::Text, x, y, 7, false, t};
 }
 
-RowUse thermal(int button, const QString& caption, int slot, bool magnitude, Fmt fmt = Fmt::ThermalResistance) {
-    return {button, caption, fmt == Fmt::Power ? QStringLiteral("Power.") : kTemperature, slot, magnitude, fmt, {}};
+// A thermal resistance and a power dissipated are never negative: each stores its entry's magnitude. A temperature
+// keeps its sign (air at -10°C is not air at 10°C).
+RowUse thermal(int button, const QString& caption, int slot, Fmt fmt = Fmt::ThermalResistance) {
+    return {button, caption, fmt == Fmt::Power ? QStringLiteral("Power.") : kTemperature, slot,
+            fmt != Fmt::Temperature, fmt, {}};
 }
 
 Description heatsinkCalculator() {
@@ -41,9 +44,9 @@ Description heatsinkCalculator() {
                    legend(193, 67, "Øch = case to heatsink"), legend(193, 80, "Ømw = mica washer (if fitted)"),
                    legend(3, 95, "Select a heat sink with a thermal resistance less than Øha")},
                   "Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : Øch = 0.5°C/W : Ømw = 1°C/W",
-                  {thermal(0, "Tj", Tj, false, temp), thermal(1, "Ta", Ta, true, temp),
-                   thermal(2, "P", Power, false, power), thermal(3, "Øjc", JunctionToCase, true),
-                   thermal(4, "Øch", CaseToHeatsink, false), thermal(5, "Ømw", MicaWasher, true)},
+                  {thermal(0, "Tj", Tj, temp), thermal(1, "Ta", Ta, temp),
+                   thermal(2, "P", Power, power), thermal(3, "Øjc", JunctionToCase),
+                   thermal(4, "Øch", CaseToHeatsink), thermal(5, "Ømw", MicaWasher)},
                   1},
                  {"Temperatures",
                   "Junction and heatsink temperatures.",
@@ -54,8 +57,8 @@ Description heatsinkCalculator() {
                    legend(213, 70, "Tj = junction temperature"), legend(213, 83, "Ta = ambient temperature"),
                    legend(213, 97, "P = Power dissipation")},
                   "Øjc = 2°C/W : Øca = 25°C/W : P = 5W : Ta = 30°C",
-                  {thermal(0, "Øjc", JunctionToCase, false), thermal(1, "Øca", CaseToHeatsink, true),
-                   thermal(2, "P", Power, false, power), thermal(3, "Ta", Ta, true, temp)},
+                  {thermal(0, "Øjc", JunctionToCase), thermal(1, "Øca", CaseToHeatsink),
+                   thermal(2, "P", Power, power), thermal(3, "Ta", Ta, temp)},
                   2},
                  {"Maximum Power",
                   "Maximum Safe Operating Power.",
@@ -64,9 +67,9 @@ Description heatsinkCalculator() {
                    legend(193, 60, "Øjc = junction to case"), legend(193, 73, "Øch = case to heatsink"),
                    legend(193, 87, "Ømw = mica washer (if fitted)"), legend(193, 100, "Øha = heatsink to ambient")},
                   "Tj = 145°C : Ta = 25°C : Øjc = 3°C/W : Øch = 2°C/W : Ømw = 1°C/W : Øha = 14.2°C/W",
-                  {thermal(0, "Tj", Tj, false, temp), thermal(1, "Ta", Ta, true, temp),
-                   thermal(2, "Øjc", JunctionToCase, false), thermal(3, "Øch", CaseToHeatsink, true),
-                   thermal(4, "Ømw", MicaWasher, false), thermal(5, "Øha", HeatsinkToAmbient, true)},
+                  {thermal(0, "Tj", Tj, temp), thermal(1, "Ta", Ta, temp),
+                   thermal(2, "Øjc", JunctionToCase), thermal(3, "Øch", CaseToHeatsink),
+                   thermal(4, "Ømw", MicaWasher), thermal(5, "Øha", HeatsinkToAmbient)},
                   1}};
     d.theory = {
         "Some transistors, especially when used in power applications can become very hot through normal use, which "

@@ -212,17 +212,22 @@ Outcome kirchhoff(const Inputs& in) {
         const QString i = term(Fmt::Current, current, true);
         const QString a = enteredValue(Fmt::Resistance, r1), b = enteredValue(Fmt::Resistance, r2);
         return {{{QStringLiteral("Clockwise."), QStringLiteral("-") + i + kTimes + a + QStringLiteral(" - ") + i +
-                                                    kTimes + b + QStringLiteral(" = -") + term(Fmt::Voltage, v)},
+                                                    kTimes + b +
+                                                    // No loop current gives 0V, never -0V.
+                                                    (v == 0 ? QStringLiteral(" = ") + formatValue(Fmt::Voltage, 0)
+                                                            : QStringLiteral(" = -") + term(Fmt::Voltage, v))},
                  {QStringLiteral("Anti-clockwise."), i + kTimes + a + QStringLiteral(" + ") + i + kTimes + b +
                                                          QStringLiteral(" = ") + formatValue(Fmt::Voltage, v)}}};
     }
     const double i1 = in.value(0), i3 = in.value(1);
-    const QString a = enteredValue(Fmt::Current, i1), b = enteredValue(Fmt::Current, i3),
+    const QString a = term(Fmt::Current, i1, true), b = term(Fmt::Current, i3, true),
                   c = formatValue(Fmt::Current, i1 + i3);
+    // Where I2 is a term of the check, it carries the digits that make the check add up to 0.
+    const QString i2 = term(Fmt::Current, i1 + i3, true);
     return {
         {{QStringLiteral("Sum of currents."),
           QStringLiteral("I2 =  ") + a + QStringLiteral(" + ") + b + QStringLiteral(" = ") + c},
-         {QStringLiteral("or"), a + QStringLiteral(" + ") + b + QStringLiteral(" - ") + c + QStringLiteral(" = 0")}}};
+         {QStringLiteral("or"), a + QStringLiteral(" + ") + b + QStringLiteral(" - ") + i2 + QStringLiteral(" = 0")}}};
 }
 
 Outcome shunts(const Inputs& in) {

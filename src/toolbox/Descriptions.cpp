@@ -514,7 +514,8 @@ Description kirchhoffCalculator() {
                    text(160, 20, "node (joining point) will always", false),
                    text(160, 33, "equal the total current flowing out.", false)},
                   "I1 = 10mA : I3 = 5mA.",
-                  {current(0, "Current branch I1", 0, true), current(1, "Current branch I3", 1, true)}}};
+                  // A branch current keeps its sign: -2mA into the node is 2mA out of it.
+                  {current(0, "Current branch I1", 0), current(1, "Current branch I3", 1)}}};
     d.compute = kirchhoff;
     Layout l = rightColumn("Kirchhoff's Law.", 3);
     l.optionTop = 600;

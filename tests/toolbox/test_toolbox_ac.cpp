@@ -117,6 +117,7 @@ private slots:
         row("half turn", 1, {{I::Peak, 250}, {I::Angle, 180}}, caption, {"0V"});
         row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0V"});
         row("negative half", 1, {{I::Peak, 250}, {I::Angle, 200}}, caption, {"-85.51V"});
+        row("an angle before the zero crossing: sin(-30°) = -0.5", 0, {{I::Peak, 10}, {I::Angle, -30}}, caption, {"-5A"});
         row("zero current", 0, {{I::Angle, 30}}, caption, {"0A"});
         row("beyond single, held in double, in GV, the top step, not MV", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption,
             {"1E+30GV"});
@@ -124,6 +125,15 @@ private slots:
     }
     void instantaneous() {
         checkResults([](int, const toolbox::Inputs& in) { return toolbox::instantaneousValue(in); });
+    }
+
+    // sin(-30°) is -0.5: a typed negative angle keeps its sign, while a peak is an amplitude, stored as its size.
+    void instantaneousAngleKeepsItsSign() {
+        for (const auto& option : toolbox::description(QStringLiteral("TB_PhaseAMP"))->options) {
+            QCOMPARE(option.rows.size(), size_t(2));
+            QVERIFY(option.rows[0].magnitude);
+            QVERIFY(!option.rows[1].magnitude);
+        }
     }
 
     void phaseShift_data() {
@@ -578,6 +588,27 @@ private slots:
         w->SelectOption_Click(1);
         QVERIFY(!w->button(2)->isHidden());
         QCOMPARE(w->label(2)->text(), QString());
+    }
+
+    // The two notes under the reactive-power formula are one size: neither is squeezed to stay inside the picture.
+    void reactivePowerNotesKeepOneSize_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rc power notes, not one shrunk beside the other") << 8 << "TB_RCpower";
+        QTest::newRow("rl power notes, not one shrunk beside the other") << 13 << "TB_RLpower";
+    }
+    void reactivePowerNotesKeepOneSize() {
+        QFETCH(int, item);
+        QFETCH(QString, name);
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(item, name);
+        QVERIFY(w);
+        w->SelectOption_Click(2);
+        QList<double> sizes;
+        for (const auto* op : w->Picture1->texts())
+            if (op->text.contains(QStringLiteral(" is the "))) sizes << op->fontSize;
+        QCOMPARE(sizes.size(), 2);
+        QCOMPARE(sizes[0], sizes[1]);
     }
 
     // The root sign over the 6 of the 180° network is placed from the measured text before it, whatever the font.

@@ -45,29 +45,43 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"};
+        QTest::addColumn<QStringList>("typed");  // the texts typed, where a zero was typed
+        QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"} << QStringList{};
         QTest::newRow("no heat sink can hold the junction")
-            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
+            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"} << QStringList{};
         QTest::newRow("junction below ambient drives no heat: the reason is Tj, not the resistances")
-            << 0 << QList<double>{20, 25, 50, 1.5, 0.5, 0.3, 0} << QStringList{"none: Tj must be above Ta"};
+            << 0 << QList<double>{20, 25, 50, 1.5, 0.5, 0.3, 0} << QStringList{"none: Tj must be above Ta"} << QStringList{};
         QTest::newRow("thermal resistance just met asks for an infinite heat sink")
-            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
-        QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""};
-        QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""};
-        QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"};
-        QTest::newRow("temperatures, no power") << 1 << QList<double>{0, 30, 0, 2, 25, 0, 0} << QStringList{"", ""};
-        QTest::newRow("maximum power") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 14.2} << QStringList{"5.94W"};
-        QTest::newRow("power, no washer") << 2 << QList<double>{145, 25, 0, 3, 2, 0, 15} << QStringList{"6W"};
-        QTest::newRow("power, no heatsink") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 0} << QStringList{""};
+            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"} << QStringList{};
+        QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""} << QStringList{};
+        QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""} << QStringList{};
+        QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"} << QStringList{};
+        QTest::newRow("temperatures, no power") << 1 << QList<double>{0, 30, 0, 2, 25, 0, 0} << QStringList{"", ""} << QStringList{};
+        QTest::newRow("maximum power") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 14.2} << QStringList{"5.94W"} << QStringList{};
+        QTest::newRow("power, no washer") << 2 << QList<double>{145, 25, 0, 3, 2, 0, 15} << QStringList{"6W"} << QStringList{};
+        QTest::newRow("power, no heatsink") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 0} << QStringList{""} << QStringList{};
         QTest::newRow("no power with the junction below ambient")
-            << 2 << QList<double>{25, 100, 0, 1, 1, 1, 1} << QStringList{"none: Tj must be above Ta"};
-        QTest::newRow("resistances cancel") << 2 << QList<double>{145, 25, 0, -3, 2, -1, 2} << QStringList{""};
+            << 2 << QList<double>{25, 100, 0, 1, 1, 1, 1} << QStringList{"none: Tj must be above Ta"} << QStringList{};
+        QTest::newRow("resistances cancel") << 2 << QList<double>{145, 25, 0, -3, 2, -1, 2} << QStringList{""} << QStringList{};
+        // A typed zero is a value: air at 0°C, no power at all, an ideal contact or an ideal heat sink.
+        QTest::newRow("typed 0°C air is an ambient, not a missing one")
+            << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{"6.50°C/W"} << QStringList{"", "0"};
+        QTest::newRow("no power: the junction sits at the air's temperature")
+            << 1 << QList<double>{0, 30, 0, 2, 25, 0, 0} << QStringList{"30°C", "30°C"} << QStringList{"", "", "0"};
+        QTest::newRow("a typed 0°C/W heat sink is the ideal one")
+            << 2 << QList<double>{145, 25, 0, 3, 2, 1, 0} << QStringList{"20W"}
+            << QStringList{"", "", "", "", "", "", "0"};
+        QTest::newRow("a typed zero power still asks for no resistance")
+            << 0 << QList<double>{150, 40, 0, 2, 0.5, 1, 0} << QStringList{""} << QStringList{"", "", "0"};
     }
     void heatsink() {
         QFETCH(int, option);
         QFETCH(QList<double>, values);
         QFETCH(QStringList, results);
-        QCOMPARE(texts(toolbox::heatsink(inputs(option, values))), results);
+        QFETCH(QStringList, typed);
+        toolbox::Inputs in = inputs(option, values);
+        in.texts.assign(typed.begin(), typed.end());
+        QCOMPARE(texts(toolbox::heatsink(in)), results);
     }
 
     void heatsinkCaptions() {
@@ -218,13 +232,14 @@ private slots:
         QVERIFY(w->resultCaption(1)->isHidden());
         const QStringList buttons{"Tj", "Ta", "P", "Øjc", "Øch", "Ømw"};
         const QStringList entries{"150", "-40", "15", "2", "0.5", "1"};
-        const QStringList labels{"150°C", "40°C", "15W", "2°C/W", "0.50°C/W", "1°C/W"};
+        // Air below freezing keeps its sign.
+        const QStringList labels{"150°C", "(-40)°C", "15W", "2°C/W", "0.50°C/W", "1°C/W"};
         for (int b = 0; b < 6; ++b) {
             QCOMPARE(w->button(b)->text(), buttons[b]);
             QVERIFY(testsupport::enterThroughValueEntry(w->button(b), entries[b]));
             QCOMPARE(w->label(b)->text(), labels[b]);
         }
-        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("3.83°C/W"));
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("9.17°C/W"));
         w->TestInput->click();
         QCOMPARE(w->TestInputBox->text(),
                  QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : Øch = 0.5°C/W : Ømw = 1°C/W"));
@@ -241,6 +256,10 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QString());
         QVERIFY(testsupport::enterThroughValueEntry(w->button(3), "30"));
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("165°C"));
+        QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
+        // A thermal resistance is never negative: a typed -2 would put the heat sink above the junction.
+        QVERIFY(testsupport::enterThroughValueEntry(w->button(0), "-2"));
+        QCOMPARE(w->label(0)->text(), QStringLiteral("2°C/W"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
         w->SelectOption_Click(2);
         w->TestInput->click();

@@ -151,7 +151,16 @@ private slots:
         *row("kirchhoff current, entries as typed") << "TB_Kirchhoffs" << 1 << L{0.0012345, 0.012345} << 0 << 0 << false
                                                    << S{"Sum of currents.", "or"}
                                                    << S{"I2 =  1.2345mA + 12.345mA = 13.58mA",
-                                                        "1.2345mA + 12.345mA - 13.58mA = 0"};
+                                                        "1.2345mA + 12.345mA - 13.5795mA = 0"};
+        *row("kirchhoff current, I2 in the check carries its digits: 1.2345 + 0.0005 - 1.24 is not 0")
+            << "TB_Kirchhoffs" << 1 << L{0.0012345, 0.0000005} << 0 << 0 << false << S{"Sum of currents.", "or"}
+            << S{"I2 =  1.2345mA + 500nA = 1.24mA", "1.2345mA + 500nA - 1.235mA = 0"};
+        *row("kirchhoff current, a branch current keeps its sign: -2mA in is 2mA out")
+            << "TB_Kirchhoffs" << 1 << L{-0.002, 0.005} << 0 << 0 << false << S{"Sum of currents.", "or"}
+            << S{"I2 =  (-2mA) + 5mA = 3mA", "(-2mA) + 5mA - 3mA = 0"};
+        *row("kirchhoff voltage, no loop current is 0V, not -0V") << "TB_Kirchhoffs" << 0 << L{33, 47, 0} << 0 << 0
+                                                                 << false << loop
+                                                                 << S{"-0A × 33R - 0A × 47R = 0V", "0A × 33R + 0A × 47R = 0V"};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
@@ -755,6 +764,12 @@ private slots:
         choose(w, QStringLiteral("2"));
         QVERIFY(w->button(4)->isHidden());
         QVERIFY(pictureTexts(w).contains(QStringLiteral("Total Resistance = R1 + (R2 || Rload)")));
+    }
+
+    // Kirchhoff's current law sums signed currents: a branch current typed negative flows out of the node.
+    void kirchhoffBranchCurrentsAreSigned() {
+        for (const auto& use : toolbox::description(QStringLiteral("TB_Kirchhoffs"))->options[1].rows)
+            QVERIFY(!use.magnitude);
     }
 
     void kirchhoffOptionHidesTheThirdRow() {
