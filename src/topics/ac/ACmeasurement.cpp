@@ -138,8 +138,11 @@ void ACmeasurement::presetDefaults(int) {
 }
 
 void ACmeasurement::valueEntered(int page, int index) {
-    // The pages work with magnitudes: a negative entry is taken as positive.
-    if (double* value = buttonValue(*this, index)) *value = std::fabs(*value);
+    // The pages work with magnitudes: a negative entry is taken as positive, and the label shows the value in use.
+    if (double* value = buttonValue(*this, index); value && *value < 0) {
+        *value = std::fabs(*value);
+        relabel(*this, index, currentPage().buttons[size_t(index)].labelText(*this));
+    }
     limitByTable(*this, page, index, kLimits);
 }
 

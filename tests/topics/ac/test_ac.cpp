@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("combining phase") << kMeasurement + 3 << 2 << "120" << u(" 90°") << true;
         QTest::newRow("angular phase") << kMeasurement + 4 << 2 << "270" << u(" 180°") << true;
         QTest::newRow("angular phase at its limit") << kMeasurement + 4 << 2 << "180" << u(" 180°") << false;
+        QTest::newRow("combining phase negative: the page uses its magnitude, so the label shows 30")
+            << kMeasurement + 3 << 2 << "-30" << u(" 30°") << false;
+        QTest::newRow("angular phase negative: the page uses its magnitude, so the label shows 45")
+            << kMeasurement + 4 << 2 << "-45" << u(" 45°") << false;
         QTest::newRow("period frequency") << kMeasurement + 6 << 1 << "20000"
                                           << "10kHz" << true;
         QTest::newRow("component voltage") << kVoltsCurrent << 0 << "150"
