@@ -154,14 +154,23 @@ RoundedScale roundedScale(const std::vector<double>& values) {
     return s;
 }
 
+double classWidth(double start, double end) {
+    return end - start + 1;
+}
+
+double equalClassWidth(const StatsTable& t) {
+    const double width = classWidth(t.start(0), t.end(0));
+    return width > 0 && std::isfinite(width) ? width : 1;
+}
+
 UnequalClasses unequalClasses(const StatsTable& t) {
     UnequalClasses u;
     const std::vector<int> f = t.frequencies();
     for (int i = 0; i <= t.lastRow; ++i) {
-        const double w = t.end(i) - t.start(i) + 1;
+        const double w = classWidth(t.start(i), t.end(i));
         // A width so small or so large that the density cannot be worked out counts as a class without width.
-        const std::optional<long long> density =
-            w > 0 && std::isfinite(w) ? wholeNumber(vb::roundHalfEven(f[size_t(i)] / w)) : std::nullopt;
+        std::optional<double> density;
+        if (w > 0 && std::isfinite(w) && wholeNumber(std::ceil(f[size_t(i)] / w))) density = f[size_t(i)] / w;
         if (density && std::isfinite(u.totalWidth + w)) {
             u.widths.push_back(w);
             u.densities.push_back(density);
@@ -273,8 +282,9 @@ std::vector<double> asDoubles(const std::vector<int>& v) {
 }
 
 void densityFormula() {
-    PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, 1, QStringLiteral("Frequency of class interval"),
-                  QStringLiteral("Width of class interval (x2 - x1)"), 0);
+    // Above the axis, where no bar reaches: the tallest bar stands at the top of the scale.
+    PrintFraction(200, 10, 8, QStringLiteral("Frequency density"), 0, 1, QStringLiteral("Frequency of class interval"),
+                  QStringLiteral("Width of class interval (x2 - x1 + 1)"), 0);
 }
 
 void drawFrequencyPolygon(const StatsTable& t) {
@@ -338,9 +348,9 @@ void drawBarChart(const StatsTable& t) {
 
 void drawHistogram(const StatsTable& t) {
     const int n = t.lastRow;
-    const double width = t.end(0) - t.start(0);
     // A class end below its start has no width: the bars are drawn to plain frequencies then.
-    const double d = width > 0 ? width : 1;
+    const bool hasWidth = t.end(0) > t.start(0);
+    const double d = equalClassWidth(t);
     std::vector<double> f;
     for (int i = 0; i <= n; ++i) f.push_back(std::max(0.0, statsCellNumber(t.freq[size_t(i)])));
     axes();
@@ -350,7 +360,7 @@ void drawHistogram(const StatsTable& t) {
     const double step = m / 10;
     if (m == 0) m = 1;
     const double scale = 370 / m;
-    for (int i = 0; i <= 10; ++i) PrintTextRight(40, Int16(390 - 37 * i), values::NumberText(float(i * step / d)), 0, 8, 0);
+    for (int i = 0; i <= 10; ++i) levelLabel(40, 400 - 37 * i, values::NumberText(float(i * step / d)));
     const double w = 480.0 / (n + 1);
     PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, 1, PlainText);
     const int size = classLabelSize(n);
@@ -363,7 +373,7 @@ void drawHistogram(const StatsTable& t) {
         }
     }
     PrintTextCentred(Int16(50 + (n + 1) * w), 410, plain(d + t.start(n)), 0, Int16(size), 0, PlainText);
-    if (width <= 0) {
+    if (!hasWidth) {
         verticalText(4, 140, QStringLiteral("Frequency"), 0);
     } else {
         densityFormula();
@@ -375,7 +385,7 @@ void drawUnequalHistogram(const StatsTable& t) {
     const int n = t.lastRow;
     const UnequalClasses u = unequalClasses(t);
     std::vector<double> densities;
-    for (const auto& d : u.densities) densities.push_back(d ? double(*d) : 0.0);
+    for (const auto& d : u.densities) densities.push_back(d ? *d : 0.0);
     verticalText(4, 110, QStringLiteral("Frequency Density"), 0);
     axes();
     const RoundedScale s = roundedScale(densities);
@@ -387,7 +397,7 @@ void drawUnequalHistogram(const StatsTable& t) {
         const double b = 480 * u.widths[size_t(i)] / u.totalWidth;
         PrintTextCentred(Int16(std::lround(x)), 410, plain(t.start(i)), 0, Int16(size), 0, PlainText);
         if (u.densities[size_t(i)] && *u.densities[size_t(i)] > 0 && b > 0) {
-            const double h = double(*u.densities[size_t(i)]) * s.unitsPerValue;
+            const double h = *u.densities[size_t(i)] * s.unitsPerValue;
             DrawLine(0, float(x), 400, Relative, float(b), float(-h), 11, kFilledBox);
             DrawLine(0, float(x), 400, Relative, float(b), float(-h), 0, kBox);
         }

@@ -70,11 +70,19 @@ struct RoundedScale {
 };
 RoundedScale roundedScale(const std::vector<double>& values);
 
-// The densities of unequal classes: frequency / (end - start + 1), halves to even; none for a class whose end
-// lies below its start.
+// The width of a class of whole values x1 to x2: the number of values it holds, x2 - x1 + 1 (its boundaries lie
+// half a unit outside x1 and x2), so the class 1-5 is 5 wide and a class with x1 = x2 is 1 wide.
+double classWidth(double start, double end);
+
+// The width of the equal classes of the histogram, from row 0; 1 (plain frequencies) when row 0's end lies below
+// its start.
+double equalClassWidth(const StatsTable& table);
+
+// The densities of unequal classes: frequency / class width, not rounded; none for a class whose end lies below
+// its start.
 struct UnequalClasses {
     std::vector<double> widths;                 // end - start + 1 (0 for a class without width)
-    std::vector<std::optional<long long>> densities;
+    std::vector<std::optional<double>> densities;
     double totalWidth = 0;                      // the sum of the widths that count
 };
 UnequalClasses unequalClasses(const StatsTable& table);

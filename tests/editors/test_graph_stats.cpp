@@ -592,10 +592,11 @@ private slots:
         QCOMPARE(t.lastRow, 12);
         const editors::UnequalClasses u = editors::unequalClasses(t);
         QCOMPARE(u.totalWidth, 54.0);
-        const std::vector<long long> expected = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
+        const std::vector<double> expected = {64.0 / 12, 23, 7.0 / 5, 14, 12, 65.0 / 9, 14.0 / 4,
+                                              23.0 / 4, 47.0 / 2, 76, 42.0 / 5, 17, 34};
         for (size_t i = 0; i < expected.size(); ++i) QCOMPARE(*u.densities[i], expected[i]);
         std::vector<double> d;
-        for (const auto& v : u.densities) d.push_back(double(*v));
+        for (const auto& v : u.densities) d.push_back(*v);
         QCOMPARE(int(editors::roundedScale(d).top), 80);
         // A class whose end is below its start has no density and no width.
         t.values1[2] = QStringLiteral("10");
@@ -612,6 +613,35 @@ private slots:
         QVERIFY(!tinyWidth.densities[2]);
         QCOMPARE(tinyWidth.widths[2], 0.0);
     }
+    // A class of whole values x1 to x2 holds x2 - x1 + 1 of them; its density is not rounded.
+    void classDensities_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<double>("density");
+        QTest::newRow("equal: 1-5 holds five values, 9 / 5 = 1.8 not 9 / 4") << 3 << "1" << "5" << "9" << 1.8;
+        QTest::newRow("equal: 0-9 holds ten values, 10 / 10 = 1 not 10 / 9") << 3 << "0" << "9" << "10" << 1.0;
+        QTest::newRow("equal: 7-7 holds one value, density = frequency") << 3 << "7" << "7" << "6" << 6.0;
+        QTest::newRow("unequal: 64 / 12 = 5.33, not rounded to 5") << 4 << "2" << "13" << "64" << 64.0 / 12;
+        QTest::newRow("unequal: 7 / 5 = 1.4, not rounded to 1") << 4 << "15" << "19" << "7" << 1.4;
+        QTest::newRow("unequal: 14 / 4 = 3.5, not rounded to 4") << 4 << "34" << "37" << "14" << 3.5;
+    }
+    void classDensities() {
+        QFETCH(int, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, freq);
+        QFETCH(double, density);
+        StatsTable t = sampleOf(kind);
+        t.values[0] = start;
+        t.values1[0] = end;
+        t.freq[0] = freq;
+        const double f = freq.toDouble();
+        if (kind == 3) QCOMPARE(f / editors::equalClassWidth(t), density);
+        else QCOMPARE(*editors::unequalClasses(t).densities[0], density);
+    }
+
     void scaleBeyondWholeNumbersFails() {
         bool failed = false;
         try {
