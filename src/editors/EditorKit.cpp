@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -54,6 +55,23 @@ QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     l->setIndent(4);
     return l;
+}
+
+void showResult(QLabel* label, const QString& text) {
+    if (!label) return;
+    label->setText(text);
+    static const char* const kDesignPoints = "resultDesignPoints";
+    QFont f = label->font();
+    double design = label->property(kDesignPoints).toDouble();
+    if (design <= 0) {
+        design = f.pointSizeF();
+        label->setProperty(kDesignPoints, design);
+    }
+    if (design <= 0) return;
+    f.setPointSizeF(design);
+    const int room = label->contentsRect().width() - label->indent() - 2;
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != label->font()) label->setFont(f);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips) {

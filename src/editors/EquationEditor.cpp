@@ -125,7 +125,7 @@ void EquationEditor::EvaluateEquation() {
     if (!EquationTextBox || !Label4) return;
     try {
         const EscapeInterrupts escape(*ScriptControl1);
-        Label4->setText(shownResult(ScriptControl1->Eval(EquationTextBox->text()).toQString()));
+        showResult(Label4, shownResult(ScriptControl1->Eval(EquationTextBox->text()).toQString()));
     } catch (const vb::VbError& e) {
         showEvaluationError(evaluationErrorPrompt(QStringLiteral("Please re-check your entry"), evaluationEnd(e)),
                             QStringLiteral("Equation evaluation error."));
@@ -148,7 +148,7 @@ void EquationEditor::InputLabel_Change(int index) {
 }
 
 void EquationEditor::Rounding_Click() {
-    if (Label4) Label4->setText(roundedResultText(Label4->text()));
+    if (Label4) showResult(Label4, roundedResultText(Label4->text()));
 }
 
 }  // namespace editors
