@@ -219,21 +219,21 @@ CumulativeSummary cumulativeSummary(const StatsTable& t) {
 std::vector<PieSlice> pieSlices(const std::vector<int>& frequencies) {
     long long sum = 0;
     for (int g : frequencies) sum += std::max(g, 0);
-    const double perUnit = 360.0 / double(sum == 0 ? 1 : sum);
     std::vector<PieSlice> slices;
-    double a = 1;
-    for (size_t i = 0; i < frequencies.size(); ++i) {
+    const size_t rows = frequencies.size();
+    long long running = 0;
+    for (size_t i = 0; i < rows; ++i) {
         PieSlice s;
-        const double span = std::max(frequencies[i], 0) * perUnit;
-        double e = vb::roundHalfEven(a + span);
-        s.start = i == 0 ? 0.001 : a;
-        s.labelAngle = a + span / 2;
+        // Each slice's angle is 360 degrees times its share of the total, so the slices close the circle exactly.
+        s.start = sum > 0 ? 360.0 * double(running) / double(sum) : 0;
+        running += std::max(frequencies[i], 0);
+        s.end = sum > 0 ? 360.0 * double(running) / double(sum) : 0;
+        // Without a total there are no slices: the labels stand round the circle at equal shares.
+        s.labelAngle = sum > 0 ? (s.start + s.end) / 2 : 360.0 * (double(i) + 0.5) / double(rows);
         const double radians = s.labelAngle * std::numbers::pi / 180;
         s.labelX = int(vb::roundHalfEven(300 + 200 * std::cos(radians)));
         s.labelY = int(vb::roundHalfEven(220 - 200 * std::sin(radians)));
-        s.end = std::min(e, 360.0);
         slices.push_back(s);
-        a = s.end;
     }
     return slices;
 }
@@ -477,8 +477,12 @@ void drawPieChart(const StatsTable& t) {
         PrintTextCentred(Int16(s.labelX), Int16(s.labelY - 7), t.values[i], 0, 7, 0, PlainText);
         PrintTextCentred(Int16(s.labelX), Int16(s.labelY + 7), QString::number(f[i]), 0, 7, 0, PlainText);
         // A row without frequency has no slice.
-        if (f[i] > 0 && s.end > s.start)
-            DrawCircle(-4, 300, 220, 180, int(i), float(s.start * 0.017453292), float(s.end * 0.017453292), 1);
+        if (f[i] > 0 && s.end > s.start) {
+            // The surface takes angles up to a full turn: the single-precision 2 pi lies just above it.
+            const float fullTurn = std::nextafter(float(2 * std::numbers::pi), 0.0f);
+            auto radians = [&](double degrees) { return std::min(float(degrees * std::numbers::pi / 180), fullTurn); };
+            DrawCircle(-4, 300, 220, 180, int(i), radians(s.start), radians(s.end), 1);
+        }
     }
     DrawCircle(0, 300, 220, 180, 0, 0, 0, 1);
 }

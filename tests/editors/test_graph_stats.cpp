@@ -687,18 +687,37 @@ private slots:
         QCOMPARE(five.upperQuartile, 8.5);  // position 4 (3.75) lies in the second class
     }
 
+    // Each slice spans 360 degrees times its share of the total; the slices close the circle.
+    void pieAngles_data() {
+        QTest::addColumn<std::vector<int>>("frequencies");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("13 equal rows: the first spans 360/13, not 0.001 to 29") << std::vector<int>(13, 4) << 0 << 0.0
+                                                                                << 360.0 / 13;
+        QTest::newRow("13 equal rows: the last spans 360/13, not cut at 360")
+            << std::vector<int>(13, 4) << 12 << 360.0 * 12 / 13 << 360.0;
+        QTest::newRow("9 of 64 spans 50.625 degrees, not 52") << std::vector<int>{9, 3, 1, 4, 9, 1, 5, 10, 2, 6, 4, 2, 8}
+                                                              << 0 << 0.0 << 50.625;
+        QTest::newRow("3 of 64 after 9: 50.625 to 67.5, not 52 to 69")
+            << std::vector<int>{9, 3, 1, 4, 9, 1, 5, 10, 2, 6, 4, 2, 8} << 1 << 50.625 << 67.5;
+        QTest::newRow("sums past 32767 still share the circle") << std::vector<int>{32767, 32767} << 0 << 0.0 << 180.0;
+        QTest::newRow("all zero: no slice") << std::vector<int>(5, 0) << 3 << 0.0 << 0.0;
+    }
     void pieAngles() {
-        const std::vector<editors::PieSlice> equal = editors::pieSlices(std::vector<int>(13, 4));
-        QCOMPARE(equal.front().start, 0.001);
-        QCOMPARE(equal.front().end, 29.0);
-        QCOMPARE(equal.back().end, 360.0);
-        QCOMPARE(equal[1].start, 29.0);
-        const std::vector<editors::PieSlice> zero = editors::pieSlices(std::vector<int>(5, 0));
-        for (const auto& s : zero) QCOMPARE(s.end, 1.0);
-        // Sums past 32767 still share the circle.
-        const std::vector<editors::PieSlice> big = editors::pieSlices({32767, 32767});
-        QCOMPARE(big[0].end, 181.0);
-        QCOMPARE(big[1].end, 360.0);
+        QFETCH(std::vector<int>, frequencies);
+        QFETCH(int, row);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        const std::vector<editors::PieSlice> slices = editors::pieSlices(frequencies);
+        const editors::PieSlice& s = slices[size_t(row)];
+        QCOMPARE(s.start, start);
+        QCOMPARE(s.end, end);
+        QCOMPARE(slices.back().end, frequencies[0] > 0 ? 360.0 : 0.0);
+        // Labels stand at distinct places, at their slice's middle when there is a total.
+        if (end > start) QCOMPARE(s.labelAngle, (start + end) / 2);
+        for (size_t i = 1; i < slices.size(); ++i)
+            QVERIFY(slices[i].labelX != slices[0].labelX || slices[i].labelY != slices[0].labelY);
     }
 
     void frequencyEntries_data() {
