@@ -192,27 +192,35 @@ CumulativeSummary cumulativeSummary(const StatsTable& t) {
         c.cumulative.push_back(running);
     }
     c.total = running;
-    c.halfWidth = (t.end(0) - t.start(0) + 1) / 2;
     c.observations = running;
     if (c.observations == 0) return c;
-    // The k-th observation (from 1) stands at its row's class start plus the half width; position 0 reads 0.
-    auto observation = [&](long long k) -> double {
-        if (k < 1) return 0;
-        for (size_t i = 0; i < c.cumulative.size(); ++i)
-            if (k <= c.cumulative[i]) return t.start(int(i)) + c.halfWidth;
-        return 0;
+    const int rows = int(c.cumulative.size());
+    // The polygon's points stand at the class ends; before the first class, at the end of the class before it
+    // (x1 - 1), no observation has been counted.
+    auto end = [&](int i) { return i < 0 ? t.start(0) - 1 : t.end(i); };
+    auto count = [&](int i) { return i < 0 ? 0.0 : double(c.cumulative[size_t(i)]); };
+    // The value at which the polygon reaches the cumulative frequency p.
+    auto read = [&](double p) {
+        for (int i = 0; i < rows; ++i)
+            if (count(i) >= p && count(i) > count(i - 1))
+                return end(i - 1) + (p - count(i - 1)) / (count(i) - count(i - 1)) * (end(i) - end(i - 1));
+        return end(rows - 1);
     };
     const double n = double(c.observations);
-    c.p1 = static_cast<long long>(vb::roundHalfEven(n * 0.25));
-    c.p2 = static_cast<long long>(vb::roundHalfEven(n * 0.5));
-    c.p3 = static_cast<long long>(vb::roundHalfEven(n * 0.75));
-    c.lowest = observation(1);
-    c.lowerQuartile = observation(c.p1);
-    c.median = observation(c.p2);
-    c.upperQuartile = observation(c.p3);
-    c.highest = observation(c.observations);
-    const double sum = c.highest + c.upperQuartile + c.median + c.lowerQuartile + c.lowest;
-    if (sum != 0 && std::isfinite(sum)) c.boxScale = 1100 / sum;
+    c.p1 = n / 4;
+    c.p2 = n / 2;
+    c.p3 = 3 * n / 4;
+    c.lowerQuartile = read(c.p1);
+    c.median = read(c.p2);
+    c.upperQuartile = read(c.p3);
+    c.lowestRow = 0;
+    while (c.lowestRow < rows - 1 && f[size_t(c.lowestRow)] <= 0) ++c.lowestRow;
+    c.highestRow = rows - 1;
+    while (c.highestRow > 0 && f[size_t(c.highestRow)] <= 0) --c.highestRow;
+    c.lowest = t.start(c.lowestRow);
+    c.highest = t.end(c.highestRow);
+    const double range = c.highest - c.lowest;
+    c.boxScale = range > 0 && std::isfinite(range) ? 420 / range : 0;
     return c;
 }
 
@@ -406,14 +414,17 @@ void drawUnequalHistogram(const StatsTable& t) {
     densityFormula();
 }
 
+// An estimate read from the polygon, to two decimal places, with a leading blank when not negative.
 QString signForm(double v) {
-    return values::PlainText(float(v));
+    const double rounded = values::Format(v, QStringLiteral("0.00")).toDouble();
+    return values::PlainText(rounded == 0 ? 0.0 : rounded);
 }
 
 void drawCumulativeFrequency(const StatsTable& t) {
     const int n = t.lastRow;
     const CumulativeSummary c = cumulativeSummary(t);
-    const QString lowestText = t.values[0].trimmed(), highestText = t.values1[size_t(n)].trimmed();
+    const QString lowestText = t.values[size_t(c.lowestRow)].trimmed(),
+                  highestText = t.values1[size_t(c.highestRow)].trimmed();
     // The box plot of the five numbers, when there are observations to place.
     if (c.boxScale) {
         const double xl = c.boxX(c.lowest), xq1 = c.boxX(c.lowerQuartile), xq3 = c.boxX(c.upperQuartile),
@@ -424,8 +435,9 @@ void drawCumulativeFrequency(const StatsTable& t) {
         PrintTextCentred(Int16(xl), 103, QStringLiteral("Lowest value ") + lowestText, 8, 7, 0, PlainText);
         DrawLine(0, float(xq1), 50, Absolute, float(xq3), 90, 2, kBox);
         PrintTextRight(Int16(xq1), 93, QStringLiteral("Lower Quartile") + signForm(c.lowerQuartile), 8, 7, 0);
-        DrawLine(2, 300, 103, Absolute, 300, 48, 8, kLine);
-        PrintTextCentred(300, 106, QStringLiteral("Median") + signForm(c.median), 8, 7, 0, PlainText);
+        const double xm = c.boxX(c.median);
+        DrawLine(2, float(xm), 103, Absolute, float(xm), 48, 8, kLine);
+        PrintTextCentred(Int16(std::lround(xm)), 106, QStringLiteral("Median") + signForm(c.median), 8, 7, 0, PlainText);
         DrawLine(0, float(xq3), 70, Absolute, float(xh), 70, 2, kLine);
         PrintText(Int16(xq3), 93, QStringLiteral("Upper Quartile") + signForm(c.upperQuartile), 8, 7, 0, PlainText);
         DrawLine(0, float(xh), 60, Absolute, float(xh), 100, 8, kLine);

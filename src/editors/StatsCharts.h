@@ -91,13 +91,16 @@ UnequalClasses unequalClasses(const StatsTable& table);
 struct CumulativeSummary {
     std::vector<long long> cumulative;  // rows 0 to lastRow
     long long total = 0;
-    double halfWidth = 0;               // (x2 - x1 + 1) / 2 of row 0
     long long observations = 0;         // n
-    long long p1 = 0, p2 = 0, p3 = 0;   // quartile positions, halves to even
+    double p1 = 0, p2 = 0, p3 = 0;      // n / 4, n / 2 and 3n / 4: where the quartiles are read
+    // The lowest and highest values: the start of the first class and the end of the last class with
+    // observations; the quartiles and the median read from the polygon by linear interpolation between its points.
     double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
-    // The box plot's scale k = 1100 / (H + Q3 + M + Q1 + L); none when that sum is 0.
+    int lowestRow = 0, highestRow = 0;
+    // The box plot spans x = 100 (the lowest value) to 520 (the highest): units per unit of value; none without
+    // observations.
     std::optional<double> boxScale;
-    double boxX(double v) const { return 300 + boxScale.value_or(0) * (v - median); }
+    double boxX(double v) const { return highest > lowest ? 100 + boxScale.value_or(0) * (v - lowest) : 300; }
 };
 CumulativeSummary cumulativeSummary(const StatsTable& table);
 

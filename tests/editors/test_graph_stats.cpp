@@ -657,34 +657,57 @@ private slots:
         const editors::CumulativeSummary c = editors::cumulativeSummary(sampleOf(editors::CumulativeFrequency));
         QCOMPARE(c.total, 1202LL);
         QCOMPARE(c.cumulative[8], 902LL);
-        QCOMPARE(c.p1, 300LL);
-        QCOMPARE(c.p2, 601LL);
-        QCOMPARE(c.p3, 902LL);
-        QCOMPARE(c.lowest, 3.5);
-        QCOMPARE(c.lowerQuartile, 33.5);
-        QCOMPARE(c.median, 38.5);
-        QCOMPARE(c.upperQuartile, 43.5);
-        QCOMPARE(c.highest, 78.5);
-        QVERIFY(qAbs(*c.boxScale - 1100 / 197.5) < 1e-12);
-        QVERIFY(qAbs(c.boxX(c.lowerQuartile) - 272.15) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.upperQuartile) - 327.85) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.lowest) - 105.06) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.highest) - 522.78) < 0.01);
-        QCOMPARE(c.boxX(c.median), 300.0);
+        QCOMPARE(c.p1, 300.5);
+        QCOMPARE(c.p2, 601.0);
+        QCOMPARE(c.p3, 901.5);
+        // The box plot runs from the lowest value at x = 100 to the highest at 520, the quartiles between.
+        QCOMPARE(c.boxX(c.lowest), 100.0);
+        QCOMPARE(c.boxX(c.highest), 520.0);
+        QVERIFY(c.boxX(c.lowerQuartile) < c.boxX(c.median) && c.boxX(c.median) < c.boxX(c.upperQuartile));
     }
 
-    void quartilesOfFiveAndNone() {
+    // Quartiles and median read from the cumulative frequency polygon (points at the class ends) by linear
+    // interpolation at n/4, n/2 and 3n/4; the lowest and highest values are the ends of the occupied classes.
+    void quartiles_data() {
+        QTest::addColumn<std::vector<int>>("frequencies");  // rows 0.. of the classes 1-5, 6-10, ...
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("q1");
+        QTest::addColumn<double>("median");
+        QTest::addColumn<double>("q3");
+        QTest::addColumn<double>("highest");
+        const std::vector<int> sample = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
+        QTest::newRow("sample: median 35 + 288/304 x 5, not the class middle 38.5")
+            << sample << 1.0 << 30 + 174.5 / 187 * 5 << 35 + 288.0 / 304 * 5 << 40 + 284.5 / 285 * 5 << 80.0;
+        QTest::newRow("five in two classes: median 5 + 0.5/3 x 5, not 3.5")
+            << std::vector<int>{2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1.0 << 0 + 1.25 / 2 * 5
+            << 5 + 0.5 / 3 * 5 << 5 + 1.75 / 3 * 5 << 10.0;
+        QTest::newRow("empty end classes: whiskers at the occupied classes, not 1 and 80")
+            << std::vector<int>{0, 0, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 11.0 << 10 + 2.0 / 4 * 5 << 15.0
+            << 15 + 2.0 / 4 * 5 << 20.0;
+    }
+    void quartiles() {
+        QFETCH(std::vector<int>, frequencies);
+        QFETCH(double, lowest);
+        QFETCH(double, q1);
+        QFETCH(double, median);
+        QFETCH(double, q3);
+        QFETCH(double, highest);
+        StatsTable t = sampleOf(editors::CumulativeFrequency);
+        for (size_t i = 0; i < frequencies.size(); ++i) t.freq[i] = QString::number(frequencies[i]);
+        const editors::CumulativeSummary c = editors::cumulativeSummary(t);
+        QCOMPARE(c.lowest, lowest);
+        QVERIFY(qAbs(c.lowerQuartile - q1) < 1e-12);
+        QVERIFY(qAbs(c.median - median) < 1e-12);
+        QVERIFY(qAbs(c.upperQuartile - q3) < 1e-12);
+        QCOMPARE(c.highest, highest);
+    }
+
+    void quartilesOfNone() {
         StatsTable t = sampleOf(editors::CumulativeFrequency);
         for (auto& f : t.freq) f = QStringLiteral("0");
         const editors::CumulativeSummary none = editors::cumulativeSummary(t);
         QCOMPARE(none.observations, 0LL);
         QVERIFY(!none.boxScale);
-        t.freq[0] = QStringLiteral("2");
-        t.freq[1] = QStringLiteral("3");
-        const editors::CumulativeSummary five = editors::cumulativeSummary(t);
-        QCOMPARE(five.p2, 2LL);  // 2.5 to even
-        QCOMPARE(five.median, 3.5);
-        QCOMPARE(five.upperQuartile, 8.5);  // position 4 (3.75) lies in the second class
     }
 
     // Each slice spans 360 degrees times its share of the total; the slices close the circle.
