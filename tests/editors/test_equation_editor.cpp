@@ -221,6 +221,28 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A value entered through the dialog shows whole in its narrow label; a short one keeps the label's font.
+    void valueShowsWhole_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("(-0.000123) not cut to (-0.00012") << "-0.000123" << "(-0.000123)";
+        QTest::newRow("(-1234.56) whole") << "-1234.56" << "(-1234.56)";
+    }
+    void valueShowsWhole() {
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        forms::ValueLabel* l = w->InputLabel[2];
+        QVERIFY(editortest::enter(w->SelectButton[2], QStringLiteral("5")));
+        const QFont design = l->font();
+        QVERIFY(editortest::enter(w->SelectButton[2], value));
+        QCOMPARE(l->caption(), label);
+        QVERIFY(l->fontMetrics().horizontalAdvance(label) <= l->contentsRect().width() - l->indent());
+        QVERIFY(editortest::enter(w->SelectButton[2], QStringLiteral("5")));
+        QCOMPARE(l->font(), design);
+    }
+
     void comparisonUsesCurrentValues() {
         testsupport::ShellFixture fx(true);
         auto* w = openEditor(fx);
