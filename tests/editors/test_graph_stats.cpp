@@ -767,7 +767,7 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("STATISTICS EDITOR:   Frequency Polygon."));
         QCOMPARE(w->SSPanel2Caption->text(), w->Caption());
         QCOMPARE(visibleRows(w), 13);
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" 12"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" 13"));
         for (int r = 0; r <= 12; ++r) {
             QCOMPARE(w->Values[size_t(r)]->caption(), QStringLiteral(" %1").arg(r));
             QVERIFY(w->Frequencies[size_t(r)] >= 1 && w->Frequencies[size_t(r)] <= 10);
@@ -801,7 +801,7 @@ private slots:
         QCOMPARE(visibleRows(w), rows);
         QCOMPARE(w->Label2->text(), heading);
         QCOMPARE(w->Combo2->isEnabled(), kind != 5);
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" %1").arg(rows - 1));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" %1").arg(rows));
         QVERIFY(!w->Picture1->texts().empty());
         if (kind == 5) QCOMPARE(w->Freq[15]->caption(), QStringLiteral("1"));
         if (kind == 2) QCOMPARE(w->Values[0]->width(), editors::twipsRect(0, 0, 1010, 10).width());
@@ -815,10 +815,29 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openStats(fx);
         choose(w->Combo1, QStringLiteral("Histogram (Unequal Class Intervals)."));
-        choose(w->Combo2, QStringLiteral(" 15"));
+        choose(w->Combo2, QStringLiteral(" 16"));
         QCOMPARE(visibleRows(w), 16);
         QCOMPARE(w->Freq[15]->caption(), QStringLiteral("86"));
         QCOMPARE(w->LastRow, int16_t(15));
+    }
+
+    // "No. Values" is the number of rows shown and charted.
+    void statsRowCount_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("5 values: five rows, not six") << " 5" << 5;
+        QTest::newRow("10 values: ten rows, not eleven") << " 10" << 10;
+        QTest::newRow("16 values: all sixteen rows") << " 16" << 16;
+    }
+    void statsRowCount() {
+        QFETCH(QString, entry);
+        QFETCH(int, rows);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo2, entry);
+        QCOMPARE(w->Combo2->currentText(), entry);
+        QCOMPARE(visibleRows(w), rows);
+        QCOMPARE(int(w->LastRow), rows - 1);
     }
 
     void statsEqualIntervals() {
