@@ -401,9 +401,18 @@ void drawUnequalHistogram(const StatsTable& t) {
     PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, 1, PlainText);
     const int size = classLabelSize(n);
     double x = 50;
+    // A narrow class would set its label against the one before it (14 and 15 reading 1415): such a label moves
+    // down a line, so every class start stays readable.
+    double rightEnd[2] = {-1e9, -1e9};
     for (int i = 0; i <= n && u.totalWidth > 0; ++i) {
         const double b = 480 * u.widths[size_t(i)] / u.totalWidth;
-        PrintTextCentred(Int16(std::lround(x)), 410, plain(t.start(i)), 0, Int16(size), 0, PlainText);
+        const QString label = plain(t.start(i));
+        setTextFont(QStringLiteral("Verdana"), fontPoints(size), false);
+        const double half = textWidth(label.trimmed()) / 2;
+        const double centre = double(std::lround(x));
+        const int line = centre - half < rightEnd[0] + 3 ? 1 : 0;
+        rightEnd[line] = centre + half;
+        PrintTextCentred(Int16(centre), Int16(410 + 8 * line), label, 0, Int16(size), 0, PlainText);
         if (u.densities[size_t(i)] && *u.densities[size_t(i)] > 0 && b > 0) {
             const double h = *u.densities[size_t(i)] * s.unitsPerValue;
             DrawLine(0, float(x), 400, Relative, float(b), float(-h), 11, kFilledBox);

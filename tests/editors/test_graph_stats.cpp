@@ -821,6 +821,30 @@ private slots:
         QCOMPARE(w->LastRow, int16_t(15));
     }
 
+    // The class starts of narrow neighbouring classes stand on two lines, never run together (14 15, not 1415).
+    void unequalClassLabelsApart_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("14 and 15 not read as 1415") << "14" << "15";
+        QTest::newRow("24 and 25 not read as 2425") << "24" << "25";
+        QTest::newRow("44 and 45 not read as 4445") << "44" << "45";
+    }
+    void unequalClassLabelsApart() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, QStringLiteral("Histogram (Unequal Class Intervals)."));
+        const picture::DrawOp *a = nullptr, *b = nullptr;
+        // The class labels lie below the axis, under any value label of the same text.
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text.trimmed() == left && (!a || op->p1.y() > a->p1.y())) a = op;
+            if (op->text.trimmed() == right && (!b || op->p1.y() > b->p1.y())) b = op;
+        }
+        QVERIFY(a && b);
+        QVERIFY(a->p1.y() != b->p1.y());
+    }
+
     // "No. Values" is the number of rows shown and charted.
     void statsRowCount_data() {
         QTest::addColumn<QString>("entry");
