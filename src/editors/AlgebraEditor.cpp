@@ -303,7 +303,7 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
         for (int row = 0; row < kAlgebraRows; ++row) {
             suffix = errorSuffixes[size_t(row)];
             script::Value value = ScriptControl1->Eval(ExpressionTextBox[size_t(row)]->text());
-            Label4[size_t(row)]->setText(shownResult(value.toQString()));
+            showResult(Label4[size_t(row)], shownResult(value.toQString()));
             rowValues_[size_t(row)] = std::move(value);
         }
         for (int k = 1; k <= kAlgebraRows; ++k) execute(QStringLiteral("R%1 = %2.Row(%1)").arg(k).arg(kResultsObject));

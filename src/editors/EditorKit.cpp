@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -54,6 +55,33 @@ QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     l->setIndent(4);
     return l;
+}
+
+namespace {
+const char* const kDesignPoints = "designPoints";
+}
+
+void keepDesignFont(QLabel* label) {
+    if (label && label->property(kDesignPoints).toDouble() <= 0) label->setProperty(kDesignPoints, label->font().pointSizeF());
+}
+
+void fitLabelText(QLabel* label) {
+    if (!label) return;
+    keepDesignFont(label);
+    const double design = label->property(kDesignPoints).toDouble();
+    if (design <= 0) return;
+    QFont f = label->font();
+    f.setPointSizeF(design);
+    const QString text = label->text();
+    const int room = label->contentsRect().width() - label->indent() - 2;
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != label->font()) label->setFont(f);
+}
+
+void showResult(QLabel* label, const QString& text) {
+    if (!label) return;
+    label->setText(text);
+    fitLabelText(label);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips) {

@@ -28,6 +28,13 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
 // A white, sunken box: the result labels.
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips);
+// Shows a result in a result label whole: a text wider than the label is written in a smaller font, so no digit
+// or exponent is cut off; a short one gets the label's own font back.
+void showResult(QLabel* label, const QString& text);
+// Keeps the label's present font as its own, the size fitLabelText starts from.
+void keepDesignFont(QLabel* label);
+// Writes the label's text in its own font, or in a smaller one (down to 5 points) where that is too wide.
+void fitLabelText(QLabel* label);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips);
 // Text boxes of one size draw their frame and background once: the style's picture of the panel is kept and copied
 // into each box of that size, state and palette, pixel for pixel what the style draws.

@@ -82,10 +82,16 @@ const KeypadLayout& equationKeypad() {
 }
 
 QString roundedResultText(const QString& result) {
+    // A comparison's truth value is no number to round.
+    const QString shown = result.trimmed();
+    if (shown.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+        shown.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return result;
     const double value = vb::Val(result);
-    if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX)) return result;
-    const float single = float(value);
-    return values::GeneralText(float(vb::roundHalfEven(double(single) * 100.0) / 100.0));
+    if (!std::isfinite(value)) return result;
+    // Rounded once, half away from zero, on the shortest decimal of the double shown (2.675 reads 2.68).
+    const double rounded = values::Format(value, QStringLiteral("0.00")).toDouble();
+    return values::GeneralText(rounded == 0 ? 0.0 : rounded);
 }
 
 EquationEditor::EquationEditor() : ExpressionEditor(design) {}
@@ -119,7 +125,7 @@ void EquationEditor::EvaluateEquation() {
     if (!EquationTextBox || !Label4) return;
     try {
         const EscapeInterrupts escape(*ScriptControl1);
-        Label4->setText(shownResult(ScriptControl1->Eval(EquationTextBox->text()).toQString()));
+        showResult(Label4, shownResult(ScriptControl1->Eval(EquationTextBox->text()).toQString()));
     } catch (const vb::VbError& e) {
         showEvaluationError(evaluationErrorPrompt(QStringLiteral("Please re-check your entry"), evaluationEnd(e)),
                             QStringLiteral("Equation evaluation error."));
@@ -142,7 +148,7 @@ void EquationEditor::InputLabel_Change(int index) {
 }
 
 void EquationEditor::Rounding_Click() {
-    if (Label4) Label4->setText(roundedResultText(Label4->text()));
+    if (Label4) showResult(Label4, roundedResultText(Label4->text()));
 }
 
 }  // namespace editors

@@ -8,8 +8,8 @@ namespace editors {
 // The equation editor's keypad.
 const KeypadLayout& equationKeypad();
 
-// The text "Rounding" makes of a result: the leading number rounded to two places in single precision, at most
-// seven significant digits; a value beyond single precision is returned unchanged.
+// The text "Rounding" makes of a result: the leading number rounded to two places in double precision, at most
+// fifteen significant digits; a truth value or a value that is not finite is returned unchanged.
 QString roundedResultText(const QString& result);
 
 class EquationEditor : public ExpressionEditor {

@@ -46,8 +46,12 @@ void ExpressionEditor::createControls(QWidget* client) {
         SelectButton[i] = makeButton(Panel3D1, forms::arrayName(QStringLiteral("SelectButton"), int(i)), QString(),
                                      twipsRect(120, top, 375, 375));
         onClicked(SelectButton[i], [this, i] { SelectButton_Click(int(i)); });
-        InputLabel[i] = makeValueLabel(Panel3D1, int(i), twipsRect(600, top, d.valueLabelWidth, 375),
-                                       [this](int index) { InputLabel_Change(index); });
+        // A value too long for its narrow label is shown whole in a smaller font, never cut.
+        InputLabel[i] = makeValueLabel(Panel3D1, int(i), twipsRect(600, top, d.valueLabelWidth, 375), [this](int index) {
+            fitLabelText(InputLabel.at(size_t(index)));
+            InputLabel_Change(index);
+        });
+        keepDesignFont(InputLabel[i]);
     }
     ScriptControl1 = newEngine();
     discardAgreed_ = false;

@@ -154,14 +154,23 @@ RoundedScale roundedScale(const std::vector<double>& values) {
     return s;
 }
 
+double classWidth(double start, double end) {
+    return end - start + 1;
+}
+
+double equalClassWidth(const StatsTable& t) {
+    const double width = classWidth(t.start(0), t.end(0));
+    return width > 0 && std::isfinite(width) ? width : 1;
+}
+
 UnequalClasses unequalClasses(const StatsTable& t) {
     UnequalClasses u;
     const std::vector<int> f = t.frequencies();
     for (int i = 0; i <= t.lastRow; ++i) {
-        const double w = t.end(i) - t.start(i) + 1;
+        const double w = classWidth(t.start(i), t.end(i));
         // A width so small or so large that the density cannot be worked out counts as a class without width.
-        const std::optional<long long> density =
-            w > 0 && std::isfinite(w) ? wholeNumber(vb::roundHalfEven(f[size_t(i)] / w)) : std::nullopt;
+        std::optional<double> density;
+        if (w > 0 && std::isfinite(w) && wholeNumber(std::ceil(f[size_t(i)] / w))) density = f[size_t(i)] / w;
         if (density && std::isfinite(u.totalWidth + w)) {
             u.widths.push_back(w);
             u.densities.push_back(density);
@@ -183,48 +192,56 @@ CumulativeSummary cumulativeSummary(const StatsTable& t) {
         c.cumulative.push_back(running);
     }
     c.total = running;
-    c.halfWidth = (t.end(0) - t.start(0) + 1) / 2;
     c.observations = running;
     if (c.observations == 0) return c;
-    // The k-th observation (from 1) stands at its row's class start plus the half width; position 0 reads 0.
-    auto observation = [&](long long k) -> double {
-        if (k < 1) return 0;
-        for (size_t i = 0; i < c.cumulative.size(); ++i)
-            if (k <= c.cumulative[i]) return t.start(int(i)) + c.halfWidth;
-        return 0;
+    const int rows = int(c.cumulative.size());
+    // The polygon's points stand at the class ends; before the first class, at the end of the class before it
+    // (x1 - 1), no observation has been counted.
+    auto end = [&](int i) { return i < 0 ? t.start(0) - 1 : t.end(i); };
+    auto count = [&](int i) { return i < 0 ? 0.0 : double(c.cumulative[size_t(i)]); };
+    // The value at which the polygon reaches the cumulative frequency p.
+    auto read = [&](double p) {
+        for (int i = 0; i < rows; ++i)
+            if (count(i) >= p && count(i) > count(i - 1))
+                return end(i - 1) + (p - count(i - 1)) / (count(i) - count(i - 1)) * (end(i) - end(i - 1));
+        return end(rows - 1);
     };
     const double n = double(c.observations);
-    c.p1 = static_cast<long long>(vb::roundHalfEven(n * 0.25));
-    c.p2 = static_cast<long long>(vb::roundHalfEven(n * 0.5));
-    c.p3 = static_cast<long long>(vb::roundHalfEven(n * 0.75));
-    c.lowest = observation(1);
-    c.lowerQuartile = observation(c.p1);
-    c.median = observation(c.p2);
-    c.upperQuartile = observation(c.p3);
-    c.highest = observation(c.observations);
-    const double sum = c.highest + c.upperQuartile + c.median + c.lowerQuartile + c.lowest;
-    if (sum != 0 && std::isfinite(sum)) c.boxScale = 1100 / sum;
+    c.p1 = n / 4;
+    c.p2 = n / 2;
+    c.p3 = 3 * n / 4;
+    c.lowerQuartile = read(c.p1);
+    c.median = read(c.p2);
+    c.upperQuartile = read(c.p3);
+    c.lowestRow = 0;
+    while (c.lowestRow < rows - 1 && f[size_t(c.lowestRow)] <= 0) ++c.lowestRow;
+    c.highestRow = rows - 1;
+    while (c.highestRow > 0 && f[size_t(c.highestRow)] <= 0) --c.highestRow;
+    c.lowest = t.start(c.lowestRow);
+    c.highest = t.end(c.highestRow);
+    const double range = c.highest - c.lowest;
+    c.boxScale = range > 0 && std::isfinite(range) ? 420 / range : 0;
     return c;
 }
 
 std::vector<PieSlice> pieSlices(const std::vector<int>& frequencies) {
     long long sum = 0;
     for (int g : frequencies) sum += std::max(g, 0);
-    const double perUnit = 360.0 / double(sum == 0 ? 1 : sum);
     std::vector<PieSlice> slices;
-    double a = 1;
-    for (size_t i = 0; i < frequencies.size(); ++i) {
+    const size_t rows = frequencies.size();
+    long long running = 0;
+    for (size_t i = 0; i < rows; ++i) {
         PieSlice s;
-        const double span = std::max(frequencies[i], 0) * perUnit;
-        double e = vb::roundHalfEven(a + span);
-        s.start = i == 0 ? 0.001 : a;
-        s.labelAngle = a + span / 2;
+        // Each slice's angle is 360 degrees times its share of the total, so the slices close the circle exactly.
+        s.start = sum > 0 ? 360.0 * double(running) / double(sum) : 0;
+        running += std::max(frequencies[i], 0);
+        s.end = sum > 0 ? 360.0 * double(running) / double(sum) : 0;
+        // Without a total there are no slices: the labels stand round the circle at equal shares.
+        s.labelAngle = sum > 0 ? (s.start + s.end) / 2 : 360.0 * (double(i) + 0.5) / double(rows);
         const double radians = s.labelAngle * std::numbers::pi / 180;
         s.labelX = int(vb::roundHalfEven(300 + 200 * std::cos(radians)));
         s.labelY = int(vb::roundHalfEven(220 - 200 * std::sin(radians)));
-        s.end = std::min(e, 360.0);
         slices.push_back(s);
-        a = s.end;
     }
     return slices;
 }
@@ -273,8 +290,9 @@ std::vector<double> asDoubles(const std::vector<int>& v) {
 }
 
 void densityFormula() {
-    PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, 1, QStringLiteral("Frequency of class interval"),
-                  QStringLiteral("Width of class interval (x2 - x1)"), 0);
+    // Above the axis, where no bar reaches: the tallest bar stands at the top of the scale.
+    PrintFraction(200, 10, 8, QStringLiteral("Frequency density"), 0, 1, QStringLiteral("Frequency of class interval"),
+                  QStringLiteral("Width of class interval (x2 - x1 + 1)"), 0);
 }
 
 void drawFrequencyPolygon(const StatsTable& t) {
@@ -338,9 +356,9 @@ void drawBarChart(const StatsTable& t) {
 
 void drawHistogram(const StatsTable& t) {
     const int n = t.lastRow;
-    const double width = t.end(0) - t.start(0);
     // A class end below its start has no width: the bars are drawn to plain frequencies then.
-    const double d = width > 0 ? width : 1;
+    const bool hasWidth = t.end(0) > t.start(0);
+    const double d = equalClassWidth(t);
     std::vector<double> f;
     for (int i = 0; i <= n; ++i) f.push_back(std::max(0.0, statsCellNumber(t.freq[size_t(i)])));
     axes();
@@ -350,7 +368,7 @@ void drawHistogram(const StatsTable& t) {
     const double step = m / 10;
     if (m == 0) m = 1;
     const double scale = 370 / m;
-    for (int i = 0; i <= 10; ++i) PrintTextRight(40, Int16(390 - 37 * i), values::NumberText(float(i * step / d)), 0, 8, 0);
+    for (int i = 0; i <= 10; ++i) levelLabel(40, 400 - 37 * i, values::NumberText(float(i * step / d)));
     const double w = 480.0 / (n + 1);
     PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, 1, PlainText);
     const int size = classLabelSize(n);
@@ -363,7 +381,7 @@ void drawHistogram(const StatsTable& t) {
         }
     }
     PrintTextCentred(Int16(50 + (n + 1) * w), 410, plain(d + t.start(n)), 0, Int16(size), 0, PlainText);
-    if (width <= 0) {
+    if (!hasWidth) {
         verticalText(4, 140, QStringLiteral("Frequency"), 0);
     } else {
         densityFormula();
@@ -375,7 +393,7 @@ void drawUnequalHistogram(const StatsTable& t) {
     const int n = t.lastRow;
     const UnequalClasses u = unequalClasses(t);
     std::vector<double> densities;
-    for (const auto& d : u.densities) densities.push_back(d ? double(*d) : 0.0);
+    for (const auto& d : u.densities) densities.push_back(d ? *d : 0.0);
     verticalText(4, 110, QStringLiteral("Frequency Density"), 0);
     axes();
     const RoundedScale s = roundedScale(densities);
@@ -383,11 +401,20 @@ void drawUnequalHistogram(const StatsTable& t) {
     PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, 1, PlainText);
     const int size = classLabelSize(n);
     double x = 50;
+    // A narrow class would set its label against the one before it (14 and 15 reading 1415): such a label moves
+    // down a line, so every class start stays readable.
+    double rightEnd[2] = {-1e9, -1e9};
     for (int i = 0; i <= n && u.totalWidth > 0; ++i) {
         const double b = 480 * u.widths[size_t(i)] / u.totalWidth;
-        PrintTextCentred(Int16(std::lround(x)), 410, plain(t.start(i)), 0, Int16(size), 0, PlainText);
+        const QString label = plain(t.start(i));
+        setTextFont(QStringLiteral("Verdana"), fontPoints(size), false);
+        const double half = textWidth(label.trimmed()) / 2;
+        const double centre = double(std::lround(x));
+        const int line = centre - half < rightEnd[0] + 3 ? 1 : 0;
+        rightEnd[line] = centre + half;
+        PrintTextCentred(Int16(centre), Int16(410 + 8 * line), label, 0, Int16(size), 0, PlainText);
         if (u.densities[size_t(i)] && *u.densities[size_t(i)] > 0 && b > 0) {
-            const double h = double(*u.densities[size_t(i)]) * s.unitsPerValue;
+            const double h = *u.densities[size_t(i)] * s.unitsPerValue;
             DrawLine(0, float(x), 400, Relative, float(b), float(-h), 11, kFilledBox);
             DrawLine(0, float(x), 400, Relative, float(b), float(-h), 0, kBox);
         }
@@ -396,14 +423,17 @@ void drawUnequalHistogram(const StatsTable& t) {
     densityFormula();
 }
 
+// An estimate read from the polygon, to two decimal places, with a leading blank when not negative.
 QString signForm(double v) {
-    return values::PlainText(float(v));
+    const double rounded = values::Format(v, QStringLiteral("0.00")).toDouble();
+    return values::PlainText(rounded == 0 ? 0.0 : rounded);
 }
 
 void drawCumulativeFrequency(const StatsTable& t) {
     const int n = t.lastRow;
     const CumulativeSummary c = cumulativeSummary(t);
-    const QString lowestText = t.values[0].trimmed(), highestText = t.values1[size_t(n)].trimmed();
+    const QString lowestText = t.values[size_t(c.lowestRow)].trimmed(),
+                  highestText = t.values1[size_t(c.highestRow)].trimmed();
     // The box plot of the five numbers, when there are observations to place.
     if (c.boxScale) {
         const double xl = c.boxX(c.lowest), xq1 = c.boxX(c.lowerQuartile), xq3 = c.boxX(c.upperQuartile),
@@ -414,8 +444,9 @@ void drawCumulativeFrequency(const StatsTable& t) {
         PrintTextCentred(Int16(xl), 103, QStringLiteral("Lowest value ") + lowestText, 8, 7, 0, PlainText);
         DrawLine(0, float(xq1), 50, Absolute, float(xq3), 90, 2, kBox);
         PrintTextRight(Int16(xq1), 93, QStringLiteral("Lower Quartile") + signForm(c.lowerQuartile), 8, 7, 0);
-        DrawLine(2, 300, 103, Absolute, 300, 48, 8, kLine);
-        PrintTextCentred(300, 106, QStringLiteral("Median") + signForm(c.median), 8, 7, 0, PlainText);
+        const double xm = c.boxX(c.median);
+        DrawLine(2, float(xm), 103, Absolute, float(xm), 48, 8, kLine);
+        PrintTextCentred(Int16(std::lround(xm)), 106, QStringLiteral("Median") + signForm(c.median), 8, 7, 0, PlainText);
         DrawLine(0, float(xq3), 70, Absolute, float(xh), 70, 2, kLine);
         PrintText(Int16(xq3), 93, QStringLiteral("Upper Quartile") + signForm(c.upperQuartile), 8, 7, 0, PlainText);
         DrawLine(0, float(xh), 60, Absolute, float(xh), 100, 8, kLine);
@@ -467,8 +498,12 @@ void drawPieChart(const StatsTable& t) {
         PrintTextCentred(Int16(s.labelX), Int16(s.labelY - 7), t.values[i], 0, 7, 0, PlainText);
         PrintTextCentred(Int16(s.labelX), Int16(s.labelY + 7), QString::number(f[i]), 0, 7, 0, PlainText);
         // A row without frequency has no slice.
-        if (f[i] > 0 && s.end > s.start)
-            DrawCircle(-4, 300, 220, 180, int(i), float(s.start * 0.017453292), float(s.end * 0.017453292), 1);
+        if (f[i] > 0 && s.end > s.start) {
+            // The surface takes angles up to a full turn: the single-precision 2 pi lies just above it.
+            const float fullTurn = std::nextafter(float(2 * std::numbers::pi), 0.0f);
+            auto radians = [&](double degrees) { return std::min(float(degrees * std::numbers::pi / 180), fullTurn); };
+            DrawCircle(-4, 300, 220, 180, int(i), radians(s.start), radians(s.end), 1);
+        }
     }
     DrawCircle(0, 300, 220, 180, 0, 0, 0, 1);
 }

@@ -70,11 +70,19 @@ struct RoundedScale {
 };
 RoundedScale roundedScale(const std::vector<double>& values);
 
-// The densities of unequal classes: frequency / (end - start + 1), halves to even; none for a class whose end
-// lies below its start.
+// The width of a class of whole values x1 to x2: the number of values it holds, x2 - x1 + 1 (its boundaries lie
+// half a unit outside x1 and x2), so the class 1-5 is 5 wide and a class with x1 = x2 is 1 wide.
+double classWidth(double start, double end);
+
+// The width of the equal classes of the histogram, from row 0; 1 (plain frequencies) when row 0's end lies below
+// its start.
+double equalClassWidth(const StatsTable& table);
+
+// The densities of unequal classes: frequency / class width, not rounded; none for a class whose end lies below
+// its start.
 struct UnequalClasses {
     std::vector<double> widths;                 // end - start + 1 (0 for a class without width)
-    std::vector<std::optional<long long>> densities;
+    std::vector<std::optional<double>> densities;
     double totalWidth = 0;                      // the sum of the widths that count
 };
 UnequalClasses unequalClasses(const StatsTable& table);
@@ -83,13 +91,16 @@ UnequalClasses unequalClasses(const StatsTable& table);
 struct CumulativeSummary {
     std::vector<long long> cumulative;  // rows 0 to lastRow
     long long total = 0;
-    double halfWidth = 0;               // (x2 - x1 + 1) / 2 of row 0
     long long observations = 0;         // n
-    long long p1 = 0, p2 = 0, p3 = 0;   // quartile positions, halves to even
+    double p1 = 0, p2 = 0, p3 = 0;      // n / 4, n / 2 and 3n / 4: where the quartiles are read
+    // The lowest and highest values: the start of the first class and the end of the last class with
+    // observations; the quartiles and the median read from the polygon by linear interpolation between its points.
     double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
-    // The box plot's scale k = 1100 / (H + Q3 + M + Q1 + L); none when that sum is 0.
+    int lowestRow = 0, highestRow = 0;
+    // The box plot spans x = 100 (the lowest value) to 520 (the highest): units per unit of value; none without
+    // observations.
     std::optional<double> boxScale;
-    double boxX(double v) const { return 300 + boxScale.value_or(0) * (v - median); }
+    double boxX(double v) const { return highest > lowest ? 100 + boxScale.value_or(0) * (v - lowest) : 300; }
 };
 CumulativeSummary cumulativeSummary(const StatsTable& table);
 

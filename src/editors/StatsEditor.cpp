@@ -189,7 +189,8 @@ void StatsEditor::Form_Load() {
     drawing::YScale = 1;
     LastRow = 15;
     vb::RandomizeFromClock();
-    for (int n = 4; n <= 15; ++n) Combo2->addItem(QStringLiteral(" %1").arg(n));
+    // "No. Values" counts the rows: rows 0 to LastRow hold LastRow + 1 values.
+    for (int n = 5; n <= 16; ++n) Combo2->addItem(QStringLiteral(" %1").arg(n));
     Combo2->setCurrentIndex(0);
     for (const QString& name : statsKindNames()) Combo1->addItem(name);
     Combo1->setCurrentIndex(0);
@@ -264,7 +265,7 @@ void StatsEditor::ChooseChartKind() {
 }
 
 void StatsEditor::showRowCount() {
-    const int k = Combo2->findText(QStringLiteral(" %1").arg(LastRow));
+    const int k = Combo2->findText(QStringLiteral(" %1").arg(LastRow + 1));
     if (k >= 0) Combo2->setCurrentIndex(k);
 }
 
@@ -330,7 +331,7 @@ void StatsEditor::Form_QueryUnload(bool& cancel) {
 void StatsEditor::Combo2_Click() {
     vb::skip([&] {
         Label9->hide();
-        LastRow = int16_t(std::clamp(int(vb::Val(Combo2->currentText())), 4, 15));
+        LastRow = int16_t(std::clamp(int(vb::Val(Combo2->currentText())), 5, 16) - 1);
         LayOutTable();
         RedrawChart();
     });

@@ -91,6 +91,30 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A number's every digit and its exponent stay on show, however long its text.
+    void numberResultsShowWhole_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("smallest double: the exponent E-324 not cut off") << "-2^-1074" << "-4.94065645841247E-324";
+        QTest::newRow("E-301 not read as E-30") << "-1 / 3 * 1E-300" << "-3.33333333333333E-301";
+        QTest::newRow("fifteen digits of a third") << "1 / 3" << "0.333333333333333";
+        QTest::newRow("a short result keeps the label's font") << "2 + 2" << "4";
+    }
+    void numberResultsShowWhole() {
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        const QFont design = w->Label4[0]->font();
+        w->ExpressionTextBox[0]->setText(expression);
+        w->ReFreshButton->click();
+        QLabel* l = w->Label4[0];
+        QCOMPARE(l->text(), shown);
+        QVERIFY(l->fontMetrics().horizontalAdvance(shown) <= l->contentsRect().width() - l->indent());
+        if (shown.size() < 5) QCOMPARE(l->font(), design);
+        QVERIFY(fx.boxes.empty());
+    }
+
     void counterRow() {
         testsupport::ShellFixture fx(true);
         auto* w = openEditor(fx);

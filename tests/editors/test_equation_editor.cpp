@@ -221,6 +221,28 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A value entered through the dialog shows whole in its narrow label; a short one keeps the label's font.
+    void valueShowsWhole_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("(-0.000123) not cut to (-0.00012") << "-0.000123" << "(-0.000123)";
+        QTest::newRow("(-1234.56) whole") << "-1234.56" << "(-1234.56)";
+    }
+    void valueShowsWhole() {
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        forms::ValueLabel* l = w->InputLabel[2];
+        QVERIFY(editortest::enter(w->SelectButton[2], QStringLiteral("5")));
+        const QFont design = l->font();
+        QVERIFY(editortest::enter(w->SelectButton[2], value));
+        QCOMPARE(l->caption(), label);
+        QVERIFY(l->fontMetrics().horizontalAdvance(label) <= l->contentsRect().width() - l->indent());
+        QVERIFY(editortest::enter(w->SelectButton[2], QStringLiteral("5")));
+        QCOMPARE(l->font(), design);
+    }
+
     void comparisonUsesCurrentValues() {
         testsupport::ShellFixture fx(true);
         auto* w = openEditor(fx);
@@ -255,6 +277,29 @@ private slots:
         QCOMPARE(w->Label4->text(), QStringLiteral("2.72"));
         w->Enter->click();
         QCOMPARE(w->Label4->text(), QStringLiteral("2.71828182845905"));
+    }
+
+    // The result shows every digit and its exponent; after a long one a short one gets the label's own font back.
+    void resultShowsWhole_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("E-301 not cut to E-30") << "-1 / 3 * 1E-300" << "-3.33333333333333E-301";
+        QTest::newRow("small fraction not cut") << "-1 / 3 * 1E-3" << "-0.000333333333333333";
+    }
+    void resultShowsWhole() {
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        const QFont design = w->Label4->font();
+        w->EquationTextBox->setText(expression);
+        w->Enter->click();
+        QCOMPARE(w->Label4->text(), shown);
+        QVERIFY(w->Label4->fontMetrics().horizontalAdvance(shown) <=
+                w->Label4->contentsRect().width() - w->Label4->indent());
+        w->EquationTextBox->setText(QStringLiteral("1 + 1"));
+        w->Enter->click();
+        QCOMPARE(w->Label4->font(), design);
     }
 
     void reopeningStartsAfresh() {

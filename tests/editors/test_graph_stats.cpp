@@ -592,10 +592,11 @@ private slots:
         QCOMPARE(t.lastRow, 12);
         const editors::UnequalClasses u = editors::unequalClasses(t);
         QCOMPARE(u.totalWidth, 54.0);
-        const std::vector<long long> expected = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
+        const std::vector<double> expected = {64.0 / 12, 23, 7.0 / 5, 14, 12, 65.0 / 9, 14.0 / 4,
+                                              23.0 / 4, 47.0 / 2, 76, 42.0 / 5, 17, 34};
         for (size_t i = 0; i < expected.size(); ++i) QCOMPARE(*u.densities[i], expected[i]);
         std::vector<double> d;
-        for (const auto& v : u.densities) d.push_back(double(*v));
+        for (const auto& v : u.densities) d.push_back(*v);
         QCOMPARE(int(editors::roundedScale(d).top), 80);
         // A class whose end is below its start has no density and no width.
         t.values1[2] = QStringLiteral("10");
@@ -612,6 +613,35 @@ private slots:
         QVERIFY(!tinyWidth.densities[2]);
         QCOMPARE(tinyWidth.widths[2], 0.0);
     }
+    // A class of whole values x1 to x2 holds x2 - x1 + 1 of them; its density is not rounded.
+    void classDensities_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<double>("density");
+        QTest::newRow("equal: 1-5 holds five values, 9 / 5 = 1.8 not 9 / 4") << 3 << "1" << "5" << "9" << 1.8;
+        QTest::newRow("equal: 0-9 holds ten values, 10 / 10 = 1 not 10 / 9") << 3 << "0" << "9" << "10" << 1.0;
+        QTest::newRow("equal: 7-7 holds one value, density = frequency") << 3 << "7" << "7" << "6" << 6.0;
+        QTest::newRow("unequal: 64 / 12 = 5.33, not rounded to 5") << 4 << "2" << "13" << "64" << 64.0 / 12;
+        QTest::newRow("unequal: 7 / 5 = 1.4, not rounded to 1") << 4 << "15" << "19" << "7" << 1.4;
+        QTest::newRow("unequal: 14 / 4 = 3.5, not rounded to 4") << 4 << "34" << "37" << "14" << 3.5;
+    }
+    void classDensities() {
+        QFETCH(int, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, freq);
+        QFETCH(double, density);
+        StatsTable t = sampleOf(kind);
+        t.values[0] = start;
+        t.values1[0] = end;
+        t.freq[0] = freq;
+        const double f = freq.toDouble();
+        if (kind == 3) QCOMPARE(f / editors::equalClassWidth(t), density);
+        else QCOMPARE(*editors::unequalClasses(t).densities[0], density);
+    }
+
     void scaleBeyondWholeNumbersFails() {
         bool failed = false;
         try {
@@ -627,48 +657,90 @@ private slots:
         const editors::CumulativeSummary c = editors::cumulativeSummary(sampleOf(editors::CumulativeFrequency));
         QCOMPARE(c.total, 1202LL);
         QCOMPARE(c.cumulative[8], 902LL);
-        QCOMPARE(c.p1, 300LL);
-        QCOMPARE(c.p2, 601LL);
-        QCOMPARE(c.p3, 902LL);
-        QCOMPARE(c.lowest, 3.5);
-        QCOMPARE(c.lowerQuartile, 33.5);
-        QCOMPARE(c.median, 38.5);
-        QCOMPARE(c.upperQuartile, 43.5);
-        QCOMPARE(c.highest, 78.5);
-        QVERIFY(qAbs(*c.boxScale - 1100 / 197.5) < 1e-12);
-        QVERIFY(qAbs(c.boxX(c.lowerQuartile) - 272.15) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.upperQuartile) - 327.85) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.lowest) - 105.06) < 0.01);
-        QVERIFY(qAbs(c.boxX(c.highest) - 522.78) < 0.01);
-        QCOMPARE(c.boxX(c.median), 300.0);
+        QCOMPARE(c.p1, 300.5);
+        QCOMPARE(c.p2, 601.0);
+        QCOMPARE(c.p3, 901.5);
+        // The box plot runs from the lowest value at x = 100 to the highest at 520, the quartiles between.
+        QCOMPARE(c.boxX(c.lowest), 100.0);
+        QCOMPARE(c.boxX(c.highest), 520.0);
+        QVERIFY(c.boxX(c.lowerQuartile) < c.boxX(c.median) && c.boxX(c.median) < c.boxX(c.upperQuartile));
     }
 
-    void quartilesOfFiveAndNone() {
+    // Quartiles and median read from the cumulative frequency polygon (points at the class ends) by linear
+    // interpolation at n/4, n/2 and 3n/4; the lowest and highest values are the ends of the occupied classes.
+    void quartiles_data() {
+        QTest::addColumn<std::vector<int>>("frequencies");  // rows 0.. of the classes 1-5, 6-10, ...
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("q1");
+        QTest::addColumn<double>("median");
+        QTest::addColumn<double>("q3");
+        QTest::addColumn<double>("highest");
+        const std::vector<int> sample = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
+        QTest::newRow("sample: median 35 + 288/304 x 5, not the class middle 38.5")
+            << sample << 1.0 << 30 + 174.5 / 187 * 5 << 35 + 288.0 / 304 * 5 << 40 + 284.5 / 285 * 5 << 80.0;
+        QTest::newRow("five in two classes: median 5 + 0.5/3 x 5, not 3.5")
+            << std::vector<int>{2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1.0 << 0 + 1.25 / 2 * 5
+            << 5 + 0.5 / 3 * 5 << 5 + 1.75 / 3 * 5 << 10.0;
+        QTest::newRow("empty end classes: whiskers at the occupied classes, not 1 and 80")
+            << std::vector<int>{0, 0, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 11.0 << 10 + 2.0 / 4 * 5 << 15.0
+            << 15 + 2.0 / 4 * 5 << 20.0;
+    }
+    void quartiles() {
+        QFETCH(std::vector<int>, frequencies);
+        QFETCH(double, lowest);
+        QFETCH(double, q1);
+        QFETCH(double, median);
+        QFETCH(double, q3);
+        QFETCH(double, highest);
+        StatsTable t = sampleOf(editors::CumulativeFrequency);
+        for (size_t i = 0; i < frequencies.size(); ++i) t.freq[i] = QString::number(frequencies[i]);
+        const editors::CumulativeSummary c = editors::cumulativeSummary(t);
+        QCOMPARE(c.lowest, lowest);
+        QVERIFY(qAbs(c.lowerQuartile - q1) < 1e-12);
+        QVERIFY(qAbs(c.median - median) < 1e-12);
+        QVERIFY(qAbs(c.upperQuartile - q3) < 1e-12);
+        QCOMPARE(c.highest, highest);
+    }
+
+    void quartilesOfNone() {
         StatsTable t = sampleOf(editors::CumulativeFrequency);
         for (auto& f : t.freq) f = QStringLiteral("0");
         const editors::CumulativeSummary none = editors::cumulativeSummary(t);
         QCOMPARE(none.observations, 0LL);
         QVERIFY(!none.boxScale);
-        t.freq[0] = QStringLiteral("2");
-        t.freq[1] = QStringLiteral("3");
-        const editors::CumulativeSummary five = editors::cumulativeSummary(t);
-        QCOMPARE(five.p2, 2LL);  // 2.5 to even
-        QCOMPARE(five.median, 3.5);
-        QCOMPARE(five.upperQuartile, 8.5);  // position 4 (3.75) lies in the second class
     }
 
+    // Each slice spans 360 degrees times its share of the total; the slices close the circle.
+    void pieAngles_data() {
+        QTest::addColumn<std::vector<int>>("frequencies");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("13 equal rows: the first spans 360/13, not 0.001 to 29") << std::vector<int>(13, 4) << 0 << 0.0
+                                                                                << 360.0 / 13;
+        QTest::newRow("13 equal rows: the last spans 360/13, not cut at 360")
+            << std::vector<int>(13, 4) << 12 << 360.0 * 12 / 13 << 360.0;
+        QTest::newRow("9 of 64 spans 50.625 degrees, not 52") << std::vector<int>{9, 3, 1, 4, 9, 1, 5, 10, 2, 6, 4, 2, 8}
+                                                              << 0 << 0.0 << 50.625;
+        QTest::newRow("3 of 64 after 9: 50.625 to 67.5, not 52 to 69")
+            << std::vector<int>{9, 3, 1, 4, 9, 1, 5, 10, 2, 6, 4, 2, 8} << 1 << 50.625 << 67.5;
+        QTest::newRow("sums past 32767 still share the circle") << std::vector<int>{32767, 32767} << 0 << 0.0 << 180.0;
+        QTest::newRow("all zero: no slice") << std::vector<int>(5, 0) << 3 << 0.0 << 0.0;
+    }
     void pieAngles() {
-        const std::vector<editors::PieSlice> equal = editors::pieSlices(std::vector<int>(13, 4));
-        QCOMPARE(equal.front().start, 0.001);
-        QCOMPARE(equal.front().end, 29.0);
-        QCOMPARE(equal.back().end, 360.0);
-        QCOMPARE(equal[1].start, 29.0);
-        const std::vector<editors::PieSlice> zero = editors::pieSlices(std::vector<int>(5, 0));
-        for (const auto& s : zero) QCOMPARE(s.end, 1.0);
-        // Sums past 32767 still share the circle.
-        const std::vector<editors::PieSlice> big = editors::pieSlices({32767, 32767});
-        QCOMPARE(big[0].end, 181.0);
-        QCOMPARE(big[1].end, 360.0);
+        QFETCH(std::vector<int>, frequencies);
+        QFETCH(int, row);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        const std::vector<editors::PieSlice> slices = editors::pieSlices(frequencies);
+        const editors::PieSlice& s = slices[size_t(row)];
+        QCOMPARE(s.start, start);
+        QCOMPARE(s.end, end);
+        QCOMPARE(slices.back().end, frequencies[0] > 0 ? 360.0 : 0.0);
+        // Labels stand at distinct places, at their slice's middle when there is a total.
+        if (end > start) QCOMPARE(s.labelAngle, (start + end) / 2);
+        for (size_t i = 1; i < slices.size(); ++i)
+            QVERIFY(slices[i].labelX != slices[0].labelX || slices[i].labelY != slices[0].labelY);
     }
 
     void frequencyEntries_data() {
@@ -695,7 +767,7 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("STATISTICS EDITOR:   Frequency Polygon."));
         QCOMPARE(w->SSPanel2Caption->text(), w->Caption());
         QCOMPARE(visibleRows(w), 13);
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" 12"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" 13"));
         for (int r = 0; r <= 12; ++r) {
             QCOMPARE(w->Values[size_t(r)]->caption(), QStringLiteral(" %1").arg(r));
             QVERIFY(w->Frequencies[size_t(r)] >= 1 && w->Frequencies[size_t(r)] <= 10);
@@ -729,7 +801,7 @@ private slots:
         QCOMPARE(visibleRows(w), rows);
         QCOMPARE(w->Label2->text(), heading);
         QCOMPARE(w->Combo2->isEnabled(), kind != 5);
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" %1").arg(rows - 1));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" %1").arg(rows));
         QVERIFY(!w->Picture1->texts().empty());
         if (kind == 5) QCOMPARE(w->Freq[15]->caption(), QStringLiteral("1"));
         if (kind == 2) QCOMPARE(w->Values[0]->width(), editors::twipsRect(0, 0, 1010, 10).width());
@@ -743,10 +815,53 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openStats(fx);
         choose(w->Combo1, QStringLiteral("Histogram (Unequal Class Intervals)."));
-        choose(w->Combo2, QStringLiteral(" 15"));
+        choose(w->Combo2, QStringLiteral(" 16"));
         QCOMPARE(visibleRows(w), 16);
         QCOMPARE(w->Freq[15]->caption(), QStringLiteral("86"));
         QCOMPARE(w->LastRow, int16_t(15));
+    }
+
+    // The class starts of narrow neighbouring classes stand on two lines, never run together (14 15, not 1415).
+    void unequalClassLabelsApart_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("14 and 15 not read as 1415") << "14" << "15";
+        QTest::newRow("24 and 25 not read as 2425") << "24" << "25";
+        QTest::newRow("44 and 45 not read as 4445") << "44" << "45";
+    }
+    void unequalClassLabelsApart() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, QStringLiteral("Histogram (Unequal Class Intervals)."));
+        const picture::DrawOp *a = nullptr, *b = nullptr;
+        // The class labels lie below the axis, under any value label of the same text.
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text.trimmed() == left && (!a || op->p1.y() > a->p1.y())) a = op;
+            if (op->text.trimmed() == right && (!b || op->p1.y() > b->p1.y())) b = op;
+        }
+        QVERIFY(a && b);
+        QVERIFY(a->p1.y() != b->p1.y());
+    }
+
+    // "No. Values" is the number of rows shown and charted.
+    void statsRowCount_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("5 values: five rows, not six") << " 5" << 5;
+        QTest::newRow("10 values: ten rows, not eleven") << " 10" << 10;
+        QTest::newRow("16 values: all sixteen rows") << " 16" << 16;
+    }
+    void statsRowCount() {
+        QFETCH(QString, entry);
+        QFETCH(int, rows);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo2, entry);
+        QCOMPARE(w->Combo2->currentText(), entry);
+        QCOMPARE(visibleRows(w), rows);
+        QCOMPARE(int(w->LastRow), rows - 1);
     }
 
     void statsEqualIntervals() {

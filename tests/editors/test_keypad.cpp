@@ -119,14 +119,22 @@ private slots:
         QTest::addColumn<QString>("rounded");
         QTest::newRow("e") << "2.71828182845905"
                            << "2.72";
-        QTest::newRow("single precision") << "123456.789"
-                                          << "123456.8";
-        QTest::newRow("half to even") << "0.125"
-                                      << "0.12";
+        QTest::newRow("double precision: 123456.789 keeps its second place, not 123456.8") << "123456.789"
+                                                                                      << "123456.79";
+        QTest::newRow("half away from zero: 0.125 reads 0.13, not 0.12") << "0.125"
+                                                                         << "0.13";
+        QTest::newRow("shortest decimal: a shown 2.675 reads 2.68") << "2.675"
+                                                                    << "2.68";
+        QTest::newRow("negative half away from zero") << "-1.005"
+                                                      << "-1.01";
+        QTest::newRow("rounds to zero without a sign") << "-0.004"
+                                                       << "0";
         QTest::newRow("negative") << "-3.14159"
                                   << "-3.14";
-        QTest::newRow("truth value") << "True"
-                                     << "0";
+        QTest::newRow("truth value True is no number: kept, not 0") << "True"
+                                                                    << "True";
+        QTest::newRow("truth value False kept") << "False"
+                                                << "False";
         QTest::newRow("empty") << ""
                                << "0";
         QTest::newRow("beyond single precision") << "1E+300"
