@@ -19,9 +19,53 @@ bool holdsOperator(const QString& s) {
     return false;
 }
 
-// Makes + add the numbers INPUT delivers as texts: a text plus 0 is a number.
-QString addingPlus(QString s) {
-    return s.replace(QStringLiteral("+"), QStringLiteral(" + 0 +"));
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'.';
+}
+
+// True when the + at position i is the sign of a number's exponent (4.7E+3): the E ends a word that begins with a
+// digit or a decimal point.
+bool isExponentSign(const QString& s, qsizetype i) {
+    if (i < 2 || (s[i - 1] != u'E' && s[i - 1] != u'e')) return false;
+    qsizetype start = i - 1;
+    while (start > 0 && isWordCharacter(s[start - 1])) --start;
+    return s[start].isDigit() || s[start] == u'.';
+}
+
+// True when the + at position i adds two operands: the nearest character before it that is not a space ends an
+// operand (a name, a number, a closing bracket or a text). After an operator, an opening bracket, a comma or at the
+// start it is a sign, which must stay one: "2 * +3" is 6.
+bool isAddition(const QString& s, qsizetype i) {
+    qsizetype j = i - 1;
+    while (j >= 0 && s[j] == u' ') --j;
+    if (j < 0) return false;
+    const QChar c = s[j];
+    if (c == u')' || c == u'"') return true;
+    if (!isWordCharacter(c)) return false;
+    // A word operator before it (A MOD +2) makes it a sign too.
+    qsizetype start = j;
+    while (start > 0 && isWordCharacter(s[start - 1])) --start;
+    static const QStringList operators = {QStringLiteral("MOD"), QStringLiteral("AND"), QStringLiteral("OR"),
+                                          QStringLiteral("NOT"), QStringLiteral("XOR"), QStringLiteral("EQV"),
+                                          QStringLiteral("IMP")};
+    return !operators.contains(s.mid(start, j - start + 1), Qt::CaseInsensitive);
+}
+
+// Makes + add the numbers INPUT delivers as texts: a text plus 0 is a number. Only an addition changes: a + inside
+// a text in quotation marks, a sign and an exponent's sign stay as written.
+QString addingPlus(const QString& s) {
+    QString out;
+    out.reserve(s.size() + 8);
+    bool inText = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'"') inText = !inText;
+        if (c == u'+' && !inText && isAddition(s, i) && !isExponentSign(s, i))
+            out += QStringLiteral(" + 0 +");
+        else
+            out += c;
+    }
+    return out;
 }
 
 // Position (from 1) of the first occurrence of what in s, 0 if none, as the dialect counts.

@@ -41,7 +41,10 @@ private slots:
         row("print", "PRINT", "PRINT SUM", "SHOW SUM");
         row("print of a join", "PRINT", "PRINT B & \" \" & C", "SHOW B & \" \" & C");
         row("print with operator", "PRINT", "PRINT  \"J   =   \" & J", "SHOW  \"J   =   \" & J");
-        row("print, plus in a literal", "PRINT", "PRINT \"a+b\"", "SHOW \"a + 0 +b\"");
+        row("print, plus in a literal stays as written", "PRINT", "PRINT \"a+b\"", "SHOW \"a+b\"");
+        row("print, sign after an operator is no addition", "PRINT", "PRINT 2 * +3", "SHOW 2 * +3");
+        row("print, literal then a sum", "PRINT", "PRINT \"2+2=\" & A+B", "SHOW \"2+2=\" & A + 0 +B");
+        row("print, text joined by plus still adds", "PRINT", "PRINT \"5\"+A", "SHOW \"5\" + 0 +A");
         row("print in brackets", "PRINT", "PRINT(A+B)", "SHOW (A + 0 +B)");
         row("print padded", "PRINT", "   PRINT X   ", "SHOW X");
         row("let", "LET", "LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO");
@@ -50,6 +53,10 @@ private slots:
         row("let without blank", "LET", "LET A=5", " = 5");
         row("let without equals", "LET", "LET A", "LET A");
         row("let of a sum without equals", "LET", "LET A+B", "LET A + 0 +B");
+        row("let, exponent's sign is no addition", "LET", "LET R = 4.7E+3", "R =  4.7E+3");
+        row("let, name ending in E adds", "LET", "LET Y = RATE+1E+2", "Y =  RATE + 0 +1E+2");
+        row("let, sign after MOD is no addition", "LET", "LET Y = A MOD +2", "Y =  A MOD +2");
+        row("let, sign after a bracket is no addition", "LET", "LET Y = (+2)+A", "Y =  (+2) + 0 +A");
     }
     void lines() {
         QFETCH(QString, keyword);

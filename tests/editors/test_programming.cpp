@@ -162,6 +162,28 @@ private slots:
         }
         QVERIFY(fx->boxes.empty());
     }
+    // A + in a PRINT or LET line adds texts that INPUT read, and changes nothing else the line means.
+    void plusRuns_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("INPUT texts add") << "START\nINPUT A, A\nINPUT B, B\nPRINT A + B\nFINISH" << "2|3"
+                                         << "5";
+        QTest::newRow("a sign after * multiplies") << "START\nPRINT 2 * +3\nLET Y = 10 / +2\nPRINT Y\nFINISH" << ""
+                                                   << "6|5";
+        QTest::newRow("an exponent's sign is the number's")
+            << "START\nLET R = 4.7E+3\nPRINT R * 2\nPRINT 1E+2 + 1\nFINISH" << "" << "9400|101";
+        QTest::newRow("a + in a text prints as written") << "START\nPRINT \"2+2=\" & 2 + 2\nFINISH" << ""
+                                                         << "2+2=4";
+    }
+    void plusRuns() {
+        QFETCH(QString, program);
+        QFETCH(QString, answers);
+        QFETCH(QString, lines);
+        run(crlf(program), answers);
+        QCOMPARE(w->runText(), output(lines));
+        QVERIFY(fx->boxes.empty());
+    }
     void characterStringsSample() {
         run(sampleProgram(5));
         const QStringList out = w->runText().split(QStringLiteral("\r\n"));
