@@ -140,6 +140,10 @@ private slots:
                                               << "Result = 18";
         QTest::newRow("Maths Functions, identity") << 9 << "5"
                                                    << "Result = 1";
+        QTest::newRow("Maths Functions, sine of 30 degrees with r = 180 / pi, not 57.3") << 9 << "8"
+                                                                                     << "Result = 0.5";
+        QTest::newRow("Maths Functions, tangent of 30 degrees with r = 180 / pi, not 57.3") << 9 << "7"
+                                                                                        << "Result = 0.577350269189626";
         QTest::newRow("Operators") << 10 << ""
                                    << "78 432 12 66";
         QTest::newRow("Programming") << 11 << "1|2|3"
@@ -461,6 +465,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w->Program.data());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
         QCOMPARE(w->programText(), program);
+    }
+
+    // DIM MyArray(n) holds the locations 0 to n, as the Arrays sample says: n + 1 of them, not n.
+    void arrayExampleCountsFromZero() {
+        w->StateMents[4]->click();
+        auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
+        QVERIFY(entry && entry->isLoaded());
+        QCOMPARE(entry->Message->text(),
+                 QStringLiteral("EXAMPLE : DIM MyArray(n)  where n + 1 is the number of consecutive memory locations, "
+                                "0 to n."));
     }
 
     void entryWindowHandsOverTheLine() {
