@@ -129,9 +129,19 @@ RunErrorBox runErrorBox(const vb::VbError& failure, const QString& programText) 
     const auto* error = dynamic_cast<const script::ScriptError*>(&failure);
     if (!error || error->Number() == 0)
         return {QStringLiteral("ERROR # %1\r\n%2").arg(int(failure.code())).arg(failure.message()), {}};
-    QString prompt = error->Description() + QStringLiteral("\r\nIn Row ") + QString::number(error->Line());
-    if (programText.contains(QStringLiteral("()")))
-        prompt += QStringLiteral(", column ") + QString::number(error->Column());
+    // An error of no row (a program without START has no main part to run) names none.
+    if (error->Line() <= 0) return {error->Description(), QStringLiteral("Error in program")};
+    int row = error->Line();
+    int column = error->Column();
+    // The translation ends its last line with CR LF, so an error at the end of the text (a missing FINISH or NEXT)
+    // falls on a row after the pane's last: it is the end of the last row.
+    const QStringList rows = programText.split(kLineEnd);
+    if (!programText.contains(QStringLiteral("Main()")) && row == rows.size() + 1) {
+        row = int(rows.size());
+        column = int(rows.constLast().size()) + 1;
+    }
+    QString prompt = error->Description() + QStringLiteral("\r\nIn Row ") + QString::number(row);
+    if (programText.contains(QStringLiteral("()"))) prompt += QStringLiteral(", column ") + QString::number(column);
     return {prompt, QStringLiteral("Error in program")};
 }
 

@@ -105,15 +105,30 @@ private slots:
     void errorMessages_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3") << 3
+                                  << 7;
         QTest::newRow("row and column") << QStringLiteral("x = Abs()")
-                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7");
+                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7") << 3 << 7;
+        QTest::newRow("end of the text is the last row, not one past it")
+            << QStringLiteral("START\r\nPRINT 5") << QStringLiteral("Division by zero\r\nIn Row 2") << 3 << 1;
+        QTest::newRow("end of the text, with brackets: the end of the last row")
+            << QStringLiteral("START\r\nCALL A()") << QStringLiteral("Division by zero\r\nIn Row 2, column 9") << 3
+            << 1;
+        QTest::newRow("script code's own rows stand") << QStringLiteral("Sub Main()\r\nSHOW 5")
+                                                      << QStringLiteral("Division by zero\r\nIn Row 3, column 1") << 3
+                                                      << 1;
+        QTest::newRow("no row 0: an error of no row names none")
+            << QStringLiteral("PRINT 5") << QStringLiteral("Division by zero") << 0 << 0;
     }
     void errorMessages() {
         QFETCH(QString, program);
         QFETCH(QString, prompt);
+        QFETCH(int, line);
+        QFETCH(int, column);
         script::ScriptError e(script::errc::DivisionByZero);
-        e.setPosition(3, 7);
+        e.setPosition(line, column);
         const RunErrorBox box = runErrorBox(e, program);
         QCOMPARE(box.prompt, prompt);
         QCOMPARE(box.title, QStringLiteral("Error in program"));

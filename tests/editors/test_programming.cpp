@@ -232,6 +232,13 @@ private slots:
                                            << statement + QStringLiteral("\r\nIn Row 2") << QString();
         QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START again\nFINISH"))
                                               << statement + QStringLiteral("\r\nIn Row 2") << QString();
+        QTest::newRow("missing FINISH: the last row, not one past it")
+            << crlf(QStringLiteral("START\nPRINT 5")) << script::errorDescription(script::errc::ExpectedEnd) +
+                                                              QStringLiteral("\r\nIn Row 2")
+            << QString();
+        QTest::newRow("no START: no main part, and no row 0")
+            << QStringLiteral("PRINT 5") << script::errorDescription(script::errc::NotDefined) + QStringLiteral(": 'Main'")
+            << QStringLiteral("\r\n5");
     }
     void runErrors() {
         QFETCH(QString, program);
