@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace editors {
 
 namespace {
@@ -71,6 +73,20 @@ QString addingPlus(const QString& s) {
 // Position (from 1) of the first occurrence of what in s, 0 if none, as the dialect counts.
 int position(const QString& s, QChar what, int from1 = 1) {
     return int(s.indexOf(what, from1 - 1)) + 1;
+}
+
+// The column in the pane of a column the engine counted in the translated row. Every row after the first carries
+// the space of the join; a row the translation rewrote (and the first row, as the whole text is trimmed) lost its
+// leading spaces, which the pane still shows.
+int paneColumn(const QString& paneRow, int row, int column) {
+    const QString s = vb::Trim(paneRow);
+    bool rewritten = row == 1;
+    for (const char* keyword : {"START", "FINISH", "INPUT", "PRINT", "LET"})
+        if (s.contains(QLatin1String(keyword))) rewritten = true;
+    int leading = 0;
+    if (rewritten)
+        while (leading < paneRow.size() && paneRow[leading] == u' ') ++leading;
+    return std::max(1, column - (row > 1 ? 1 : 0) + leading);
 }
 
 }  // namespace
@@ -139,6 +155,8 @@ RunErrorBox runErrorBox(const vb::VbError& failure, const QString& programText) 
     if (!programText.contains(QStringLiteral("Main()")) && row == rows.size() + 1) {
         row = int(rows.size());
         column = int(rows.constLast().size()) + 1;
+    } else if (!programText.contains(QStringLiteral("Main()")) && row <= rows.size() && column > 0) {
+        column = paneColumn(rows[row - 1], row, column);
     }
     QString prompt = error->Description() + QStringLiteral("\r\nIn Row ") + QString::number(row);
     if (programText.contains(QStringLiteral("()"))) prompt += QStringLiteral(", column ") + QString::number(column);

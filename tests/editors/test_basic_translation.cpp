@@ -119,6 +119,14 @@ private slots:
         QTest::newRow("script code's own rows stand") << QStringLiteral("Sub Main()\r\nSHOW 5")
                                                       << QStringLiteral("Division by zero\r\nIn Row 3, column 1") << 3
                                                       << 1;
+        QTest::newRow("column of a plain row is the pane's, without the join's space")
+            << QStringLiteral("REM ()\r\nSTART\r\nx = 1 +\r\nFINISH")
+            << QStringLiteral("Division by zero\r\nIn Row 3, column 8") << 3 << 9;
+        QTest::newRow("column of a rewritten row counts the pane's leading spaces")
+            << QStringLiteral("REM ()\r\nSTART\r\n   PRINT 1 / 0\r\nFINISH")
+            << QStringLiteral("Division by zero\r\nIn Row 3, column 4") << 3 << 2;
+        QTest::newRow("column of the first row counts the spaces trimmed off the text")
+            << QStringLiteral("  x = Abs()") << QStringLiteral("Division by zero\r\nIn Row 1, column 3") << 1 << 1;
         QTest::newRow("no row 0: an error of no row names none")
             << QStringLiteral("PRINT 5") << QStringLiteral("Division by zero") << 0 << 0;
     }

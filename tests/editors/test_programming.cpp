@@ -227,7 +227,10 @@ private slots:
             << QStringLiteral("\r\n1");
         QTest::newRow("with brackets, row and column")
             << crlf(QStringLiteral("REM ()\nSTART\ny = 1 / 0\nFINISH"))
-            << division + QStringLiteral("\r\nIn Row 3, column 2") << QString();
+            << division + QStringLiteral("\r\nIn Row 3, column 1") << QString();
+        QTest::newRow("with brackets, the column of an indented PRINT is the pane's")
+            << crlf(QStringLiteral("REM ()\nSTART\n   PRINT 1 / 0\nFINISH"))
+            << division + QStringLiteral("\r\nIn Row 3, column 4") << QString();
         QTest::newRow("LET without blank") << crlf(QStringLiteral("START\nLET A=5\nFINISH"))
                                            << statement + QStringLiteral("\r\nIn Row 2") << QString();
         QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START again\nFINISH"))
