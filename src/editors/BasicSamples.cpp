@@ -91,7 +91,7 @@ const std::array<const char*, SampleCount> kSamples = {
     "LET b = 4\n"
     "LET c = 5\n"
     "LET x = 30\n"
-    "LET r = 57.3\n"
+    "LET r = 180 / (4 * Atn(1))\n"
     "INPUT  Choose Equation  , EQUATION\n"
     "SELECT CASE (EQUATION)\n"
     "CASE 1\n"
@@ -117,7 +117,8 @@ const std::array<const char*, SampleCount> kSamples = {
     "FINISH\n"
     "REM Choose one of the equations 1 to 9 when asked.\n"
     "REM Cos, Sin and Tan take their angles in radians: one radian is about 57.3 degrees,\n"
-    "REM so an angle in degrees divided by r is the same angle in radians.\n",
+    "REM so an angle in degrees divided by r is the same angle in radians.\n"
+    "REM r is 180 divided by pi, worked exactly: Atn(1) is a quarter of pi.\n",
     // 10 Operators.
     "REM Mathematical Operators.\n"
     "START\n"

@@ -25,7 +25,8 @@ struct RunErrorBox {
     QString prompt;
     QString title;  // empty for the program's default title
 };
-// An engine error names its row, and its column too when the program holds "()"; any other failure its number.
+// An engine error names its row, and its column too when the program holds "()", both as the pane counts them; any
+// other failure its number.
 RunErrorBox runErrorBox(const vb::VbError& error, const QString& programText);
 
 }  // namespace editors

@@ -117,7 +117,7 @@ const std::array<StatementButton, 17> kStatements = {{
      "LET variable name or message = variable name or value or function"},
     {3, "DO UNTIL LOOP", "Executes program loop until condition met.", StatementKind::Block, "", ""},
     {4, "ARRAY", "Allocates a number of consecutive memory locations.", StatementKind::Entry, "DIM arrayname (   )",
-     "DIM MyArray(n)  where n is the number of consecutive memory locations."},
+     "DIM MyArray(n)  where n + 1 is the number of consecutive memory locations, 0 to n."},
     {5, "SUB", "Declares a block of program as a sub procedure.", StatementKind::Appended, "SUB",
      "SUB procedure name."},
     {6, "CALL", "Executes a sub procedure.", StatementKind::Entry, "CALL", "CALL procedure name."},

@@ -41,7 +41,10 @@ private slots:
         row("print", "PRINT", "PRINT SUM", "SHOW SUM");
         row("print of a join", "PRINT", "PRINT B & \" \" & C", "SHOW B & \" \" & C");
         row("print with operator", "PRINT", "PRINT  \"J   =   \" & J", "SHOW  \"J   =   \" & J");
-        row("print, plus in a literal", "PRINT", "PRINT \"a+b\"", "SHOW \"a + 0 +b\"");
+        row("print, plus in a literal stays as written", "PRINT", "PRINT \"a+b\"", "SHOW \"a+b\"");
+        row("print, sign after an operator is no addition", "PRINT", "PRINT 2 * +3", "SHOW 2 * +3");
+        row("print, literal then a sum", "PRINT", "PRINT \"2+2=\" & A+B", "SHOW \"2+2=\" & A + 0 +B");
+        row("print, text joined by plus still adds", "PRINT", "PRINT \"5\"+A", "SHOW \"5\" + 0 +A");
         row("print in brackets", "PRINT", "PRINT(A+B)", "SHOW (A + 0 +B)");
         row("print padded", "PRINT", "   PRINT X   ", "SHOW X");
         row("let", "LET", "LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO");
@@ -50,6 +53,10 @@ private slots:
         row("let without blank", "LET", "LET A=5", " = 5");
         row("let without equals", "LET", "LET A", "LET A");
         row("let of a sum without equals", "LET", "LET A+B", "LET A + 0 +B");
+        row("let, exponent's sign is no addition", "LET", "LET R = 4.7E+3", "R =  4.7E+3");
+        row("let, name ending in E adds", "LET", "LET Y = RATE+1E+2", "Y =  RATE + 0 +1E+2");
+        row("let, sign after MOD is no addition", "LET", "LET Y = A MOD +2", "Y =  A MOD +2");
+        row("let, sign after a bracket is no addition", "LET", "LET Y = (+2)+A", "Y =  (+2) + 0 +A");
     }
     void lines() {
         QFETCH(QString, keyword);
@@ -98,15 +105,38 @@ private slots:
     void errorMessages_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3") << 3
+                                  << 7;
         QTest::newRow("row and column") << QStringLiteral("x = Abs()")
-                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7");
+                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7") << 3 << 7;
+        QTest::newRow("end of the text is the last row, not one past it")
+            << QStringLiteral("START\r\nPRINT 5") << QStringLiteral("Division by zero\r\nIn Row 2") << 3 << 1;
+        QTest::newRow("end of the text, with brackets: the end of the last row")
+            << QStringLiteral("START\r\nCALL A()") << QStringLiteral("Division by zero\r\nIn Row 2, column 9") << 3
+            << 1;
+        QTest::newRow("script code's own rows stand") << QStringLiteral("Sub Main()\r\nSHOW 5")
+                                                      << QStringLiteral("Division by zero\r\nIn Row 3, column 1") << 3
+                                                      << 1;
+        QTest::newRow("column of a plain row is the pane's, without the join's space")
+            << QStringLiteral("REM ()\r\nSTART\r\nx = 1 +\r\nFINISH")
+            << QStringLiteral("Division by zero\r\nIn Row 3, column 8") << 3 << 9;
+        QTest::newRow("column of a rewritten row counts the pane's leading spaces")
+            << QStringLiteral("REM ()\r\nSTART\r\n   PRINT 1 / 0\r\nFINISH")
+            << QStringLiteral("Division by zero\r\nIn Row 3, column 4") << 3 << 2;
+        QTest::newRow("column of the first row counts the spaces trimmed off the text")
+            << QStringLiteral("  x = Abs()") << QStringLiteral("Division by zero\r\nIn Row 1, column 3") << 1 << 1;
+        QTest::newRow("no row 0: an error of no row names none")
+            << QStringLiteral("PRINT 5") << QStringLiteral("Division by zero") << 0 << 0;
     }
     void errorMessages() {
         QFETCH(QString, program);
         QFETCH(QString, prompt);
+        QFETCH(int, line);
+        QFETCH(int, column);
         script::ScriptError e(script::errc::DivisionByZero);
-        e.setPosition(3, 7);
+        e.setPosition(line, column);
         const RunErrorBox box = runErrorBox(e, program);
         QCOMPARE(box.prompt, prompt);
         QCOMPARE(box.title, QStringLiteral("Error in program"));

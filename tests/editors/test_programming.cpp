@@ -140,6 +140,10 @@ private slots:
                                               << "Result = 18";
         QTest::newRow("Maths Functions, identity") << 9 << "5"
                                                    << "Result = 1";
+        QTest::newRow("Maths Functions, sine of 30 degrees with r = 180 / pi, not 57.3") << 9 << "8"
+                                                                                     << "Result = 0.5";
+        QTest::newRow("Maths Functions, tangent of 30 degrees with r = 180 / pi, not 57.3") << 9 << "7"
+                                                                                        << "Result = 0.577350269189626";
         QTest::newRow("Operators") << 10 << ""
                                    << "78 432 12 66";
         QTest::newRow("Programming") << 11 << "1|2|3"
@@ -160,6 +164,28 @@ private slots:
             run(sampleProgram(sample), answers);
             QCOMPARE(w->runText(), output(lines));
         }
+        QVERIFY(fx->boxes.empty());
+    }
+    // A + in a PRINT or LET line adds texts that INPUT read, and changes nothing else the line means.
+    void plusRuns_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("INPUT texts add") << "START\nINPUT A, A\nINPUT B, B\nPRINT A + B\nFINISH" << "2|3"
+                                         << "5";
+        QTest::newRow("a sign after * multiplies") << "START\nPRINT 2 * +3\nLET Y = 10 / +2\nPRINT Y\nFINISH" << ""
+                                                   << "6|5";
+        QTest::newRow("an exponent's sign is the number's")
+            << "START\nLET R = 4.7E+3\nPRINT R * 2\nPRINT 1E+2 + 1\nFINISH" << "" << "9400|101";
+        QTest::newRow("a + in a text prints as written") << "START\nPRINT \"2+2=\" & 2 + 2\nFINISH" << ""
+                                                         << "2+2=4";
+    }
+    void plusRuns() {
+        QFETCH(QString, program);
+        QFETCH(QString, answers);
+        QFETCH(QString, lines);
+        run(crlf(program), answers);
+        QCOMPARE(w->runText(), output(lines));
         QVERIFY(fx->boxes.empty());
     }
     void characterStringsSample() {
@@ -201,11 +227,21 @@ private slots:
             << QStringLiteral("\r\n1");
         QTest::newRow("with brackets, row and column")
             << crlf(QStringLiteral("REM ()\nSTART\ny = 1 / 0\nFINISH"))
-            << division + QStringLiteral("\r\nIn Row 3, column 2") << QString();
+            << division + QStringLiteral("\r\nIn Row 3, column 1") << QString();
+        QTest::newRow("with brackets, the column of an indented PRINT is the pane's")
+            << crlf(QStringLiteral("REM ()\nSTART\n   PRINT 1 / 0\nFINISH"))
+            << division + QStringLiteral("\r\nIn Row 3, column 4") << QString();
         QTest::newRow("LET without blank") << crlf(QStringLiteral("START\nLET A=5\nFINISH"))
                                            << statement + QStringLiteral("\r\nIn Row 2") << QString();
         QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START again\nFINISH"))
                                               << statement + QStringLiteral("\r\nIn Row 2") << QString();
+        QTest::newRow("missing FINISH: the last row, not one past it")
+            << crlf(QStringLiteral("START\nPRINT 5")) << script::errorDescription(script::errc::ExpectedEnd) +
+                                                              QStringLiteral("\r\nIn Row 2")
+            << QString();
+        QTest::newRow("no START: no main part, and no row 0")
+            << QStringLiteral("PRINT 5") << script::errorDescription(script::errc::NotDefined) + QStringLiteral(": 'Main'")
+            << QStringLiteral("\r\n5");
     }
     void runErrors() {
         QFETCH(QString, program);
@@ -439,6 +475,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w->Program.data());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
         QCOMPARE(w->programText(), program);
+    }
+
+    // DIM MyArray(n) holds the locations 0 to n, as the Arrays sample says: n + 1 of them, not n.
+    void arrayExampleCountsFromZero() {
+        w->StateMents[4]->click();
+        auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
+        QVERIFY(entry && entry->isLoaded());
+        QCOMPARE(entry->Message->text(),
+                 QStringLiteral("EXAMPLE : DIM MyArray(n)  where n + 1 is the number of consecutive memory locations, "
+                                "0 to n."));
     }
 
     void entryWindowHandsOverTheLine() {
