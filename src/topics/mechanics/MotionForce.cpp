@@ -490,13 +490,19 @@ std::optional<double> frictionCoefficient(double appliedForce, double grams) {
     return mu;
 }
 
+double shownStress(double v) {
+    // Four places alone would show a light load's stress as 0 (0.5 g on 75 cm² is 3.27E-05 N/cm²).
+    if (v == 0 || !std::isfinite(v) || std::fabs(v) >= 0.01) return double(vb::roundHalfEven(v * 10000) / 10000);
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(v))));
+    return double(vb::roundHalfEven(v * scale) / scale);
+}
+
 Stresses stresses(double grams, double area) {
     Stresses s;
     s.weight = weightOf(grams);
-    auto fourPlaces = [](double v) { return double(vb::roundHalfEven(double(v) * 10000) / 10000); };
     double a = 0, b = 0;
-    if (divideInto(a, s.weight / 2, area)) s.a = fourPlaces(a);
-    if (divideInto(b, s.weight / 2, area / 2)) s.b = fourPlaces(b);
+    if (divideInto(a, s.weight / 2, area)) s.a = shownStress(a);
+    if (divideInto(b, s.weight / 2, area / 2)) s.b = shownStress(b);
     return s;
 }
 
@@ -1082,10 +1088,9 @@ void MotionForce::StressPage() {
     QString weightText = N(s.weight);
     if (s.a && s.b)
         for (int decimals = 3; decimals <= 7; ++decimals) {
-            // Worked as the stresses are: half the weight over the area, to four places.
+            // Worked as the stresses are: half the weight over the area, rounded as shown.
             const double w = weightText.toDouble();
-            const auto fourPlaces = [](double v) { return double(vb::roundHalfEven(v * 10000) / 10000); };
-            if (fourPlaces(w / 2 / CrossSectionArea) == *s.a && fourPlaces(w / 2 / (CrossSectionArea / 2)) == *s.b)
+            if (shownStress(w / 2 / CrossSectionArea) == *s.a && shownStress(w / 2 / (CrossSectionArea / 2)) == *s.b)
                 break;
             weightText = QString::number(s.weight, 'f', decimals);
         }

@@ -71,12 +71,15 @@ double weightOf(double grams);
 std::optional<double> frictionCoefficient(double appliedForce, double grams);
 
 // The weight of a block on two pillars, the second of half the cross-section, and the stress in each (N/cm²,
-// rounded to four places); an area of 0 defines neither stress.
+// rounded to four places, or to three significant figures where four places would keep fewer); an area of 0 defines
+// neither stress.
 struct Stresses {
     double weight = 0;
     std::optional<double> a, b;
 };
 Stresses stresses(double grams, double area);
+// A stress as the page shows it: four places, or three significant figures below 0.01 N/cm².
+double shownStress(double v);
 
 // A strain diagram drawn height units tall: the scale, the drawn original length (whole units) and the drawn
 // change. Both lengths 0 leave everything at 0.

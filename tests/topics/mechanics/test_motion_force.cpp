@@ -261,6 +261,7 @@ private slots:
         const Stresses s = stresses(250, 75);
         QCOMPARE(*s.a, 0.0164);
         QCOMPARE(*s.b, 0.0327);
+        QCOMPARE(*stresses(10, 75).a, 0.000654);
         const Stresses none = stresses(250, 0);
         QVERIFY(!none.a && !none.b);
     }
@@ -742,6 +743,9 @@ private slots:
         // 1.22625 / 0.617 is 1.9874 N/cm²: the area as entered and halved exactly gives the shown 1.9866.
         QTest::newRow("stress, area 1.2345: the shown factors give the shown result")
             << 7 << 1 << "1.2345" << QStringList{"1.2345", "= 0.9933 N/cm" + sq, "0.61725", "= 1.9866 N/cm" + sq};
+        // Four places alone showed 0 N/cm² under the load: 0.004905 / 2 / 75 is 3.27E-05.
+        QTest::newRow("stress of a light load, mass 0.5: three significant figures, not 0 N/cm2")
+            << 7 << 0 << "0.5" << QStringList{"0.004905 \u00f7 2", "= 3.27E-05 N/cm" + sq, "= 6.54E-05 N/cm" + sq};
         // 0.0360 x 9.81 / 1000 is 0.00035316 N: the mass as typed gives the shown weight.
         QTest::newRow("weight, mass 0.035983: the mass as typed gives the shown weight")
             << 7 << 0 << "0.035983" << QStringList{"0.035983 " + x + " 9.81"};
