@@ -290,7 +290,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     // The phasors share 250 units in proportion to the currents, but the reactive one is never longer than 150, so
     // that IC stays below the list of values and IL, with the resultant's label, above the picture's foot.
     const double total = std::fabs(IR) + std::fabs(Ix);
-    const double phasorSize = std::fabs(Ix) > 0 ? std::min(250.0, 150 * total / std::fabs(Ix)) : 250.0;
+    double phasorSize = std::fabs(Ix) > 0 ? std::min(250.0, 150 * total / std::fabs(Ix)) : 250.0;
+    // IR reaches at most 230 units right of the origin, so that the resultant's label after its tip stays inside
+    // the picture when the reactive current is small or none.
+    if (std::fabs(IR) > 0) phasorSize = std::min(phasorSize, 230 * total / std::fabs(IR));
     phasorDiagram({400, d.phasorY, phasorSize, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});

@@ -442,6 +442,29 @@ private slots:
         QVERIFY(arms > 0);
     }
 
+    // The resultant's label after the tip of a long IR phasor stays inside the picture: with no reactive current IR
+    // took all 250 units and "Resultant" ran past the right edge.
+    void parallelResultantLabelInsideThePicture_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("currents");  // the reactive current, IR
+        QTest::newRow("rc defaults") << kParallel << QStringList{};
+        QTest::newRow("rc, IC 0: the label was cut at the right edge") << kParallel << QStringList{"0", "1"};
+        QTest::newRow("rc, IC 1.5mA beside IR 2.5A: the label was cut") << kParallel << QStringList{"0.0015", "2.5"};
+        QTest::newRow("rl, IL 0: the label was cut at the right edge") << kParallel + 1 << QStringList{"0", "1"};
+    }
+    void parallelResultantLabelInsideThePicture() {
+        QFETCH(int, position);
+        QFETCH(QStringList, currents);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        for (int i = 0; i < int(currents.size()); ++i) QVERIFY(pagecheck::enterValue(w, i, currents[i]));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resultant")));
+        QStringList outside;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1) + pagedump::pastRightEdgeFindings(w->Picture1))
+            if (f.contains(QStringLiteral("Resultant")) && !f.startsWith(QStringLiteral("crosses"))) outside << f;
+        QCOMPARE(outside, QStringList{});
+    }
+
     // The RCL circuit's phasor diagram stays inside the picture however much one current outweighs the others:
     // IC 500mA against 20mA each ran its arrow and the resultant's label above the picture's top.
     void rclPhasorsStayInsideThePicture_data() {
