@@ -450,9 +450,10 @@ void DataAnalysis::DrawCorrelation() {
         text(320, 299, T("X"), 1);
         for (int k = 12; k >= 0; --k) rightText(177, 285 - 16 * k, blank(3 * k), 8, 7);
         for (int k = 0; k <= 12; ++k) text(180 + 24 * k, 290, blank(3 * k), 8, 7);
+        // The Y scale puts 3k at 290 - 16k (the axis at 290), so a point stands 16/3 units up per unit of Y.
         for (int i = 1; i <= n; ++i)
-            smallDot(roundEven(8 * double(XValues[size_t(i)]) + 182), roundEven(285 - 5 * double(YValues[size_t(i)])),
-                     12);
+            smallDot(roundEven(8 * double(XValues[size_t(i)]) + 182),
+                     roundEven(290 - 16.0 / 3.0 * double(YValues[size_t(i)])), 12);
     } else {
         captionTrigger(*this, 1, "Show Scatter");
     }

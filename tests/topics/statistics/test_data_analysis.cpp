@@ -917,6 +917,39 @@ private slots:
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("more ...")));
     }
 
+    // A scatter point stands where the graph's own scales put it: Y = 0 on the X axis, Y = 3k level with the label
+    // 3k of the Y scale (the points once climbed 5 units per unit where the labels climb 16/3).
+    void scatterPointsOnTheScales_data() {
+        QTest::addColumn<double>("y");
+        QTest::newRow("Y 0 on the X axis, was 5 units above it") << 0.0;
+        QTest::newRow("Y 3 level with its label, was nearly a unit low") << 3.0;
+        QTest::newRow("Y 33 level with its label, was most of a unit low") << 33.0;
+    }
+    void scatterPointsOnTheScales() {
+        QFETCH(double, y);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(10);
+        QVERIFY(w);
+        for (size_t i = 1; i <= 24; ++i) {
+            w->XValues[i] = 12.0;
+            w->YValues[i] = y;
+        }
+        w->Trigger[1]->click();
+        double axisY = -1, label0 = -1, label36 = -1, dotY = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && op.p2.x() - op.p1.x() > 250 &&
+                op.colour == QColor(Qt::black))
+                axisY = op.p1.y();
+            // The Y scale's labels stand left of the Y axis, the X scale's below it.
+            if (op.kind == picture::DrawOp::Text && op.p1.x() < 240 && op.text == QStringLiteral("0")) label0 = op.p1.y();
+            if (op.kind == picture::DrawOp::Text && op.p1.x() < 240 && op.text == QStringLiteral("36")) label36 = op.p1.y();
+            if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red)) dotY = op.p1.y();
+        }
+        QVERIFY(axisY > 0 && label0 > 0 && label36 > 0 && dotY > 0);
+        const double expected = axisY - y / 36.0 * (label0 - label36);
+        QVERIFY2(std::abs(dotY - expected) < 1.5, qPrintable(QString::number(dotY) + " " + QString::number(expected)));
+    }
+
     // Sentences a statistics teacher signs: the three-deviation share of a normal curve is 99.7 %, the check of
     // the correlation sums adds the sums of squares (not the squares of the sums), r = 0 is no linear relationship.
     void teachingSentences_data() {
