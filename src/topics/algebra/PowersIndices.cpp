@@ -208,7 +208,11 @@ std::optional<double> indexPower(double base, int exponent) {
 }
 
 QString signSpaced(double value) {
-    return values::PlainText(value);
+    QString t = values::PlainText(value);
+    // A fraction keeps its leading zero, as the standard-form page writes it: " 0.125" and "-0.125", not " .125".
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point >= 0 && (point == 0 || !t.at(point - 1).isDigit())) t.insert(point, QLatin1Char('0'));
+    return t;
 }
 
 std::optional<QString> powerText(double value) {

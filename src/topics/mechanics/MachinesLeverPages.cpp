@@ -393,15 +393,18 @@ void Machines::DrawInclinedPlanePage() {
     line(0, 75, 200, 430, 0, 8);
 
     text(20, 240, T("Height of incline = length of incline ") + x + T(" Sin(incline angle) = ") + height, 9, 8, true);
+    // The machine's advantage stands after both of its ratios, a level plane's infinite, as the working says. A plane
+    // of no length has neither an advantage nor an effort: that is said once, after the effort, where it has room.
+    const QString tail = i.advantage ? T(" = ") + advantage : InclineLength != 0 ? T(" ") + infiniteResult() : QString();
     const int ma = fraction(20, 270, T("Mechanical Advantage "), true, T("Load"), T("Effort"), 4, 8, true);
     int next = ma + 10;
-    if (i.advantage) next += text(next, 270, T(" = ") + advantage, 4, 8, true);
+    if (!tail.isEmpty()) next += text(next, 270, tail, 4, 8, true);
     next += 20;
     next += text(next, 270, T("or"), 4, 8, true) + 20;
     const int ratio = fraction(next, 270, QString(), false, T("Length of Incline"), T("Height of Incline"), 4, 8, true);
-    if (i.advantage) text(ratio + 10, 270, T(" = ") + advantage, 4, 8, true);
+    if (!tail.isEmpty()) text(ratio + 10, 270, tail, 4, 8, true);
     fractionThen(20, 295, T("Effort = Load ") + x, false, T("1"), T("Mechanical Advantage"), 5,
-                 i.effort ? T(" = ") + effort : QString(), true, 10, true);
+                 i.effort ? T(" = ") + effort : T(" ") + notWorked(), true, 10, true);
 
     beginCalculation(*this);
     const int c = kCalculationColour;

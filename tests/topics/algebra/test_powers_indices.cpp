@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("negative index") << 0 << QStringList{"1=-3"}
                                         << QStringList{"Index = (-3)", "=",
                                                        u("7 × 7 × 7"), "As a simplified fraction. =",
-                                                       "343",          "Decimal =  .00291545189504373"}
+                                                       "343",          "Decimal =  0.00291545189504373"}
                                         << QStringList{"=  343"};
         QTest::newRow("zero index") << 0 << QStringList{"1=0"} << QStringList{"= 1"} << QStringList{"=  ", u("×")};
         QTest::newRow("index 1") << 0 << QStringList{"1=1"} << QStringList{"= 7", "=  7"} << QStringList{u("×")};
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("zero sum") << 2 << QStringList{"1=4", "2=-2", "3=-2"} << QStringList{"0", "= 1", "=  1"}
                                   << QStringList{};
         QTest::newRow("negative sum") << 2 << QStringList{"1=-4", "2=1", "3=1"}
-                                      << QStringList{"(-2)", "=", u("7 × 7"), "=  .0204081632653061"} << QStringList{};
+                                      << QStringList{"(-2)", "=", u("7 × 7"), "=  0.0204081632653061"} << QStringList{};
         QTest::newRow("base 0, negative sum")
             << 2 << QStringList{"0=0", "1=-4", "2=1", "3=1"} << QStringList{u("0 × 0"), "= " + topics::kit::notWorked()}
             << QStringList{"=  "};
@@ -192,7 +192,13 @@ private slots:
             << 0 << QStringList{"0=0.5", "1=-4"} << QStringList{"As a simplified fraction. =", "16", "1", "Decimal =  16"}
             << QStringList{".0625"};
         QTest::newRow("decimal base: 2.5 to -2 is 4/25, not 1/6.25")
-            << 0 << QStringList{"0=2.5", "1=-2"} << QStringList{"4", "25", "Decimal =  .16"} << QStringList{"6.25"};
+            << 0 << QStringList{"0=2.5", "1=-2"} << QStringList{"4", "25", "Decimal =  0.16"} << QStringList{"6.25"};
+        // A power or reciprocal below one keeps its leading zero, as the standard-form page writes 0.125 (the rows
+        // "negative index", "negative sum" and "2.5 to -2" read their decimals so as well).
+        QTest::newRow("0.5 cubed is 0.125 with its leading zero, was .125")
+            << 0 << QStringList{"0=0.5", "1=3"} << QStringList{"=  0.125"} << QStringList{" .125"};
+        QTest::newRow("0.99 to -9: 1 over 0.913517247483641 with its leading zero, was 1 over .913517247483641")
+            << 0 << QStringList{"0=0.99", "1=-9"} << QStringList{"0.913517247483641"} << QStringList{};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")

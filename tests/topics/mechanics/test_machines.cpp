@@ -988,6 +988,31 @@ private slots:
                 QVERIFY2(!t[i + 1].startsWith(QStringLiteral("= ")) || t[i + 1] == topics::kit::notWorked(), qPrintable(t[i + 1]));
     }
 
+    // The picture's advantage and effort follow the working where it divides by zero, never left blank: a level
+    // plane's advantage is infinite both ways (its effort 0 N), and a plane of no length has no effort to work.
+    void inclinePictureSaysWhatHappened_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("infinite");  // how many ratios read "= ∞"
+        QTest::addColumn<QString>("effort");
+        QTest::newRow("level incline: both ratios infinite, were blank") << 1 << 2 << "= 0N";
+        QTest::newRow("incline of no length: the effort cannot be worked, was blank")
+            << 0 << 0 << topics::kit::notWorked();
+    }
+    void inclinePictureSaysWhatHappened() {
+        QFETCH(int, button);
+        QFETCH(int, infinite);
+        QFETCH(QString, effort);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        const QStringList t = pagecheck::texts(w->Picture1);
+        QCOMPARE(int(std::count_if(t.begin(), t.end(), [](const QString& s) { return s.trimmed() == QStringLiteral("= \u221e"); })),
+                 infinite);
+        QVERIFY2(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.trimmed() == effort; }),
+                 qPrintable(t.join(QLatin1Char('|'))));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("outside")), QStringList{});
+    }
+
     // An incline of no length: the working writes no fraction over an empty effort, and stays inside its box.
     void inclineOfNoLengthWorking() {
         testsupport::ShellFixture fx(true);
