@@ -473,7 +473,9 @@ void AreaOccupied::TrianglePage() {
         line(0, 225, 260, B, 0, 2);
         lineTo(Px, Py, 225 + B, 260, 6);
         text(240, 245, phi(), 4);
-        arc(0, 225, 260, 30, 4, 1, a);
+        // The arc runs from 1 degree up to the angle; at 1 degree or less that would be a whole ring, so a thin
+        // angle's arc starts half-way to it and an angle of 0 has none.
+        if (a > 0) arc(0, 225, 260, 30, 4, std::min(1.0, a / 2), a);
         text(int(std::floor(B / 2 + 225 - 20)), 268, QStringLiteral("base"), 2);
         verticalDimension(500, 260, (260 - Py - 15) / 2, 5, true, QStringLiteral("height"), true, true);
     }

@@ -475,6 +475,34 @@ private slots:
             QVERIFY2(!(op.kind == picture::DrawOp::Circle && op.radius == 25 && op.start == op.end),
                      qPrintable(QStringLiteral("a whole ring at %1, %2").arg(op.p1.x()).arg(op.p1.y())));
     }
+
+    // The triangle's angle arc spans the angle ø and no more: an arc from 1 degree to ø went all the way round for
+    // ø of 1 (from 1 to 1) and of 0 (from 1 round to 0).
+    void triangleThinAngleHasNoRing_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<int>("arcs");
+        QTest::newRow("0 degrees: no angle, no arc, not a ring") << "0" << 0;
+        QTest::newRow("1 degree: an arc of 1 degree, not a ring from 1 to 1") << "1" << 1;
+        QTest::newRow("2 degrees: the arc from 1 degree as before") << "2" << 1;
+    }
+    void triangleThinAngleHasNoRing() {
+        QFETCH(QString, angle);
+        QFETCH(int, arcs);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 2, angle));
+        const double degrees = angle.toDouble() * M_PI / 180;
+        int found = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.radius != 30) continue;
+            ++found;
+            const double extent = std::fmod(op.end - op.start + 4 * M_PI, 2 * M_PI);
+            QVERIFY2(op.start != op.end && extent <= degrees + 1e-9,
+                     qPrintable(QStringLiteral("an arc of %1 degrees").arg(extent * 180 / M_PI)));
+        }
+        QCOMPARE(found, arcs);
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestAreaOccupied)
