@@ -259,6 +259,12 @@ private slots:
         QTest::newRow("parallelogram, slim") << 0 << QStringList{"0=1", "1=40", "2=45"};
         QTest::newRow("triangle") << 2 << QStringList{};
         QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
+        QTest::newRow("triangle, 8 degrees: side 1. below the height formula, not on it") << 2 << QStringList{"2=8"};
+        QTest::newRow("triangle, 20 degrees: the side passes above its angle's name") << 2 << QStringList{"2=20"};
+        QTest::newRow("triangle, 3 degrees: the angle's name beside O, off the side") << 2 << QStringList{"2=3"};
+        QTest::newRow("triangle, needle: the angle's name clear of the base's")
+            << 2 << QStringList{"0=1", "1=100", "2=10"};
+        QTest::newRow("triangle, no angle") << 2 << QStringList{"2=0"};
         QTest::newRow("trapezium") << 1 << QStringList{};
         QTest::newRow("trapezium, right angle") << 1 << QStringList{"3=90"};
         QTest::newRow("trapezium, leaning back") << 1 << QStringList{"3=120"};
