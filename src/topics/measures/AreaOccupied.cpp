@@ -479,9 +479,9 @@ void AreaOccupied::TrianglePage() {
         // the side's name, where even that would leave the triangle (a short base or a short side).
         if (a >= 34) {
             text(240, 245, phi(), 4);
-        } else if (a > 0) {
-            const double nameX = std::ceil(210 + 21 * cosine(a) / sine(a));
-            if (nameX + 10 < std::min(Px, 225 + B))
+        } else {
+            const double nameX = a > 0 ? std::ceil(210 + 21 * cosine(a) / sine(a)) : 0;
+            if (a > 0 && nameX + 10 < std::min(Px, 225 + B))
                 text(int(nameX), 245, phi(), 4);
             else
                 // Below the base's name when a short base brings that name beside O too.
