@@ -491,7 +491,19 @@ void AreaOccupied::TrianglePage() {
         // angle's arc starts half-way to it and an angle of 0 has none.
         if (a > 0) arc(0, 225, 260, 30, 4, std::min(1.0, a / 2), a);
         text(int(std::floor(B / 2 + 225 - 20)), 268, QStringLiteral("base"), 2);
-        verticalDimension(500, 260, (260 - Py - 15) / 2, 5, true, QStringLiteral("height"), true, true);
+        // A height too short for its name between the arrowheads has the name beside it, and one too short for
+        // the two heads a plain mark.
+        const double span = 260 - Py;
+        if (span >= 36) {
+            verticalDimension(500, 260, (span - 15) / 2, 5, true, QStringLiteral("height"), true, true);
+        } else {
+            if (span > 0) line(0, 500, 260, 0, -span, 5);
+            if (span >= 16) {
+                arrowUp(500, whole(Py), 5, 7);
+                arrowDown(500, 260, 5, 7);
+            }
+            text(506, whole(260 - span / 2 - 7), QStringLiteral("height"), 5);
+        }
     }
     text(450, 270, QStringLiteral("Height is also known as"), 5, 7);
     text(450, 285, QStringLiteral("'vertical height'"), 5, 7);

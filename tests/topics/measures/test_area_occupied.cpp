@@ -509,6 +509,37 @@ private slots:
         }
         QCOMPARE(found, arcs);
     }
+
+    // The triangle's height arrowheads stay off the name "height": a short height has its name beside the arrows,
+    // not between heads that meet over it.
+    void triangleHeightNameClearOfItsArrows_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("8 degrees: the heads met over the name") << "8";
+        QTest::newRow("14 degrees: the name beside a short pair of arrows") << "14";
+        QTest::newRow("3 degrees: one blob of heads beside the name") << "3";
+        QTest::newRow("60 degrees: the name between the arrows as before") << "60";
+    }
+    void triangleHeightNameClearOfItsArrows() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 2, angle));
+        const auto& log = w->Picture1->drawLog();
+        QRectF name;
+        for (const picture::DrawOp& op : log)
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("height")) name = {op.p1, QSizeF(30, 1)};
+        QVERIFY(!name.isNull());
+        name = name.adjusted(0, 3, 0, 9);  // the glyphs' band of a line of size 8
+        // The heads are small filled sectors with their tips at the ends of the height.
+        for (const picture::DrawOp& op : log) {
+            if (op.kind != picture::DrawOp::Circle || op.radius > 8 || std::fabs(op.p1.x() - 500) > 1) continue;
+            const QRectF head(op.p1.x() - op.radius / 2, op.p1.y() - op.radius, op.radius, 2 * op.radius);
+            QVERIFY2(!head.intersects(name), qPrintable(QStringLiteral("a head at %1, %2 over the name at %3, %4")
+                                                             .arg(head.left()).arg(head.top())
+                                                             .arg(name.left()).arg(name.top())));
+        }
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestAreaOccupied)
