@@ -468,7 +468,7 @@ void AreaOccupied::TrianglePage() {
         // Left of the side and of the dotted rectangle's edge above O; a thin angle brings the side's middle down
         // to the height formula's line at the left, and the name then stands below that line, still beside O.
         int sideY = whole(260 - sine(a) * S / 2);
-        if (sideY > 236 && sideY < 254) sideY = 254;
+        if (sideY > 236 && sideY < 258) sideY = 258;
         rightText(std::min(220, whole(225 + cosine(a) * S / 2 - 10)), sideY, QStringLiteral("side 1."), 1);
         box(2, 225, 260, B, Py - 260, 8, QStringLiteral("B"));
         lineAtAngle(225, 260, int(L), a, 1, false);
@@ -485,7 +485,7 @@ void AreaOccupied::TrianglePage() {
                 text(int(nameX), 245, phi(), 4);
             else
                 // Below the base's name when a short base brings that name beside O too.
-                rightText(220, std::floor(B / 2 + 225 - 20) >= 222 ? std::max(sideY, 254) + 13 : 281, phi(), 4);
+                rightText(220, std::floor(B / 2 + 225 - 20) >= 222 ? std::max(sideY, 258) + 13 : 283, phi(), 4);
         }
         // The arc runs from 1 degree up to the angle; at 1 degree or less that would be a whole ring, so a thin
         // angle's arc starts half-way to it and an angle of 0 has none.
