@@ -465,17 +465,45 @@ void AreaOccupied::TrianglePage() {
         const double B = f * BaseLength, S = f * SideLength;
         const double L = double(whole(S));
         const double Px = 225 + cosine(a) * L, Py = 260 - sine(a) * L;
-        // Left of the side and of the dotted rectangle's edge above O.
-        rightText(std::min(220, whole(225 + cosine(a) * S / 2 - 10)), whole(260 - sine(a) * S / 2),
-                  QStringLiteral("side 1."), 1);
+        // Left of the side and of the dotted rectangle's edge above O; a thin angle brings the side's middle down
+        // to the height formula's line at the left, and the name then stands below that line, still beside O.
+        int sideY = whole(260 - sine(a) * S / 2);
+        if (sideY > 236 && sideY < 258) sideY = 258;
+        rightText(std::min(220, whole(225 + cosine(a) * S / 2 - 10)), sideY, QStringLiteral("side 1."), 1);
         box(2, 225, 260, B, Py - 260, 8, QStringLiteral("B"));
         lineAtAngle(225, 260, int(L), a, 1, false);
         line(0, 225, 260, B, 0, 2);
         lineTo(Px, Py, 225 + B, 260, 6);
-        text(240, 245, phi(), 4);
-        arc(0, 225, 260, 30, 4, 1, a);
+        // The angle's name inside the angle: beside the arc where the wedge is wide enough, further out along
+        // the base where it is thin (far enough out that the side has risen above the name), and left of O, below
+        // the side's name, where even that would leave the triangle (a short base or a short side).
+        if (a >= 34) {
+            text(240, 245, phi(), 4);
+        } else {
+            const double nameX = a > 0 ? std::ceil(210 + 21 * cosine(a) / sine(a)) : 0;
+            if (a > 0 && nameX + 10 < std::min(Px, 225 + B))
+                text(int(nameX), 245, phi(), 4);
+            else
+                // Below the base's name when a short base brings that name beside O too.
+                rightText(220, std::floor(B / 2 + 225 - 20) >= 222 ? std::max(sideY, 258) + 13 : 283, phi(), 4);
+        }
+        // The arc runs from 1 degree up to the angle; at 1 degree or less that would be a whole ring, so a thin
+        // angle's arc starts half-way to it and an angle of 0 has none.
+        if (a > 0) arc(0, 225, 260, 30, 4, std::min(1.0, a / 2), a);
         text(int(std::floor(B / 2 + 225 - 20)), 268, QStringLiteral("base"), 2);
-        verticalDimension(500, 260, (260 - Py - 15) / 2, 5, true, QStringLiteral("height"), true, true);
+        // A height too short for its name between the arrowheads has the name beside it, and one too short for
+        // the two heads a plain mark.
+        const double span = 260 - Py;
+        if (span >= 36) {
+            verticalDimension(500, 260, (span - 15) / 2, 5, true, QStringLiteral("height"), true, true);
+        } else {
+            if (span > 0) line(0, 500, 260, 0, -span, 5);
+            if (span >= 16) {
+                arrowUp(500, whole(Py), 5, 7);
+                arrowDown(500, 260, 5, 7);
+            }
+            text(506, whole(260 - span / 2 - 7), QStringLiteral("height"), 5);
+        }
     }
     text(450, 270, QStringLiteral("Height is also known as"), 5, 7);
     text(450, 285, QStringLiteral("'vertical height'"), 5, 7);

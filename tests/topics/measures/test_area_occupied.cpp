@@ -259,6 +259,12 @@ private slots:
         QTest::newRow("parallelogram, slim") << 0 << QStringList{"0=1", "1=40", "2=45"};
         QTest::newRow("triangle") << 2 << QStringList{};
         QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
+        QTest::newRow("triangle, 8 degrees: side 1. below the height formula, not on it") << 2 << QStringList{"2=8"};
+        QTest::newRow("triangle, 20 degrees: the side passes above its angle's name") << 2 << QStringList{"2=20"};
+        QTest::newRow("triangle, 3 degrees: the angle's name beside O, off the side") << 2 << QStringList{"2=3"};
+        QTest::newRow("triangle, needle: the angle's name clear of the base's")
+            << 2 << QStringList{"0=1", "1=100", "2=10"};
+        QTest::newRow("triangle, no angle") << 2 << QStringList{"2=0"};
         QTest::newRow("trapezium") << 1 << QStringList{};
         QTest::newRow("trapezium, right angle") << 1 << QStringList{"3=90"};
         QTest::newRow("trapezium, leaning back") << 1 << QStringList{"3=120"};
@@ -474,6 +480,65 @@ private slots:
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             QVERIFY2(!(op.kind == picture::DrawOp::Circle && op.radius == 25 && op.start == op.end),
                      qPrintable(QStringLiteral("a whole ring at %1, %2").arg(op.p1.x()).arg(op.p1.y())));
+    }
+
+    // The triangle's angle arc spans the angle ø and no more: an arc from 1 degree to ø went all the way round for
+    // ø of 1 (from 1 to 1) and of 0 (from 1 round to 0).
+    void triangleThinAngleHasNoRing_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<int>("arcs");
+        QTest::newRow("0 degrees: no angle, no arc, not a ring") << "0" << 0;
+        QTest::newRow("1 degree: an arc of 1 degree, not a ring from 1 to 1") << "1" << 1;
+        QTest::newRow("2 degrees: the arc from 1 degree as before") << "2" << 1;
+    }
+    void triangleThinAngleHasNoRing() {
+        QFETCH(QString, angle);
+        QFETCH(int, arcs);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 2, angle));
+        const double degrees = angle.toDouble() * M_PI / 180;
+        int found = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.radius != 30) continue;
+            ++found;
+            const double extent = std::fmod(op.end - op.start + 4 * M_PI, 2 * M_PI);
+            QVERIFY2(op.start != op.end && extent <= degrees + 1e-9,
+                     qPrintable(QStringLiteral("an arc of %1 degrees").arg(extent * 180 / M_PI)));
+        }
+        QCOMPARE(found, arcs);
+    }
+
+    // The triangle's height arrowheads stay off the name "height": a short height has its name beside the arrows,
+    // not between heads that meet over it.
+    void triangleHeightNameClearOfItsArrows_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("8 degrees: the heads met over the name") << "8";
+        QTest::newRow("14 degrees: the name beside a short pair of arrows") << "14";
+        QTest::newRow("3 degrees: one blob of heads beside the name") << "3";
+        QTest::newRow("60 degrees: the name between the arrows as before") << "60";
+    }
+    void triangleHeightNameClearOfItsArrows() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 2, angle));
+        const auto& log = w->Picture1->drawLog();
+        QRectF name;
+        for (const picture::DrawOp& op : log)
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("height")) name = {op.p1, QSizeF(30, 1)};
+        QVERIFY(!name.isNull());
+        name = name.adjusted(0, 3, 0, 9);  // the glyphs' band of a line of size 8
+        // The heads are small filled sectors with their tips at the ends of the height.
+        for (const picture::DrawOp& op : log) {
+            if (op.kind != picture::DrawOp::Circle || op.radius > 8 || std::fabs(op.p1.x() - 500) > 1) continue;
+            const QRectF head(op.p1.x() - op.radius / 2, op.p1.y() - op.radius, op.radius, 2 * op.radius);
+            QVERIFY2(!head.intersects(name), qPrintable(QStringLiteral("a head at %1, %2 over the name at %3, %4")
+                                                             .arg(head.left()).arg(head.top())
+                                                             .arg(name.left()).arg(name.top())));
+        }
     }
 };
 
