@@ -184,8 +184,8 @@ void Machines::DrawBeltDrivePage() {
         const double left = std::max(centre - half, std::min(runFrom.x(), runTo.x()));
         const double right = std::min(centre + half, std::max(runFrom.x(), runTo.x()));
         if (left <= right && runTo.x() != runFrom.x()) {
-            const auto runAt = [&](double x) {
-                return runFrom.y() + (x - runFrom.x()) / (runTo.x() - runFrom.x()) * (runTo.y() - runFrom.y());
+            const auto runAt = [&](double across) {
+                return runFrom.y() + (across - runFrom.x()) / (runTo.x() - runFrom.x()) * (runTo.y() - runFrom.y());
             };
             const double high = std::min(runAt(left), runAt(right)), low = std::max(runAt(left), runAt(right));
             if (top + 16 > high && top < low + 4) top = high - 16;
