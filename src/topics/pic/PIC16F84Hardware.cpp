@@ -496,6 +496,16 @@ void PIC16F84Hardware::Trigger_Click(int index) {
                 if (index != 0) return;
                 // The caption names the mode the next click selects.
                 Registers.PageSwitch = Registers.PageSwitch != 0 ? 0 : -1;
+                // PCL holds one byte: a branch address of up to 7FFh leaves its low byte there, and the PCL button
+                // shows the byte the page then uses.
+                if (Registers.PageSwitch == 0) {
+                    enterValue(Registers, p, 0, paddedHex(values::HexValue(Registers.RegisterValue) & 0xFF, 2), 0);
+                    values::InputLatch = true;
+                    values::HexDigitCount = 2;
+                    if (!InputLabel.empty() && InputLabel[0])
+                        InputLabel[0]->setCaption(values::PaddedHexText(vb::Trim(Registers.RegisterValue)));
+                    values::InputLatch = false;
+                }
                 if (QPushButton* b = trigger(0))
                     b->setText(Registers.PageSwitch != 0 ? QStringLiteral("Direct to PCL")
                                                          : QStringLiteral("Branch Instr"));

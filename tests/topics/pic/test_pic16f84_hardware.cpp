@@ -537,6 +537,28 @@ private slots:
         QVERIFY(!texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
     }
 
+    // Back in the PCL mode the PCL button shows the byte the page uses, not a branch address PCL cannot hold.
+    void pclKeepsOneByteAfterABranch_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("7A5h was left on the PCL button: PCL holds A5h") << "7A5" << "A5h"
+                                                                        << "Resulting Program Memory address = 16A5h";
+        QTest::newRow("3Ch was shown as 03Ch, three digits for a byte") << "3C" << "3Ch" << "Resulting Program Memory address = 163Ch";
+    }
+    void pclKeepsOneByteAfterABranch() {
+        QFETCH(QString, address);
+        QFETCH(QString, caption);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(7);
+        w->Trigger[0]->click();
+        QVERIFY(enter(w, 0, address));
+        w->Trigger[0]->click();
+        QCOMPARE(w->InputLabel[0]->caption(), caption);
+        QVERIFY(texts(w->Picture1).contains(line));
+    }
+
     // The switch carries over between pages: the addressing page's RP0 bit opens the program counter in its
     // branch mode, a port page's direction button in its PCL mode.
     void pageSwitchCarriesOver() {
