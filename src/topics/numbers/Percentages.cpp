@@ -696,7 +696,9 @@ void Percentages::DrawProductOfPercentages() {
     QStringList factorTexts;
     for (size_t i = 0; i < factors.size(); ++i) {
         const Unit& u = kUnits[i];
-        factorTexts << rounded(factors[i]);
+        // A factor two decimals would round (0.999 to 1, "totally reliable") is written with its own digits.
+        const QString shortText = rounded(factors[i]);
+        factorTexts << (shortText.toDouble() == factors[i] ? shortText : values::GeneralText(factors[i]));
         centredText(u.x, 105, QString::fromUtf8(u.name) + factorTexts.last(), u.colour);
         centredText(u.x, 118,
                     QStringLiteral("availability ") + values::GeneralText(factors[i] * 100) + QStringLiteral("%"),
