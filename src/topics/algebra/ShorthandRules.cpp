@@ -180,8 +180,10 @@ void drawShorthandRules(int step, double a, double b, bool reveal) {
         kit::text(r.labelX, r.y, QString::number(k) + QStringLiteral(".)"), kLabelColour, 10, true);
         // The negative of a: nought has no sign, -1 × 0 is 0 and never "-0".
         Fill fill{.a = at, .b = bt, .s = a == 0 ? at : QStringLiteral("-") + at};
+        // A result below one keeps its first significant figures: half of 0.001 is 0.0005, not the 0.001 three
+        // decimals would round it to.
         if (const std::optional<double> v = shorthandResult(k, a, b))
-            fill.r = values::NumberText(*v, 0);
+            fill.r = values::RoundedWorkedText(*v);
         drawRows(r.pieces, fill);
         if (!reveal) continue;
         // An answer that would run past the picture's right edge keeps only its result.

@@ -1066,7 +1066,9 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
     // Opposite angles are supplementary only when the corners go round the circle in order; otherwise two sides
     // cross and the figure is no cyclic quadrilateral.
     const auto past = [this](double p) { return std::fmod(std::fmod(p - PositionA, 360.0) + 360.0, 360.0); };
-    const bool inOrder = past(PositionB) < past(PositionC) && past(PositionC) < past(PositionD) && past(PositionB) > 0;
+    // The order may run either way round: A, B, C, D at 270, 180, 90 and 0 degrees is a square.
+    const double b = past(PositionB), c = past(PositionC), d = past(PositionD);
+    const bool inOrder = b > 0 && d > 0 && ((b < c && c < d) || (b > c && c > d));
     texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."}});
     if (inOrder)
         texts({{20, 270, 6, 0, "Opposite angles A + C = 180\xc2\xb0"}, {20, 285, 6, 0, "Opposite angles B + D = 180\xc2\xb0"}});

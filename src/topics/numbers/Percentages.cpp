@@ -697,9 +697,15 @@ void Percentages::DrawProductOfPercentages() {
     for (size_t i = 0; i < factors.size(); ++i) {
         const Unit& u = kUnits[i];
         factorTexts << rounded(factors[i]);
-        centredText(u.x, 105, QString::fromUtf8(u.name) + factorTexts.last(), u.colour);
+        // A factor two decimals would round (0.999 to 1, "totally reliable") is named to the four decimals f has,
+        // its availability to the percentage's two: a long entry then stays clear of its neighbours' names.
+        const QString named = factorTexts.last().toDouble() == factors[i]
+                                  ? factorTexts.last()
+                                  : values::GeneralText(kit::worked_detail::roundedTo(factors[i], 4));
+        centredText(u.x, 105, QString::fromUtf8(u.name) + named, u.colour);
         centredText(u.x, 118,
-                    QStringLiteral("availability ") + values::GeneralText(factors[i] * 100) + QStringLiteral("%"),
+                    QStringLiteral("availability ") +
+                        values::GeneralText(kit::worked_detail::roundedTo(factors[i] * 100, 2)) + QStringLiteral("%"),
                     u.colour);
     }
 

@@ -105,6 +105,9 @@ private slots:
         // 3 × 99999 × 99999 × 99999 would run past the picture's edge: rule 8 keeps only its result, 3 × 99999³.
         QTest::newRow("largest values") << "99999" << "99999"
                                         << QStringList{u("= 2.9999100009E+15"), u("= 99999 × 99999 = 9999800001")};
+        QTest::newRow("a of 0.001: half of it is 0.0005, not the 0.001 three decimals gave")
+            << "0.001"
+            << "1" << QStringList{u("= .5 × 0.001 = 0.0005"), u("= 2 × 0.001 = 0.001 + 0.001 = 0.002")};
         QTest::newRow("zero") << "0"
                               << "0"
                               << QStringList{u("= .5 × 0 = 0"), u("= 0 × 0 = 0"), "= 0", u("= 2 × 0 = 0 + 0 = 0")};

@@ -593,6 +593,8 @@ private slots:
         QTest::newRow("defaults") << QStringList{"35", "105", "173", "264"};
         QTest::newRow("on the scale marks") << QStringList{"0", "90", "180", "270"};
         QTest::newRow("across 0 degrees") << QStringList{"350", "10", "100", "200"};
+        QTest::newRow("clockwise round the circle: 270, 180, 90, 0 is a square, its corners in order")
+            << QStringList{"270", "180", "90", "0"};
     }
     // Corners at one place (not a quadrilateral at all) still have four letters that can each be read.
     void cyclicLettersAtOnePlace_data() {

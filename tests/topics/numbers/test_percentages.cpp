@@ -350,6 +350,12 @@ private slots:
                                                         "Printer = 0"),
                                                       u("% of time operational = f × 100 = 0%")}
                                        << QStringList{};
+        QTest::newRow("a printer of 0.999 is not totally reliable: its factor keeps its digits, not 1 beside 99.9%")
+            << 8 << 3 << "0.999" << QStringList{"Printer = 0.999", u("availability 99.9%")}
+            << QStringList{"Printer = 1"};
+        QTest::newRow("a base unit of 0.123456789: named to f's four decimals, clear of its neighbours' names")
+            << 8 << 1 << "0.123456789" << QStringList{"Base unit = 0.1235", u("availability 12.35%")}
+            << QStringList{"Base unit = 0.12", u("availability 12.3456789%")};
         // 7.508 + 0.00713861 is 7.51513861: the change with its every digit gives the shown sum 7.5151386064.
         QTest::newRow("change of 0.09508% of 7.508: the change carries the digits its sum needs")
             << 3 << 0 << "7.508|0.09508"
