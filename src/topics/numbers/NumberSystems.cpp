@@ -1160,8 +1160,12 @@ void NumberSystems::DrawDirectedNumbers() {
     text(-20, 290, QStringLiteral("More Negative."), 8, 8);
     text(420, 290, QStringLiteral("More Positive."), 8, 8);
     text(320, 302, QStringLiteral("Number Line."), 8, 8, true, drawing::Underlined);
-    for (int i = 0; i <= 10; ++i) text(-25 + 50 * i, 275, values::NumberText(double(-100 + 20 * i)), 8, 8);
     const auto marker = [](double v) { return 2.5 * v; };
+    // Each scale number stands centred over the point a marker for its value falls on.
+    for (int i = 0; i <= 10; ++i) {
+        const int v = -100 + 20 * i;
+        centredText(int(marker(v)) + 228, 275, values::NumberText(double(v)), 8, 8);
+    }
     text(int(std::nearbyint(marker(dx) + 230)), 220, QStringLiteral("x = ") + sx + xText, 1, 8, true);
     lineTo(marker(dx) + 228, 235, marker(dx) + 228, 275, 1);
     // The y label stands right of its marker unless the x marker's line, which runs past it, would cross it; then

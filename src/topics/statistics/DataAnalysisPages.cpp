@@ -639,9 +639,10 @@ void DataAnalysis::DrawMultiplicationLaw() {
     for (int k = 1; k <= dice && k <= 6; ++k) DrawDie(dieX(dice, k), 90, DiceFaces[size_t(k)]);
     text(100, 20, T("Throws = ") + blank(int(ThrowCount)), 1, 10, true);
     text(250, 20, T("Success = ") + blank(int(SuccessCount)), 1, 10, true);
-    // Seven significant figures at most, so that 1/6 stays inside the picture.
+    // Seven significant figures at most; the fraction starts far enough left that five-digit counts and a ratio
+    // such as 3.051851E-05 stay inside the picture.
     const QString ratio = diceRatioText(SuccessCount, ThrowCount, DiceCount);
-    const int end = fraction(300, 180, T("Actual"), true, T("Success ") + blank(int(SuccessCount)),
+    const int end = fraction(210, 180, T("Actual"), true, T("Success ") + blank(int(SuccessCount)),
                              T("Throws ") + blank(int(ThrowCount)), 2, 10, true);
     text(end + 10, 180, T(" = ") + ratio, 2, 10, true);
 

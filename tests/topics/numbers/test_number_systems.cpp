@@ -636,6 +636,39 @@ private slots:
         QCOMPARE(shownValueButtons(w), (QStringList{"Value x=63.20", "Value y=51.72"}));
     }
 
+    // Each scale number of the directed numbers' line stands centred over the point where a marker for its value
+    // falls, so a marker reads true against the scale.
+    void directedScaleCentredOnItsMarkers_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("-100: the bracketed label started at the point, 6 units to the right") << -100 << "(-100)";
+        QTest::newRow("-20: the bracketed label started at the point") << -20 << "(-20)";
+        QTest::newRow("0") << 0 << "0";
+        QTest::newRow("60: the label started at the point") << 60 << "60";
+        QTest::newRow("100: the label started at the point") << 100 << "100";
+    }
+    void directedScaleCentredOnItsMarkers() {
+        QFETCH(int, value);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(9);
+        QVERIFY(enterAll(w, {QStringLiteral("0=") + QString::number(value), value == 0 ? "1=50" : "1=0"}));
+        const picture::PictureBox* pic = w->Picture1.data();
+        std::optional<double> markerX;
+        for (const picture::DrawOp& op : pic->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && near(op.p1.y(), 235 * 1.28, 0.6))
+                markerX = pic->toPixels(op.p1.x(), op.p1.y()).x();
+        QVERIFY(markerX);
+        const picture::DrawOp* scale = nullptr;
+        for (const picture::DrawOp* op : pic->texts())
+            if (op->text == label && near(op->p1.y(), 275 * 1.28, 0.6)) scale = op;
+        QVERIFY(scale);
+        const double centre = pic->toPixels(scale->p1.x(), scale->p1.y()).x() +
+                              picture::textPixelWidth(scale->fontName, scale->fontSize, scale->bold, scale->text) / 2;
+        QVERIFY2(std::fabs(centre - *markerX) <= 1.5,
+                 qPrintable(QString::number(centre) + QStringLiteral(" against ") + QString::number(*markerX)));
+    }
+
     void decimalChecks_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("digits");

@@ -899,6 +899,32 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  .166666666666667")));
     }
 
+    // The dice score's ratio stays inside the picture however many throws and successes it counts.
+    void diceRatioInsideThePicture_data() {
+        QTest::addColumn<int>("dice");
+        QTest::addColumn<int>("successes");
+        QTest::addColumn<int>("throws");
+        QTest::newRow("3 in 41 throws of one die: 0.07317073 ran off the right edge") << 1 << 3 << 41;
+        QTest::newRow("1 in 32767 throws of one die: the widest counts and ratio") << 1 << 1 << 32767;
+        QTest::newRow("32766 in 32767 throws of four dice") << 4 << 32766 << 32767;
+        QTest::newRow("1 in 6 throws of two dice") << 2 << 1 << 6;
+    }
+    void diceRatioInsideThePicture() {
+        QFETCH(int, dice);
+        QFETCH(int, successes);
+        QFETCH(int, throws);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QString::number(dice)));
+        w->SuccessCount = int16_t(successes);
+        w->ThrowCount = int16_t(throws);
+        w->results();
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Throws  ") + QString::number(throws));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("outside:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void negativeCorrelationShownAsComputed() {
         testsupport::ShellFixture fx(true);
         DataAnalysis* w = openAt(10);
