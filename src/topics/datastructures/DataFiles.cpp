@@ -729,11 +729,13 @@ void DataFiles::DrawLocatingRecords() {
 
     text(240, 163, T("Exploded view of Disk Cylinder (track)."), 1);
     box(20, 180, 520, 20, 11, true);
+    // The bucket's own keys only: a bucket of fewer than six records leaves the cells past its last record empty
+    // (a bucket of three showed the keys of the next bucket as its fourth and fifth and a record n after them).
     for (int j = 1; j <= 5; ++j) {
         line(0, 85 * j + 20, 180, 0, 20, 1);
-        text(85 * j - 53, 185, T("Key ") + PlainText(FirstBucketKey + j - 1), 1);
+        if (j <= RecordsPerBucket) text(85 * j - 53, 185, T("Key ") + PlainText(FirstBucketKey + j - 1), 1);
     }
-    text(455, 185, T("... Record n."), 1);
+    if (RecordsPerBucket > 5) text(455, 185, T("... Record n."), 1);
     box(20, 180, 520, 20, 1, false);
     commands(20, 205, T("c6 f10 r240 f10 e10 r240,e10"));
     text(180, 230, T("Block of records on sector track (Bucket)."), 6);

@@ -619,9 +619,12 @@ void Machines::DrawTrianglePage() {
                 std::span<const double>(ForceAngle.data() + 1, 3));
     const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
     double scale = scaleOf(400, total);
+    // An unused force (0 N) is neither drawn nor named, as on the polygon page: it has no direction to show, and its
+    // arrowheads stood alone at the object and at the triangle's corner.
     std::array<QString, 4> labels;
     for (size_t i = 1; i <= 3; ++i)
-        labels[i] = T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N");
+        if (ForceMagnitude[i] != 0)
+            labels[i] = T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N");
     // The forces about the object keep off the examples and the note, and the triangle drawn from 550, 180 keeps
     // inside the picture and off the note: each scale shrinks until its figure does.
     double polygonScale = scale;
@@ -633,6 +636,7 @@ void Machines::DrawTrianglePage() {
         const auto diagramFits = [&](double k) {
             const QPointF origin(250 + xo, 150 * ys);
             for (size_t i = 1; i <= 3; ++i) {
+                if (ForceMagnitude[i] == 0) continue;
                 const int length = vb::cint(k * ForceMagnitude[i]);
                 const double a = ForceAngle[i] * drawing::kRadiansPerDegree;
                 const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
@@ -658,9 +662,11 @@ void Machines::DrawTrianglePage() {
     });
     std::array<QPointF, 4> tips;
     for (size_t i = 1; i <= 3; ++i)
-        tips[i] = vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, QString());
+        if (ForceMagnitude[i] != 0)
+            tips[i] = vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, QString());
     QPointF pen(550, 180);
     for (size_t i = 1; i <= 3; ++i) {
+        if (ForceMagnitude[i] == 0) continue;
         const QPointF start = pen;
         pen = vectorTo(0, int(start.x()), int(start.y()), polygonScale * ForceMagnitude[i], ForceAngle[i], int(i),
                        false, QString());
@@ -674,7 +680,7 @@ void Machines::DrawTrianglePage() {
     names.keepFree(QRectF(0, 185, 180, 130));
     names.keepFree(QRectF(440, 290, 260, 30));
     for (size_t i = 1; i <= 3; ++i)
-        vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
+        if (ForceMagnitude[i] != 0) vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
     // The force in equilibrium with 5 N at 300 degrees and 7.5 N at 0 is 10.897 N at 156.59 degrees.
     const struct {
         const char* text;

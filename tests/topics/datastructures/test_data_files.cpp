@@ -84,6 +84,33 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
+    // The exploded bucket shows its own records only: with fewer than six a bucket, the keys of the next bucket
+    // stood in its cells, and a record n after them.
+    void bucketShowsItsOwnKeys_data() {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("12 a bucket: five keys and more") << "12" << QStringList{"Key  100", "Key  104", "... Record n."}
+                                                         << QStringList{};
+        QTest::newRow("3 a bucket: 103 and 104 are the next bucket's, no record n")
+            << "3" << QStringList{"Key  100", "Key  102"} << QStringList{"Key  103", "Key  104", "... Record n."};
+        QTest::newRow("1 a bucket: one key") << "1" << QStringList{"Key  100"}
+                                             << QStringList{"Key  101", "... Record n."};
+        QTest::newRow("5 a bucket: five keys, nothing after them")
+            << "5" << QStringList{"Key  100", "Key  104"} << QStringList{"... Record n."};
+    }
+    void bucketShowsItsOwnKeys() {
+        QFETCH(QString, records);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, gone);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(4);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 2, records));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& g : gone) QVERIFY2(!pagecheck::shows(w->Picture1, g), qPrintable(g));
+    }
+
     // Sentences mended to the textbook.
     void theoryNotes_data() {
         QTest::addColumn<int>("page");

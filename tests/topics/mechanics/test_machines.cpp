@@ -698,6 +698,43 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"F2", "F2 20N", "F5 50N"}));
     }
 
+    // An unused force on the triangle page is neither drawn nor named: a force of 0 N had an arrowhead, pointing
+    // along its angle, at the object and at the triangle's corner, and a name "F1 0N".
+    void triangleUnusedForceNotDrawn_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QList<int>>("unused");    // 1 to 3
+        QTest::newRow("F1 0 N: an arrowhead at the object and one at the corner") << QStringList{"0=0"} << QList<int>{1};
+        QTest::newRow("F3 0 N: an arrowhead where F2 ends") << QStringList{"4=0"} << QList<int>{3};
+        QTest::newRow("no forces: three arrowheads at the object and three at the corner")
+            << QStringList{"0=0", "2=0", "4=0"} << QList<int>{1, 2, 3};
+    }
+    void triangleUnusedForceNotDrawn() {
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, unused);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        for (const QString& e : entries) {
+            const qsizetype eq = e.indexOf(u'=');
+            QVERIFY(pagecheck::enterValue(w, e.left(eq).toInt(), e.mid(eq + 1)));
+        }
+        const QColor colours[] = {QColor(), QColor(0, 0, 0x80), QColor(0, 0x80, 0), QColor(0, 0x80, 0x80)};
+        const auto strokes = [&](int i) {
+            return qsizetype(std::count_if(w->Picture1->drawLog().begin(), w->Picture1->drawLog().end(),
+                                           [&](const picture::DrawOp& op) {
+                                               return op.kind == picture::DrawOp::Line && op.colour == colours[i] &&
+                                                      op.p1 != op.p2;
+                                           }));
+        };
+        for (int i = 1; i <= 3; ++i) {
+            if (unused.contains(i)) {
+                QCOMPARE(strokes(i), 0);
+                QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("F%1 0N").arg(i)));
+            } else {
+                QVERIFY(strokes(i) > 20);
+            }
+        }
+    }
+
     // The addition page's resultant name stays off the axes, the forces' lines and names and the sums below (at the
     // defaults it lay across F5).
     void additionResultantNameClear_data() {
