@@ -785,14 +785,18 @@ void ThreePhase::BalancedStarLoadPage() {
 void ThreePhase::UnbalancedStarLoadPage() {
     captionPage();
     text(275, 5, T("3-phase Star Resistive Load."), kWhite);
-    // The load's box leaves room left of it for the neutral current's label.
-    box(3, 276, 20, 164, 210, kWhite, drawing::kBox);
+    // The load's box leaves room left of it for the neutral current's label. Its right side stands clear of the red
+    // load's power (a long one, "Pr = 123.46kW", ran across it); the yellow labels stay right of the box.
+    const QString redPower = T("Pr = ") + values::PowerText(LoadPowerRed);
+    const int boxRight = std::max(440, int(std::ceil(365 + printedWidth(redPower) + 3)));
+    const int outside = boxRight + 5;
+    box(3, 276, 20, boxRight - 276, 210, kWhite, drawing::kBox);
     const UnbalancedStar u = unbalancedStar(SupplyVoltage, LoadPowerRed, LoadPowerYellow, LoadPowerBlue);
     const QString phaseV = values::VoltageText(u.phaseVolts), lineV = values::VoltageText(SupplyVoltage);
 
     StarConnectionSymbol(350, 30, T("Resistor"));
-    text(365, 40, T("Pr = ") + values::PowerText(LoadPowerRed), kRed);
-    text(445, 105, T("Py = ") + values::PowerText(LoadPowerYellow), kYellow);  // right of the box
+    text(365, 40, redPower, kRed);
+    text(outside, 105, T("Py = ") + values::PowerText(LoadPowerYellow), kYellow);  // right of the box
     text(320, 170, T("Pb = ") + values::PowerText(LoadPowerBlue), kBlue);
     line(0, 100, 30, 250, 0, kRed);
     arrowRight(100, 30, kRed, 6);
@@ -817,7 +821,7 @@ void ThreePhase::UnbalancedStarLoadPage() {
     text(320, 185, T("Ib phase"), kBlue);
     line(0, 373, 115, 45, 29, kYellow);
     arrowAt(373, 115, 304, kYellow, 6);
-    text(445, 120, T("Iy phase"), kYellow);
+    text(outside, 120, T("Iy phase"), kYellow);
     vDim(170, 190, 71, kRed, T("Vrb line = ") + lineV, true, false, true);
 
     // Below the wires, clear of the line voltage's dimension.

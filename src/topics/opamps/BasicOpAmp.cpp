@@ -318,12 +318,19 @@ void BasicOpAmp::DrawNonInverting2Page() {
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
     const RailedOutput out = railed(s.output);
+    // Each voltage ends before the wire on its right (R1's lead at x 120, the output wave's axis at x 430): a long
+    // value ("Vin = 123.46mV") starts further left rather than running across it. The output's room begins right
+    // of Rf's lead at x 320, so a value too long for it is printed smaller.
+    const QString vinLabel = T("Vin = ") + VoltageText(vin), voutLabel = T("Vout = ") + VoltageText(out.output);
+    const int vinX = std::min(30, int(std::floor(120 - 3 - printedWidth(vinLabel))));
+    const int voutSize = sizeWithin(voutLabel, 8, false, 430 - 3 - 323);
+    const int voutX = std::min(333, int(std::floor(430 - 3 - printedWidth(voutLabel, voutSize))));
     labels({{450, 170, T("R1 = ") + ResistanceText(r1), 2, true},
             {450, 190, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 210, T("Gain Av = ") + roundedDecimal(s.gain), 1, true},
-            {30, 100, T("Vin = ") + VoltageText(vin), 4},
-            {333, 100, T("Vout = ") + VoltageText(out.output), 9}});  // clear of the output wave's axis
-    if (out.saturated) text(333, 87, T("(saturated)"), 9);
+            {vinX, 100, vinLabel, 4}});
+    text(voutX, 100, voutLabel, 9, voutSize);
+    if (out.saturated) text(voutX, 87, T("(saturated)"), 9);
     commands(40, 170, T("C0 U35 D70 U35 R50"));
     // A saturated output is drawn flattened at the rail, the common scale then shared by the input and the rail.
     const double scale = out.saturated ? 60 / (std::fabs(vin) + kSupplyRail) : s.scale;

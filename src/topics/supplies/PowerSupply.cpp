@@ -107,9 +107,9 @@ const Page kPageTable[] = {
 };
 
 const kit::TheoryNotes kTheory[] = {
-    {"In each positive half cycle, once the input rises above 0.6V, D1 conducts: current flows into the load and "
-     "charges C1. In the negative half cycles the diode is cut off and C1 discharges through RL until the next "
-     "positive pulse arrives.",
+    {"In each positive half cycle, once the input rises 0.6V above the voltage held on C1 (near the peak, once C1 "
+     "has charged), D1 conducts: current flows into the load and recharges C1. For the rest of the cycle the diode "
+     "is cut off and C1 discharges through RL until the next positive pulse arrives.",
      "A larger C1 stores more charge and so reduces the ripple. Rs limits the diode's forward current, above all "
      "at switch-on when C1 is empty.",
      "Poor smoothing can be seen by giving C1 a low value, say 25\xc2\xb5"

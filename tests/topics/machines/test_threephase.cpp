@@ -715,6 +715,29 @@ private slots:
             QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
     }
 
+    // The unbalanced star load's power and current labels stand clear of the box round the load, whatever the
+    // powers' lengths: the box widens for a long red power and the yellow labels move out with it.
+    void unbalancedLabelsClearOfTheBox_data() {
+        QTest::addColumn<double>("red");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("defaults: Pr inside the box") << 50.0 << "Pr = 50W";
+        QTest::newRow("a long red power ran across the box's right side") << 123456.0 << "Pr = 123.46kW";
+        QTest::newRow("a long red power: Py still right of the box") << 123456.0 << "Py = 100W";
+        QTest::newRow("a long red power: Iy phase still right of the box") << 123456.0 << "Iy phase";
+    }
+    void unbalancedLabelsClearOfTheBox() {
+        QFETCH(double, red);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(3);
+        QVERIFY(w);
+        w->LoadPowerRed = red;
+        w->results();
+        VERIFY_SHOWS(w->Picture1, label);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
+    }
+
     // A reactance too small for fixed decimals keeps its exponent form in the worked line: never a division by a
     // shown 0.0000000.
     void tinyReactanceKeepsItsDigits() {

@@ -184,6 +184,31 @@ private slots:
         QVERIFY2(std::fabs(reach - 30 * 1.28) < 0.5, qPrintable(QString::number(reach)));
     }
 
+    // The second non-inverting page's voltages end before the wire on their right, however long the value.
+    void nonInvertingVoltagesClearOfTheWires_data() {
+        QTest::addColumn<QString>("rf");
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("defaults: Vin") << "100000" << "0.2" << "Vin = 200mV";
+        QTest::newRow("defaults: Vout") << "100000" << "0.2" << "Vout = 2.20V";
+        QTest::newRow("a long input ran across R1's lead") << "100000" << "0.123456" << "Vin = 123.46mV";
+        QTest::newRow("a long output ran across its wave's axis") << "1" << "0.123456" << "Vout = 123.47mV";
+        QTest::newRow("saturated: Vout") << "100000" << "5" << "Vout = 12V";
+    }
+    void nonInvertingVoltagesClearOfTheWires() {
+        QFETCH(QString, rf);
+        QFETCH(QString, vin);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(2);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 1, rf));
+        QVERIFY(opamptest::enter(w, 2, vin));
+        VERIFY_SHOWS(w->Picture1, label);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
+    }
+
     // The wire from VR2 round the pair to T2's base crosses R4's lower lead: it ran along the end of R4's body
     // (y 235), which read as R4 joined to the V2 input; it crosses the lead clear of the body and of the 0 V rail.
     void differenceInputWireCrossesClearOfR4() {

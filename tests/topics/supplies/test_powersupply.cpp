@@ -574,6 +574,28 @@ private slots:
         if (page == 7) QVERIFY(shell::TheoryText1.contains(QStringLiteral("The UK mains of 230V is too high")));
     }
 
+    // Sentences of the theory notes that a textbook words otherwise.
+    void theorySentences_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("half wave: with C1 charged, D1 conducts only 0.6V above C1's voltage, not from 0.6V")
+            << 0 << "once the input rises 0.6V above the voltage held on C1" << "once the input rises above 0.6V,";
+        QTest::newRow("half wave: D1 is cut off for most of the positive half cycle too, not only the negative")
+            << 0 << "For the rest of the cycle the diode is cut off" << "In the negative half cycles the diode is cut off";
+    }
+    void theorySentences() {
+        QFETCH(int, page);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        w->TheoryButton();
+        const QString all = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(all.contains(present), qPrintable(all));
+        QVERIFY2(!all.contains(absent), qPrintable(all));
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
