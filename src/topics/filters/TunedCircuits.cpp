@@ -120,7 +120,10 @@ const kit::TheoryNotes kTheory[] = {
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
      "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f2 - f1.",
-     nullptr, nullptr},
+     "The parallel circuit, with R in series with L, shares this f and Q only when Q is high, about 10 or more: it "
+     "resonates at f \u00d7 \u221a(1 - 1 / Q\u00b2), below f, and when R is larger than \u221a(L / C), a Q below 1, "
+     "it has no resonance at all.",
+     nullptr},
     {"A high Q gives a sharp response that peaks at resonance. The bandwidth is the band of frequencies about f "
      "inside the 0.707 (70.7%) points of the peak; a wider bandwidth means a lower Q and a flatter curve. Vary R "
      "to see the effect.",

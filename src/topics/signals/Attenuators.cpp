@@ -883,10 +883,14 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         if (finite({n.R1})) text(after(10), 150, tail, c, size);
     }
     if (finite({n.N, n.P})) {
-        fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c);
-        text(after(5), 190, x, c);
-        fraction(penX(), 190, QString(), false, shunt, ratio, c);
-        if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
+        // Sized like the arms' lines: at 130dB and more P and N carry so many digits that R2 ran past the box.
+        const QString tail = finite({n.R2}) ? resistorLine(n.R2) : QString();
+        const int size = fractionLineSize(10, QStringLiteral("R2 = ") + pText + QStringLiteral("   ") + x, shunt,
+                                          ratio, tail);
+        fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c, size);
+        text(after(5), 190, x, c, size);
+        fraction(penX(), 190, QString(), false, shunt, ratio, c, size);
+        if (finite({n.R2})) text(after(10), 190, tail, c, size);
     }
     if (finite({n.N, n.S})) {
         const QString name = QStringLiteral("R3 = ") + load + QStringLiteral(" ") + x + QStringLiteral(" "),

@@ -128,6 +128,22 @@ private slots:
         QVERIFY(shell::TheoryText2.contains("bandwidth f2 - f1"));
     }
 
+    // The Q page draws a parallel circuit beside the series one: its notes say where the series f and Q hold for it.
+    void qPageNotesWhereTheParallelCircuitShares_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("R 250 and Q 0.69: the drawn parallel circuit has no resonance, the notes had not said so")
+            << QString::fromUtf8("when R is larger than \u221a(L / C), a Q below 1");
+        QTest::newRow("a low Q moves the parallel resonance below f") << QString::fromUtf8("f \u00d7 \u221a(1 - 1 / Q\u00b2)");
+    }
+    void qPageNotesWhereTheParallelCircuitShares() {
+        QFETCH(QString, phrase);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 3);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText3.contains(phrase), qPrintable(shell::TheoryText3));
+    }
+
     // The parallel branches share one voltage: their currents are the phasors that cancel (IC up, IL down), not
     // the reactances, which add as vectors only in series.
     void parallelResonanceDrawsCurrentPhasors() {

@@ -1198,6 +1198,21 @@ private slots:
         for (const QString& l : lines) QVERIFY2(calc.contains(l), qPrintable(l + " in " + calc.join('|')));
     }
 
+    // The asymmetrical pi working ends inside its box at a deep attenuation, where P and N carry many digits.
+    void asymmetricalPiWorkingEndsInTheBox_data() {
+        QTest::addColumn<QString>("db");
+        QTest::newRow("defaults") << "";
+        QTest::newRow("130dB: the R2 line ran past the box") << "130";
+        QTest::newRow("200dB: the R2 line ran past the box") << "200";
+    }
+    void asymmetricalPiWorkingEndsInTheBox() {
+        QFETCH(QString, db);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(5);
+        QVERIFY(w);
+        if (!db.isEmpty()) QVERIFY(enter(w, 2, db));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+    }
     void attenuatorNetworkPages_data() {
         using namespace topics::signalcircuits;
         QTest::addColumn<int>("page");
