@@ -54,16 +54,26 @@ void FormulaTriangle(int x, int y, const QString& top, const QString& left, cons
     auto apart = [&](const QString& letter) {
         return vb::cint(std::max(20.0, halfSign + textWidth(vb::Trim(letter)) / 2));
     };
-    centred(x, lower, vb::Chr(215), 3, 20, 1);
-    centred(x, vb::cint(y + 10 + ZoomStep), top, topColour, 20, 1);
-    centred(x - apart(left), lower, left, leftColour, 20, 1);
-    centred(x + apart(right), lower, right, rightColour, 20, 1);
+    const int upper = vb::cint(y + 10 + ZoomStep);
+    const int leftX = x - apart(left), rightX = x + apart(right);
+    // The disc over the quantity sought is centred on that letter's own box and wide enough to hide it at any zoom:
+    // a fixed place and radius would leave the letter beside the disc.
+    int discX = 0, discY = 0;
+    QString hidden;
     switch (covered) {
-    case 0: circle(-2, x, y + 20, 10, 14); break;
-    case 1: circle(-2, x - 30, y + 62 - ZoomStep, 10, 14); break;
-    case 2: circle(-2, x + 25, y + 62 - ZoomStep, 10, 14); break;
+    case 0: discX = x, discY = upper, hidden = top; break;
+    case 1: discX = leftX, discY = lower, hidden = left; break;
+    case 2: discX = rightX, discY = lower, hidden = right; break;
     default: break;
     }
+    const QString letter = vb::Trim(hidden);
+    const double discRadius = std::max(10.0, std::hypot(textWidth(letter) / 2, 0.3 * textHeight(letter)));
+    const double discCentre = (pictureY(discY) + textHeight(letter) / 2) / nonZeroYScale();
+    centred(x, lower, vb::Chr(215), 3, 20, 1);
+    centred(x, upper, top, topColour, 20, 1);
+    centred(leftX, lower, left, leftColour, 20, 1);
+    centred(rightX, lower, right, rightColour, 20, 1);
+    if (covered >= 0 && covered <= 2) circle(-2, discX, discCentre, discRadius, 14);
 }
 
 void SineGraph(int x, int y, double amplitude, int colour) {

@@ -341,6 +341,44 @@ private slots:
         }
     }
 
+    void formulaTriangleDiscCoversTheSoughtLetter_data() {
+        QTest::addColumn<int>("covered");
+        QTest::addColumn<double>("yScale");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("top V stood below the disc, its lower half uncovered") << 0 << 1.0 << 0.0 << "V";
+        QTest::newRow("left I stood right of and above the disc at the topic scale") << 1 << 1.28 << 0.0 << "I";
+        QTest::newRow("right R stood below the disc, an enlarged letter outgrew its radius") << 2 << 1.28 << 2.0
+                                                                                              << "R";
+    }
+    void formulaTriangleDiscCoversTheSoughtLetter() {
+        QFETCH(int, covered);
+        QFETCH(double, yScale);
+        QFETCH(double, zoom);
+        QFETCH(QString, letter);
+        drawing::YScale = yScale;
+        drawing::ZoomStep = zoom;
+        FormulaTriangle(200, 100, "V", "I", "R", 12, 9, 2, covered);
+        const DrawOp* text = nullptr;
+        const DrawOp* disc = nullptr;
+        for (const auto& op : box->drawLog()) {
+            if (op.kind == DrawOp::Text && op.text == letter) text = &op;
+            if (op.kind == DrawOp::Circle && op.fillColour == drawing::paletteColour(14)) disc = &op;
+        }
+        QVERIFY(text && disc);
+        // Fixed metrics: each bold character is size + 1 wide, a line twice the size high.
+        const double w = text->text.size() * (text->fontSize + 1), h = 2 * text->fontSize;
+        const QPointF centre = text->p1 + QPointF(w / 2, h / 2);
+        QVERIFY2(std::fabs(disc->p1.x() - centre.x()) <= 1 && std::fabs(disc->p1.y() - centre.y()) <= 1,
+                 qPrintable(QStringLiteral("disc at %1,%2, letter's centre %3,%4")
+                                .arg(disc->p1.x())
+                                .arg(disc->p1.y())
+                                .arg(centre.x())
+                                .arg(centre.y())));
+        QVERIFY2(disc->radius >= w / 2,
+                 qPrintable(QStringLiteral("radius %1 for a letter %2 wide").arg(disc->radius).arg(w)));
+    }
+
     void zeroValueHasNoValueLabel() {
         VerticalResistorSymbol(200, 150, "", 0, 0);
         QStringList shown;
