@@ -626,6 +626,10 @@ void AreaOccupied::CylinderSurfacePage() {
 
     double f = 0;
     if (drawingScale(f, 150, {r, l})) {
+        // A short, wide cylinder is drawn smaller, to the same scale: its base, an ellipse half as high as its
+        // radius, stays above the rules at y 290 and its side clear of the example at x 520.
+        constexpr double kWidestRadius = 70;
+        if (std::fabs(f * r) > kWidestRadius) f = kWidestRadius / std::fabs(r);
         const double R = f * r, L = f * l / drawing::YScale;
         // The body, the base and the rimmed top: ellipses half as high as wide.
         box(400 - R, 250 - L, 2 * R, L, 11, true);
