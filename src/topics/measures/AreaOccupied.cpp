@@ -649,7 +649,14 @@ void AreaOccupied::CylinderSurfacePage() {
         });
         const double nameX = std::min(400.0, 400 + R + 14 - 6 - nameWidth / 2);
         centredText(whole(nameX), int(std::floor(250 - (L + R * 0.5) - 20)), QStringLiteral("circumference"), 4);
-        verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
+        // A length whose segments are shorter than their arrowheads has them reaching into the name's gap: the name
+        // then stands right of the dimension, level with its middle.
+        if (L / 2 >= 6) {
+            verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
+        } else {
+            verticalDimension(400 + R + 14, 250, L / 2, 9, false, QString(), true, true);
+            text(whole(400 + R + 14 + 7), whole(250 - (L + 15) / 2 - 7), QStringLiteral("length"), 9);
+        }
     }
 
     const QString sq = squared();
