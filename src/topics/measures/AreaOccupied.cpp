@@ -626,6 +626,10 @@ void AreaOccupied::CylinderSurfacePage() {
 
     double f = 0;
     if (drawingScale(f, 150, {r, l})) {
+        // A short, wide cylinder is drawn smaller, to the same scale: its base, an ellipse half as high as its
+        // radius, stays above the rules at y 290 and its side clear of the example at x 520.
+        constexpr double kWidestRadius = 70;
+        if (std::fabs(f * r) > kWidestRadius) f = kWidestRadius / std::fabs(r);
         const double R = f * r, L = f * l / drawing::YScale;
         // The body, the base and the rimmed top: ellipses half as high as wide.
         box(400 - R, 250 - L, 2 * R, L, 11, true);
@@ -645,7 +649,14 @@ void AreaOccupied::CylinderSurfacePage() {
         });
         const double nameX = std::min(400.0, 400 + R + 14 - 6 - nameWidth / 2);
         centredText(whole(nameX), int(std::floor(250 - (L + R * 0.5) - 20)), QStringLiteral("circumference"), 4);
-        verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
+        // A length whose segments are shorter than their arrowheads has them reaching into the name's gap: the name
+        // then stands right of the dimension, level with its middle.
+        if (L / 2 >= 6) {
+            verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
+        } else {
+            verticalDimension(400 + R + 14, 250, L / 2, 9, false, QString(), true, true);
+            text(whole(400 + R + 14 + 7), whole(250 - (L + 15) / 2 - 7), QStringLiteral("length"), 9);
+        }
     }
 
     const QString sq = squared();

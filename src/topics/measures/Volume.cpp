@@ -265,6 +265,10 @@ void Volume::PyramidVolumePage() {
     double k = 0;
     // The figure leaves room on its right for the height's dimension and name.
     if (drawingScale(k, 230, {b, h})) {
+        // A flat pyramid is drawn smaller, to the same scale: at a base of 200 units the height's name still fits
+        // right of its dimension, inside the picture, instead of being pushed back over the dimension's arrows.
+        constexpr double kWidestBase = 200;
+        if (std::fabs(k * b) > kWidestBase) k = kWidestBase / std::fabs(b);
         const double B = k * b, H = k * h;
         // The base recedes 0.2B up the page from its front edge, so its centre, under the apex, lies 0.1B above
         // that edge and the apex H above the centre. A pyramid lower than a tenth of its base shows its back
@@ -298,7 +302,15 @@ void Volume::PyramidVolumePage() {
         }
         // Right of the back corner T, clear of every edge.
         // From the level of the base's centre up to the apex.
-        verticalDimension(Tx + 8, Py - 0.1 * B, half, 12, false, QStringLiteral("vertical height"), true, true);
+        // A height lower than the gap has arrowheads longer than its segments, reaching into the gap: the name then
+        // stands right of the dimension, level with its middle.
+        const QString heightName = QStringLiteral("vertical height");
+        if (H >= kNameGap) {
+            verticalDimension(Tx + 8, Py - 0.1 * B, half, 12, false, heightName, true, true);
+        } else {
+            verticalDimension(Tx + 8, Py - 0.1 * B, half, 12, false, QString(), true, true);
+            text(whole(Tx + 8 + 7), whole(Py - 0.1 * B - span / 2 - 7), heightName, 12);
+        }
     }
 
     valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});

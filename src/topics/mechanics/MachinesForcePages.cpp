@@ -323,9 +323,19 @@ void vectorName(LabelPlaces& names, QPointF end, double angle, const QString& na
             top = ty + 5;
         else if (turned > 90 && turned < 270)
             left = tx - 5 - w;
+        // A name centred over an upright vector has a side on either hand of it, each tried a line at a time, so
+        // that the name stays by its own tip rather than going up or down to another vector's; beside a slanting
+        // one, the other side.
+        const bool upright = turned == 90 || turned == 270;
         const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
-        for (double x : {left, across})
-            for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
+        const std::initializer_list<double> rows{0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0};
+        if (upright) {
+            for (double lines : rows)
+                for (double x : {left, tx + 5, tx - 5 - w}) places.push_back({x, top + 15 * lines});
+        } else {
+            for (double x : {left, across})
+                for (double lines : rows) places.push_back({x, top + 15 * lines});
+        }
         for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
     }
     names.label(places, name, colour, clear);

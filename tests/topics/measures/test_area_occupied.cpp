@@ -397,6 +397,57 @@ private slots:
         QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("circumference")));
     }
 
+    // A short, wide cylinder is drawn smaller to the same scale: its ellipses stay above the rules at y 290 and left of
+    // the example at x 520 (a 50 cm radius on a 2 cm length was drawn over "Surface Area = ..." and "Example.").
+    void cylinderClearOfTheTexts_data() {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("defaults") << "10" << "15";
+        QTest::newRow("radius 50, length 2: base over the rules and the example") << "50" << "2";
+        QTest::newRow("radius equal to the length: drawn as before, just above the rules") << "20" << "20";
+        QTest::newRow("a disc of 0.001 cm: base over the rules and the example") << "99999999" << "0.001";
+    }
+    void cylinderClearOfTheTexts() {
+        QFETCH(QString, radius);
+        QFETCH(QString, length);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(4);
+        QVERIFY(enter(w, 0, radius));
+        QVERIFY(enter(w, 1, length));
+        int ellipses = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.aspect != 0.5) continue;
+            ++ellipses;
+            QVERIFY2(op.p1.y() + op.radius * op.aspect < 290 && op.p1.x() + op.radius < 520,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(op.p1.x()).arg(op.p1.y()).arg(op.radius)));
+        }
+        QVERIFY(ellipses > 0);
+    }
+
+    // A length shorter than its arrowheads is named right of its dimension, clear of the arrowheads that fill the gap.
+    void cylinderShortLengthNamedBeside_data() {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("radius 50, length 2: the arrowheads on the name") << "50" << "2";
+        QTest::newRow("a disc of 0.001 cm: the arrowheads on the name") << "99999999" << "0.001";
+    }
+    void cylinderShortLengthNamedBeside() {
+        QFETCH(QString, radius);
+        QFETCH(QString, length);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(4);
+        QVERIFY(enter(w, 0, radius));
+        QVERIFY(enter(w, 1, length));
+        double dimensionX = -1, nameX = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(Qt::blue) && op.p1.x() == op.p2.x())
+                dimensionX = std::max(dimensionX, op.p1.x());
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("length")) nameX = op.p1.x();
+        }
+        QVERIFY(dimensionX > 0 && nameX > 0);
+        QVERIFY2(nameX > dimensionX + 5, qPrintable(QStringLiteral("%1 %2").arg(nameX).arg(dimensionX)));
+    }
+
     // A face's name stands inside its triangle of the net, nearer the base where the face is slim, and beside its tip
     // where even that is too narrow: never across the face's edges.
     void pyramidNetNamesClearOfTheEdges_data() {

@@ -200,6 +200,34 @@ private slots:
         QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("vertical height")));
     }
 
+    // A height lower than the name's gap is named right of its dimension, clear of the arrowheads that fill the gap,
+    // and inside the picture: a flat pyramid is drawn smaller to the same scale (the name was pushed back inside the
+    // picture's edge, over the dimension's arrows).
+    void pyramidHeightNameRightOfItsDimension_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("flattest, base 99 height 0.001: the name pushed back over the arrows") << "99" << "0.001";
+        QTest::newRow("base 50 height 1: the arrowheads on the name") << "50" << "1";
+        QTest::newRow("base 20 height 1: the arrowheads on the name's first letter") << "20" << "1";
+    }
+    void pyramidHeightNameRightOfItsDimension() {
+        QFETCH(QString, base);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(2);
+        QVERIFY(enter(w, 0, base));
+        QVERIFY(enter(w, 1, height));
+        double dimensionX = -1, nameX = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(Qt::red) && op.p1.x() == op.p2.x())
+                dimensionX = std::max(dimensionX, op.p1.x());
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("vertical height")) nameX = op.p1.x();
+        }
+        QVERIFY(dimensionX > 0 && nameX > 0);
+        QVERIFY2(nameX > dimensionX + 5, qPrintable(QStringLiteral("%1 %2").arg(nameX).arg(dimensionX)));
+        QVERIFY(nameX + topics::kit::printedWidth(QStringLiteral("vertical height")) <= w->Picture1->ScaleWidth());
+    }
+
     // A flat or slim pyramid or cone keeps its names clear of its lines and inside the picture, its back corners
     // below the top margin, and a wide cone's rim clear of the sentence under its left.
     void flatAndSlimFiguresClear_data() {

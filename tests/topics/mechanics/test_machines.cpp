@@ -1180,6 +1180,30 @@ private slots:
         QVERIFY(near(anchorAt(w->Picture1)->x(), home.x(), 0.5));
     }
 
+    // Forces straight up or down: a name centred over the upright line has a clear side on either hand of it, so
+    // the forces' names and the resultant's stand apart, clear of the lines (all three were printed on one another
+    // at the picture's top).
+    void parallelogramUprightNamesClear_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("A and B at 90: three names on one another") << QStringList{"1=90", "3=90"};
+        QTest::newRow("10 N and 5 N at 90: the names of A, B and the resultant on one another")
+            << QStringList{"0=10", "1=90", "2=5", "3=90"};
+        QTest::newRow("A and B at 270: A's name on B's") << QStringList{"1=270", "3=270"};
+        QTest::newRow("A at 90, B at 80: A's name across B's line") << QStringList{"0=10", "1=90", "2=10", "3=80"};
+    }
+    void parallelogramUprightNamesClear() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("overlap")).isEmpty() && findings.filter(QStringLiteral("crosses")).isEmpty(),
+                 qPrintable(findings.join(" | ")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("Force A = ")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("Force B = ")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("Resultant = ")));
+    }
+
     // A resultant pointing left reaches far past the origin: the figure keeps every label in the picture, however
     // far a slider pushes it.
     void parallelogramLabelsStayInside_data() {
