@@ -659,8 +659,8 @@ constexpr std::array<const char*, 4> kTheory[] = {
      "whose Flash program memory is electrically re-programmed, and the PIC16C71, which is erased under a UV light "
      "box. Once an application is developed, a cheaper one-time-programmable (OTP) device serves for the final "
      "version."},
-    {"An overview of PIC® operation: the application is developed with a PIC® programmer, which turns the program "
-     "text into a file of binary data. The file is loaded into program memory as a series of instructions.",
+    {"An overview of PIC® operation: the application is written as program text, which an assembler turns into a "
+     "file of binary data. A PIC® programmer loads the file into program memory as a series of instructions.",
      "To run the application the program counter issues the start (ORGin) location; from there the instructions run "
      "in sequence unless the program tells them otherwise.",
      "The CPU decodes each instruction and fetches data from, or passes data to, the RAM file registers. The STATUS "

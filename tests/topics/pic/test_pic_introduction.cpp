@@ -578,6 +578,11 @@ private slots:
         PICintroduction* w = open(0);
         w->TheoryButton();
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("the PIC16F84, whose Flash program memory")));
+        // The assembler turns the program text into the binary file; the programmer only loads it into the chip.
+        w = open(1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("which an assembler turns into a file of binary data")));
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("A PIC® programmer loads the file into program memory")));
         w = open(2);
         w->TheoryButton();
         QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("PIC® INTRODUCTION:   Basic PIC® Application."));
