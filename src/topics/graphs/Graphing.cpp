@@ -332,8 +332,8 @@ const TheoryNotes kTheory[] = {
     {"Simultaneous linear equations require you to find a solution which satisfies two mathematical equations at "
      "the same time.",
      "The point of intersection on the graph provides the answer.",
-     "The point can also be calculated with the formula shown: x = -c / (m + 1), and y, which equals -x, is read "
-     "off the vertical scale.",
+     "You can also calculate this point using the formula shown, y which is equal to -x is read off the vertical "
+     "scale.",
      "To understand what is happening give constants m and c values of 1 over a range of x values ± 10, then "
      "increment each in turn by 1."},
     {"The function is y = 0.12x² - 8.08. Plotting the values of y against ±x gives the curve shown.",

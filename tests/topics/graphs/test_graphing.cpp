@@ -721,6 +721,15 @@ private slots:
         QVERIFY(!shell::TheoryText3.contains(QStringLiteral("b moves the curve sideways")));
     }
 
+    // The simultaneous lines' note stays as the program writes it: a rewording of a sentence that was not wrong.
+    void simultaneousNoteAsWritten() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(6);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText3, QStringLiteral("You can also calculate this point using the formula shown, y which "
+                                                    "is equal to -x is read off the vertical scale."));
+    }
+
     void valueGridLines() {
         testsupport::ShellFixture fx(true);
         Graphing* w = open(0);
