@@ -261,9 +261,10 @@ void ACmeasurement::amplitudePage(int page) {
     line(0, 70, 70, 65, 0, 1);
     line(0, 70, 120, 25, 0, 1);
     verticalDimension(70, 120, 18, d.peakColour, false, QStringLiteral("Peak"), false, true);
-    line(0, 243, 173, 65, 0, 4);
+    // The peak-to-peak lines and arrows span the wave's crest (y 70) to its trough (y 170).
+    line(0, 243, 170, 65, 0, 4);
     line(0, 160, 70, 150, 0, 4);
-    verticalDimension(308, 173, 44, d.peakToPeakColour, false, QStringLiteral("Peak-to-Peak"), true, true);
+    verticalDimension(308, 170, 42.5, d.peakToPeakColour, false, QStringLiteral("Peak-to-Peak"), true, true);
     text(215, 85, QStringLiteral("RMS Value"), 5);
     line(2, 100, 84, 180, 0, 5);
     for (int i = 0; i < 2; ++i) {

@@ -314,8 +314,9 @@ void RCLseries::RclCircuitPage() {
     text(200, 220, QStringLiteral("Resultant Phase = ") + phaseText, 4, 8, true);
     phasorDiagram({50, 160, 230, VL, VC, VR, 12, 5, 2, 9, "VL", "VC", "VR", "Resultant"});
 
-    // The formulas name the greater reactive voltage first.
-    const bool inductive = VL > VC;
+    // The formulas name the greater reactive voltage first. With the two equal the difference is written VL - VC:
+    // tan-1 (VC - VL) / VR would give a capacitive circuit a positive angle.
+    const bool inductive = VL >= VC;
     const QString first = inductive ? QStringLiteral("VL") : QStringLiteral("VC");
     const QString second = inductive ? QStringLiteral("VC") : QStringLiteral("VL");
     const double greater = inductive ? VL : VC, lesser = inductive ? VC : VL;

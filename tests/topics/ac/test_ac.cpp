@@ -591,6 +591,47 @@ private slots:
         QCOMPARE(x, markerX(same));
     }
 
+    // The peak-to-peak reference lines and arrow reach the wave's crest and trough, not 3 units below the trough.
+    void peakToPeakSpansTheWave_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QColor>("wave");
+        QTest::addColumn<QColor>("dimension");
+        QTest::newRow("rms page: lower line at the trough, not below it")
+            << kMeasurement << QColor(128, 0, 0) << QColor(128, 128, 0);
+        QTest::newRow("peak page: lower line at the trough, not below it")
+            << kMeasurement + 1 << QColor(0, 0, 128) << QColor(0, 0, 255);
+        QTest::newRow("peak-to-peak page: arrow from trough to crest, not 103 units for a 100-unit wave")
+            << kMeasurement + 2 << QColor(0, 128, 0) << QColor(128, 128, 0);
+    }
+    void peakToPeakSpansTheWave() {
+        QFETCH(int, position);
+        QFETCH(QColor, wave);
+        QFETCH(QColor, dimension);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        double crest = 1e9, trough = -1e9, top = 1e9, bottom = -1e9;
+        QList<double> references;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const double dx = qAbs(op.p2.x() - op.p1.x());
+            if (op.colour == wave && dx < 5) {
+                crest = qMin(crest, qMin(op.p1.y(), op.p2.y()));
+                trough = qMax(trough, qMax(op.p1.y(), op.p2.y()));
+            }
+            if (op.colour == QColor(128, 0, 0) && op.p1.y() == op.p2.y() && dx > 60) references << op.p1.y();
+            if (op.colour == dimension && dx == 0) {
+                top = qMin(top, qMin(op.p1.y(), op.p2.y()));
+                bottom = qMax(bottom, qMax(op.p1.y(), op.p2.y()));
+            }
+        }
+        QCOMPARE(references.size(), 2);
+        std::sort(references.begin(), references.end());
+        QVERIFY2(qAbs(references[0] - crest) < 1 && qAbs(references[1] - trough) < 1,
+                 qPrintable(QStringLiteral("%1 %2 for %3 %4").arg(references[0]).arg(references[1]).arg(crest).arg(trough)));
+        QVERIFY2(qAbs(top - crest) < 1.5 && qAbs(bottom - trough) < 1.5,
+                 qPrintable(QStringLiteral("%1 %2 for %3 %4").arg(top).arg(bottom).arg(crest).arg(trough)));
+    }
+
     void zeroCurrentDrawsFlatRclWaves() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);

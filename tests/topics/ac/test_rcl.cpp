@@ -259,9 +259,10 @@ private slots:
             << kSeries + 2 << 1 << 2 << "10"
             << "25"
             << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false << u("Phase Angle ø = tan");
-        QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25"
-                                       << "25"
-                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false
+        QTest::newRow("series, equal: tan-1 (VL - VC) / VR, not tan-1 (VC - VL) / VR, whose sign is wrong")
+            << kSeries + 2 << 1 << 2 << "25"
+            << "25"
+            << "(VL - VC)" << 420 << u("Resultant Phase =  0°") << false
                                        << u("Phase Angle ø = tan");
         QTest::newRow("series, VL below VC: minus the arctangent of VC - VL")
             << kSeries + 2 << 1 << 2 << "30"
