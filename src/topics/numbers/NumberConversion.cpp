@@ -324,6 +324,13 @@ void NumberConversion::StandardFormPage() {
 
     const int steps = std::abs(n);
     int x = n >= 0 ? 190 : vb::cint((440.0 - 20.0 * steps) / 2 - 30);
+    // Nine factors after the longest base (9.99999999) would run past the right edge from x 190: the line then
+    // starts further left, so that it ends inside the picture.
+    kit::draw([&] {
+        const int width = drawing::SubSupTextWidth(QStringLiteral("=  ") + vb::LTrim(s), 10, true) +
+                          steps * (5 + drawing::SubSupTextWidth(n >= 0 ? timesTen() : divideByTen(), 10, true));
+        if (x + drawing::XOffset + width > 690) x = std::max(20, 690 - drawing::XOffset - width);
+    });
     x += text(x, 95, QStringLiteral("=  ") + vb::LTrim(s), 9, 10, true);
     for (int i = 0; i < steps; ++i) x += 5 + text(x + 5, 95, n >= 0 ? timesTen() : divideByTen(), 9, 10, true);
 

@@ -286,6 +286,10 @@ private slots:
             << 4 << QStringList{"0=999999999999999"} << u("Standard Form. 9.99999999999999 × 10");
         QTest::newRow("fourteen divisions by ten for .00000000000001, the longest entry")
             << 4 << QStringList{"0=0.00000000000001"} << u("Standard Form. 1 × 10");
+        QTest::newRow("nine factors of ten after the longest base 9.99999999 ran past the right edge")
+            << 3 << QStringList{"0=9.99999999", "1=9"} << u("Ordinary form = 9999999990");
+        QTest::newRow("nine divisions by ten after the longest base 9.99999999")
+            << 3 << QStringList{"0=9.99999999", "1=-9"} << u("Ordinary form = .00000000999999999");
         QTest::newRow("eleven divisions by ten for .00000000001") << 4 << QStringList{"0=0.00000000001"}
                                                                    << u("Standard Form. 1 × 10");
     }
