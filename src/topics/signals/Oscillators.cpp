@@ -27,6 +27,12 @@ using values::VoltageText;
 
 namespace {
 
+// The arrowhead at the end of a UJT's slanted emitter (18 right, 9 up), its tip on the bar at (x, y).
+void ujtEmitterArrowhead(int x, int y, int colour) {
+    const double pointing = std::atan2(9 * drawing::YScale, 18.0) / values::kRadiansPerDegree;
+    draw([&] { drawing::DrawArrowheadAtAngle(int16_t(x), int16_t(y), pointing + 157.5, colour, 6); });
+}
+
 constexpr int kTopicNumber = 29;
 constexpr int kXOffset = 60;
 constexpr double kYScale = 1.28;
@@ -966,14 +972,17 @@ void Oscillators::DrawUnijunctionTransistor() {
     line(0, 80, 185, 45, -40, 5);
 
     // Symbol.
-    commands(510, 20, QStringLiteral("c4 d30 l30 d20 c9 nl40 c3 d10 r30 d30"));
+    // The emitter meets the bar at a slant, its arrow pointing into the n-type bar: a lead square to the bar
+    // with the arrow on it is the n-channel JFET's gate.
+    commands(510, 20, QStringLiteral("c4 d30 l30 d20 c3 d10 r30 d30"));
+    commands(445, 70, QStringLiteral("c9 r17 m18,-9"));
+    ujtEmitterArrowhead(480, 61, 9);
     dot(510, 20, 4);
     dot(445, 70, 9);
     dot(510, 110, 3);
     subSupText(520, 15, QStringLiteral("Bsub(2)"), 4);
     subSupText(520, 105, QStringLiteral("Bsub(1)"), 3);
     text(440, 55, QStringLiteral("E"), 9);
-    arrowRight(480, 70, 9, 6);
     box(480, 41, 3, 45, 0, true);
     text(510, 60, QStringLiteral("Symbol."), 0);
 
@@ -1034,14 +1043,15 @@ void Oscillators::DrawUjtOscillator() {
     const double vbb = OscillatorVoltage, r1 = OscillatorResistance, c1 = OscillatorCapacitance;
 
     // The circuit.
-    commands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
+    commands(110, 80, QStringLiteral("c0 d30 l30 d20 d10 r30 d30"));
+    commands(43, 130, QStringLiteral("c0 r19 m18,-9"));
+    ujtEmitterArrowhead(80, 121, 0);
     commands(200, 25, QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
     dot(160, 160, 4);
     text(140, 140, QStringLiteral("Output"), 4);
     subSupText(120, 75, QStringLiteral("Bsub(2)"), 0);
     subSupText(120, 165, QStringLiteral("Bsub(1)"), 0);
     text(60, 115, QStringLiteral("E"), 0);
-    arrowRight(80, 130, 0, 6);
     box(80, 101, 3, 45, 0, true);
     text(120, 110, QStringLiteral("Vd = .6V"), 8);
     text(120, 122, QStringLiteral("n = .7"), 8);

@@ -1420,6 +1420,42 @@ private slots:
         QCOMPARE(w->SourceImpedance, 100.0);
     }
 
+    // A UJT's emitter meets the bar at a slant; one square to the bar is a JFET's gate.
+    void ujtEmitterMeetsTheBarAtASlant_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("UJT symbol: the emitter was drawn square to the bar, a JFET's gate") << 5;
+        QTest::newRow("UJT oscillator: the emitter was drawn square to the bar, a JFET's gate") << 6;
+    }
+    void ujtEmitterMeetsTheBarAtASlant() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(page);
+        QVERIFY(w);
+        const auto& log = w->Picture1->drawLog();
+        // The bar: the narrow black filled box of the symbol.
+        const picture::DrawOp* bar = nullptr;
+        for (const picture::DrawOp& op : log)
+            if ((op.kind == picture::DrawOp::FilledBox || op.kind == picture::DrawOp::Box) &&
+                (op.colour == QColor(Qt::black) || op.fillColour == QColor(Qt::black)) &&
+                std::fabs(op.p2.x() - op.p1.x()) < 6 && std::fabs(op.p2.y() - op.p1.y()) > 30)
+                bar = &op;
+        QVERIFY(bar);
+        const double left = std::min(bar->p1.x(), bar->p2.x());
+        const double top = std::min(bar->p1.y(), bar->p2.y()), bottom = std::max(bar->p1.y(), bar->p2.y());
+        // The emitter: the line coming from the left that ends on the bar's left edge between its ends.
+        const picture::DrawOp* emitter = nullptr;
+        for (const picture::DrawOp& op : log) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const QPointF end = op.p1.x() > op.p2.x() ? op.p1 : op.p2, start = op.p1.x() > op.p2.x() ? op.p2 : op.p1;
+            if (std::fabs(end.x() - left) < 1.5 && end.y() > top + 2 && end.y() < bottom - 2 && start.x() < left - 5)
+                emitter = &op;
+        }
+        QVERIFY(emitter);
+        QVERIFY2(std::fabs(emitter->p2.y() - emitter->p1.y()) > 3,
+                 qPrintable(QStringLiteral("emitter from %1,%2 to %3,%4")
+                                .arg(emitter->p1.x()).arg(emitter->p1.y()).arg(emitter->p2.x()).arg(emitter->p2.y())));
+    }
+
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
         pagecheck::labelsClearColumns();
