@@ -20,6 +20,19 @@ void keepQuotient(double& target, double numerator, double denominator, double f
     keep(target, numerator / denominator * factor);
 }
 
+// A stage's output resistance 1 / yo and its output impedance with the shunt resistor across it. With no output
+// admittance the stage's output is an ideal current source: its resistance is infinite and the impedance is the
+// shunt alone.
+void outputImpedance(double yo, double shunt, double& ro, double& z) {
+    if (yo == 0) {
+        ro = std::numeric_limits<double>::infinity();
+        z = shunt;
+        return;
+    }
+    keepQuotient(ro, 1, yo);
+    keepQuotient(z, ro * shunt, ro + shunt);
+}
+
 }  // namespace
 
 CascadeAnalysis analyseCascade(const CascadeValues& v) {
@@ -36,28 +49,14 @@ CascadeAnalysis analyseCascade(const CascadeValues& v) {
     keep(a.ri1, double(a.ai1) * hre * a.rl + hie);
     keepQuotient(a.av1, double(a.ai1) * a.rl, a.ri1);
     if (hie + rs != 0) keep(a.yo1, hoe - hfe * hre / (hie + rs));
-    // With no output admittance the collector is an ideal current source: its resistance is infinite and the
-    // stage's output impedance is Rc1 alone.
-    if (a.yo1 == 0) {
-        a.ro1 = std::numeric_limits<double>::infinity();
-        a.zo1 = rc1;
-    } else {
-        keepQuotient(a.ro1, 1, a.yo1);
-        keepQuotient(a.zo1, double(a.ro1) * rc1, double(a.ro1) + rc1);
-    }
+    outputImpedance(a.yo1, rc1, a.ro1, a.zo1);
     // The source drives TR1 through Rs: its base sees only Ri1's share of V1.
     double share = 0;
     keepQuotient(share, a.ri1, rs + double(a.ri1));
     keep(a.vb, v.v1 * share);
     keep(a.v2, double(a.av1) * a.vb);
     if (double(a.zo1) + hic != 0) keep(a.yo2, hoc - hfc * hrc / (double(a.zo1) + hic));
-    if (a.yo2 == 0) {
-        a.ro2 = std::numeric_limits<double>::infinity();
-        a.z = re2;
-    } else {
-        keepQuotient(a.ro2, 1, a.yo2);
-        keepQuotient(a.z, double(a.ro2) * re2, double(a.ro2) + re2);
-    }
+    outputImpedance(a.yo2, re2, a.ro2, a.z);
     if (double(a.ri2) + rc1 != 0) keep(a.ai, double(a.ai2) * a.ai1 * (rc1 / (double(a.ri2) + rc1)));
     keepQuotient(a.av, re2, a.ri1, a.ai);
     keep(a.overall, double(a.av) * share);
